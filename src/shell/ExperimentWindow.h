@@ -1,0 +1,114 @@
+#pragma once
+
+#include "shell/CaptionSet.h"
+#include "shell/ErrorReporter.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QStringList>
+
+#include <functional>
+#include <initializer_list>
+
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class StopPicture;
+
+/**
+ * What every experiment window shares: the "Menu" button `Fin`, the stop picture `Image1`
+ * that ends the program with the window's exit status, the run guard, the demonstration
+ * script and the release after it, and the way windows are opened and activated.
+ *
+ * A derived window builds its controls on page() in its constructor and implements Init(),
+ * the activation handler, which the opener calls right after showing the window.
+ */
+class ExperimentWindow : public QDialog {
+    Q_OBJECT
+public:
+    /** `stopExitStatus`: the program's exit status after a click on the stop picture. */
+    explicit ExperimentWindow(int stopExitStatus, QWidget* parent = nullptr);
+    ~ExperimentWindow() override;
+
+    /** Activation: caption set, cleared fields, stop picture, and the script in demo mode. */
+    virtual void Init() = 0;
+
+    /**
+     * Shows the window modally, maximised, activates it and waits until "Menu" closes it;
+     * then deletes it. Returns when the window is gone.
+     */
+    static void openModal(ExperimentWindow* window);
+
+    /** Shows the window without modality and activates it (the demonstration's way). */
+    static void openForDemo(ExperimentWindow* window);
+
+    /** A handler of this window is running. */
+    bool isRunning() const { return running_; }
+    /** The demonstration script is playing. */
+    bool isPlayingScript() const { return playingScript_; }
+    /** The script ended and released the window: it is hidden and will be deleted. */
+    bool isReleased() const { return released_; }
+    /** Rows of the last caption set that named no control or property: bugs, kept for tests. */
+    const QStringList& captionProblems() const { return captionProblems_; }
+
+    /** "Menu": closes the window; a running handler goes on to its end first. */
+    void FinClick();
+    /** The stop picture: ends the whole program at once with the stop exit status. */
+    [[noreturn]] void Stop();
+
+    QPushButton* Fin = nullptr;
+    StopPicture* Image1 = nullptr;
+
+protected:
+    /** The scrollable page on which the window lays out its controls. */
+    QWidget* page() const { return page_; }
+    QScrollArea* scrollArea() const { return scrollArea_; }
+
+    /**
+     * Connects a button to a handler that users start. A click is refused while the script
+     * plays or while a handler of this window runs; errors go to the error reporter.
+     */
+    template <class Handler>
+    void connectAction(QAbstractButton* button, Handler handler) {
+        connect(button, &QAbstractButton::clicked, this, [this, handler] {
+            if (!playingScript_) runHandler(handler);
+        });
+    }
+
+    /**
+     * Runs a handler under the run guard and the error reporter (scripts call handlers
+     * this way). Returns false when refused because another handler runs, or when it failed.
+     */
+    bool runHandler(const std::function<void()>& handler);
+
+    /**
+     * In demo mode: plays the script, then releases the window. An error stops the script
+     * where it is and leaves the window open, not released. Outside demo mode: nothing.
+     */
+    void playScript(const std::function<void()>& script);
+
+    /** Hides the window and has it deleted once the pending events are processed. */
+    void release();
+
+    /** Makes the stop picture visible. */
+    void showStopPicture();
+
+    /** Applies the set of the current language code; rows that fail are warned and kept. */
+    void applyCaptions(std::initializer_list<const CaptionSet*> sets);
+
+    /** Gives the label a buddy and names the field by the label's text for screen readers. */
+    static void nameByLabel(QLabel* label, QWidget* field);
+
+    void reject() override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QScrollArea* scrollArea_ = nullptr;
+    QWidget* page_ = nullptr;
+    int stopExitStatus_ = 0;
+    bool running_ = false;
+    bool playingScript_ = false;
+    bool released_ = false;
+    bool closing_ = false;
+    QStringList captionProblems_;
+};

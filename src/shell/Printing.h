@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QPrinter;
+class QWidget;
+class ChartPanel;
+
+/**
+ * Where prints go. The standard backend asks the user with the print dialog; tests put a
+ * backend in its place that prints to a PDF file without asking.
+ */
+class PrintBackend {
+public:
+    virtual ~PrintBackend() = default;
+    /** Page print: lets the user choose and confirm; false when cancelled. */
+    virtual bool choosePrinter(QPrinter& printer, QWidget* parent);
+    /** Text-and-chart print: the default printer at once, or the dialog when there is none. */
+    virtual bool defaultPrinter(QPrinter& printer, QWidget* parent);
+};
+
+namespace Printing {
+
+/** The margin put before every result line of a text-and-chart page. */
+inline const QString kMargin = QStringLiteral(".                       .");
+
+/** Replaces the backend (nullptr restores the standard one). */
+void setBackend(std::unique_ptr<PrintBackend> backend);
+PrintBackend& backend();
+
+/**
+ * Prints the window's client area as shown, at its physical screen size, top-left on
+ * one page, after the user confirms the print dialog. Returns false when cancelled;
+ * throws std::runtime_error when the printer fails.
+ */
+bool printWindowPage(QWidget* window);
+
+/**
+ * Prints six empty lines, then `lines` one below the other from the top-left of the
+ * page in the printer's default font, then the chart in chartRectangle() on the same
+ * page. Returns false when no printer was chosen; throws std::runtime_error on failure.
+ */
+bool printTextAndChart(QWidget* window, const QStringList& lines, ChartPanel* chart);
+
+/**
+ * The chart's place on the page: (600, 800)–(2800, 3000) device pixels when that fits
+ * the printable page, else that rectangle scaled down about the page origin until it fits.
+ */
+QRect chartRectangle(const QRect& pageRect);
+
+}  // namespace Printing

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QToolButton>
+
+/**
+ * The emergency-stop picture: a stop sign that can be clicked, reached with Tab and
+ * pressed with Space or Enter; screen readers announce it by its hint.
+ */
+class StopPicture : public QToolButton {
+    Q_OBJECT
+public:
+    StopPicture(const QString& hint, QWidget* parent = nullptr);
+};
