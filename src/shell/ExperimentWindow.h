@@ -109,6 +109,6 @@ private:
     bool running_ = false;
     bool playingScript_ = false;
     bool released_ = false;
-    bool closing_ = false;
+    bool modal_ = false;
     QStringList captionProblems_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 
 /**
  * The pauses of the demonstration scripts. They block without processing events, so the
@@ -14,6 +15,11 @@ namespace Pauses {
 std::chrono::nanoseconds stepDuration();
 /** Tests set it to zero. */
 void setStepDuration(std::chrono::nanoseconds step);
+
+/** What a pause does with its duration: sleep, unless a test records it instead. */
+using Sleeper = std::function<void(std::chrono::nanoseconds)>;
+/** Replaces the sleep (an empty function restores it). */
+void setSleeper(Sleeper sleeper);
 
 }  // namespace Pauses
 

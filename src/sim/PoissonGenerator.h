@@ -30,6 +30,23 @@ PoissonSamplingTable buildPoissonSamplingTable(std::int32_t mean);
 /** The same table by evaluating every one of the probability entries: the reference. */
 PoissonSamplingTable buildPoissonSamplingTableFull(std::int32_t mean);
 
+/** Number of sampling positions a draw can pick: j = 1..64000. */
+inline constexpr std::int32_t kSamplingPositions = 64000;
+
+/**
+ * Sampling position j = Round(U × 63999) + 1 (1 ≤ j ≤ 64000) of the uniform value
+ * U = state / 2³², the state being the generator's new seed. Computed exactly in integers:
+ * U × 63999 = state × 63999 / 2³² needs at most 48 significant bits, so the tie rule of
+ * Round (halves to even) is applied to the exact product.
+ */
+constexpr std::int32_t samplingPosition(std::uint32_t state) {
+    const std::uint64_t product = std::uint64_t{state} * 63999u;
+    std::uint64_t q = product >> 32;
+    const std::uint64_t r = product & 0xFFFF'FFFFu;
+    if (r > 0x8000'0000u || (r == 0x8000'0000u && (q & 1u) != 0)) ++q;
+    return static_cast<std::int32_t>(q) + 1;
+}
+
 /**
  * Fills out[1..count] with Poisson counts of the given mean drawn from the sampling table;
  * out[0] is never written. Re-seeds the uniform source from the clock after building the

@@ -27,6 +27,9 @@ public:
     /** The single instance shared by every generator of the program. */
     static UniformSource& instance();
 
+    /** One generator step on a bare state: seed × 134775813 + 1, modulo 2³². */
+    static constexpr std::uint32_t step(std::uint32_t seed) { return seed * 134775813u + 1u; }
+
     /** Advances the state and returns a value in [0, 1) with a resolution of 2⁻³². */
     Real next();
 

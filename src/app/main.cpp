@@ -1,0 +1,13 @@
+#include "shell/UnitMenu.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tavrel"));
+    QApplication::setDesktopFileName(QStringLiteral("tavrel"));
+
+    TForm3 menu;
+    menu.showMaximized();
+    return QApplication::exec();
+}

@@ -1,0 +1,131 @@
+#include "shell/CaptionSet.h"
+
+#include "widgets/ChartPanel.h"
+#include "widgets/ChartSeries.h"
+#include "widgets/RadioGroup.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QWidget>
+
+namespace {
+
+/** A label's text also names its field for screen readers: keep the two together. */
+void setLabelText(QLabel* label, const QString& text) {
+    label->setText(text);
+    if (QWidget* field = label->buddy()) field->setAccessibleName(text);
+}
+
+bool setCaption(QObject* control, QWidget* window, const QString& text) {
+    if (control == window) {
+        window->setWindowTitle(text);
+        return true;
+    }
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        setLabelText(label, text);
+        return true;
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        button->setText(text);
+        return true;
+    }
+    if (auto* group = qobject_cast<QGroupBox*>(control)) {
+        group->setTitle(text);
+        group->setAccessibleName(text);
+        return true;
+    }
+    return false;
+}
+
+bool setText(QObject* control, const QString& text) {
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        edit->setText(text);
+        return true;
+    }
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) {
+        memo->setPlainText(text);
+        return true;
+    }
+    return false;
+}
+
+bool setHint(QObject* control, const QString& text) {
+    auto* widget = qobject_cast<QWidget*>(control);
+    if (!widget) return false;
+    // A control that is named by its hint (the stop picture) follows its new hint.
+    if (widget->accessibleName() == widget->toolTip()) widget->setAccessibleName(text);
+    widget->setToolTip(text);
+    return true;
+}
+
+bool setMemoLine(QObject* control, int line, const QString& text) {
+    auto* memo = qobject_cast<QPlainTextEdit*>(control);
+    if (!memo || line < 1) return false;
+    const QTextBlock block = memo->document()->findBlockByNumber(line - 1);
+    if (!block.isValid()) return false;
+    QTextCursor cursor(block);
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    cursor.insertText(text);
+    return true;
+}
+
+bool applyRow(QWidget* window, const CaptionRow& row) {
+    const QString name = QString::fromUtf8(row.control);
+    QObject* control = name == QLatin1String("window") ? window : window->findChild<QObject*>(name);
+    if (!control) return false;
+    const QString text = QString::fromUtf8(row.text);
+    switch (row.property) {
+        case CaptionProperty::Caption:
+            return setCaption(control, window, text);
+        case CaptionProperty::Text:
+            return setText(control, text);
+        case CaptionProperty::Hint:
+            return setHint(control, text);
+        case CaptionProperty::TitleLine: {
+            auto* chart = qobject_cast<ChartPanel*>(control);
+            return chart && chart->setTitleLine(row.index, text);
+        }
+        case CaptionProperty::MemoLine:
+            return setMemoLine(control, row.index, text);
+        case CaptionProperty::Item: {
+            auto* group = qobject_cast<RadioGroup*>(control);
+            return group && group->setItemText(row.index - 1, text);
+        }
+        case CaptionProperty::SeriesTitle: {
+            auto* series = qobject_cast<ChartSeries*>(control);
+            if (!series) return false;
+            series->setTitle(text);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+QStringList applyCaptionSet(QWidget* window, const CaptionSet& set) {
+    QStringList problems;
+    for (const CaptionRow& row : set.rows) {
+        if (!applyRow(window, row)) {
+            problems << QStringLiteral("%1 [%2 %3]: \"%4\"")
+                            .arg(QString::fromUtf8(row.control))
+                            .arg(static_cast<int>(row.property))
+                            .arg(row.index)
+                            .arg(QString::fromUtf8(row.text));
+        }
+    }
+    return problems;
+}
+
+QStringList applyLanguage(QWidget* window, const QString& languageCode,
+                          std::initializer_list<const CaptionSet*> sets) {
+    for (const CaptionSet* set : sets) {
+        if (languageCode == QString::fromUtf8(set->languageCode)) return applyCaptionSet(window, *set);
+    }
+    return {};
+}

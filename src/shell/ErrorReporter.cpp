@@ -1,0 +1,41 @@
+#include "shell/ErrorReporter.h"
+
+#include <QMessageBox>
+
+#include <stdexcept>
+
+namespace {
+
+ErrorReporter::Reporter& current() {
+    static ErrorReporter::Reporter reporter;
+    return reporter;
+}
+
+}  // namespace
+
+namespace ErrorReporter {
+
+void setReporter(Reporter reporter) { current() = std::move(reporter); }
+
+void report(QWidget* parent, const QString& text) {
+    if (current()) {
+        current()(parent, text);
+        return;
+    }
+    QMessageBox::critical(parent, QStringLiteral("Tavrel"), text);
+}
+
+bool guarded(QWidget* parent, const std::function<void()>& handler) {
+    try {
+        handler();
+        return true;
+    } catch (const std::exception& error) {
+        // FloatError is a std::runtime_error: its text is the user's message.
+        report(parent, QString::fromUtf8(error.what()));
+    } catch (...) {
+        report(parent, QStringLiteral("Erreur inattendue"));
+    }
+    return false;
+}
+
+}  // namespace ErrorReporter

@@ -1,0 +1,149 @@
+#include "shell/ExperimentWindow.h"
+
+#include "shell/SharedSettings.h"
+#include "widgets/StopPicture.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <QtDebug>
+
+#include <cstdlib>
+
+namespace {
+
+/** Clears a flag when the scope ends, also when a handler throws. */
+class FlagScope {
+public:
+    explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
+    ~FlagScope() { flag_ = false; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    bool& flag_;
+};
+
+QPushButton* makeMenuButton(QWidget* parent) {
+    auto* button = new QPushButton(QStringLiteral("Menu"), parent);
+    button->setObjectName(QStringLiteral("Fin"));
+    QFont font = button->font();
+    font.setBold(true);
+    font.setUnderline(true);
+    button->setFont(font);
+    button->setStyleSheet(QStringLiteral("color: red;"));
+    return button;
+}
+
+}  // namespace
+
+ExperimentWindow::ExperimentWindow(int stopExitStatus, QWidget* parent)
+    : QDialog(parent), stopExitStatus_(stopExitStatus) {
+    // No close, minimise or maximise box: "Menu" and the stop picture are the ways out.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+
+    scrollArea_ = new QScrollArea(this);
+    scrollArea_->setObjectName(QStringLiteral("scrollArea"));
+    scrollArea_->setWidgetResizable(true);
+    scrollArea_->setFrameShape(QFrame::NoFrame);
+    page_ = new QWidget;
+    page_->setObjectName(QStringLiteral("page"));
+    scrollArea_->setWidget(page_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scrollArea_);
+
+    Fin = makeMenuButton(page_);
+    Image1 = new StopPicture(QStringLiteral("Arret d'urgence et sortie du programme"), page_);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->hide();
+
+    // Neither goes through the run guard: both must answer in the middle of a run.
+    connect(Fin, &QPushButton::clicked, this, &ExperimentWindow::FinClick);
+    connect(Image1, &QAbstractButton::clicked, this, &ExperimentWindow::Stop);
+}
+
+ExperimentWindow::~ExperimentWindow() = default;
+
+void ExperimentWindow::openModal(ExperimentWindow* window) {
+    QPointer<ExperimentWindow> guard(window);
+    window->modal_ = true;
+    window->setWindowModality(Qt::ApplicationModal);
+    window->showMaximized();
+    window->Init();
+    if (guard && !guard->isReleased() && guard->isVisible()) guard->exec();
+    delete guard.data();
+}
+
+void ExperimentWindow::openForDemo(ExperimentWindow* window) {
+    window->showMaximized();
+    window->Init();
+}
+
+void ExperimentWindow::FinClick() {
+    done(QDialog::Accepted);
+    // A window of the demonstration has no opener waiting to delete it. While one of its
+    // handlers runs, the handler's frame is still on the stack: the script's release
+    // deletes it later instead.
+    if (!modal_ && !running_ && !playingScript_ && !released_) {
+        released_ = true;
+        deleteLater();
+    }
+}
+
+void ExperimentWindow::Stop() {
+    // At once, from any state: nothing is closed or saved first.
+    std::_Exit(stopExitStatus_);
+}
+
+bool ExperimentWindow::runHandler(const std::function<void()>& handler) {
+    if (running_) return false;
+    FlagScope running(running_);
+    if (playingScript_) {
+        // Inside the script an error must stop the script itself: playScript reports it.
+        handler();
+        return true;
+    }
+    return ErrorReporter::guarded(this, handler);
+}
+
+void ExperimentWindow::playScript(const std::function<void()>& script) {
+    if (!sharedSettings().isDemo()) return;
+    bool played = false;
+    {
+        FlagScope playing(playingScript_);
+        played = ErrorReporter::guarded(this, script);
+    }
+    if (played) release();
+}
+
+void ExperimentWindow::release() {
+    released_ = true;
+    hide();
+    deleteLater();
+}
+
+void ExperimentWindow::showStopPicture() { Image1->show(); }
+
+void ExperimentWindow::applyCaptions(std::initializer_list<const CaptionSet*> sets) {
+    captionProblems_ = applyLanguage(this, sharedSettings().languageCode(), sets);
+    for (const QString& problem : captionProblems_)
+        qWarning().noquote() << objectName() << "caption row not applied:" << problem;
+}
+
+void ExperimentWindow::nameByLabel(QLabel* label, QWidget* field) {
+    label->setBuddy(field);
+    field->setAccessibleName(label->text());
+}
+
+void ExperimentWindow::reject() {
+    // Escape does not close an experiment window.
+}
+
+void ExperimentWindow::closeEvent(QCloseEvent* event) {
+    // The window system's close (Alt+F4) is not a way out either.
+    event->ignore();
+}

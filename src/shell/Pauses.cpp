@@ -1,0 +1,44 @@
+#include "shell/Pauses.h"
+
+#include "shell/SharedSettings.h"
+
+#include <thread>
+
+namespace {
+
+// The demonstration scripts pause 447 000 steps times Tempo in all (interval 50 000,
+// beta 97 000, aluminium 120 000, lead 90 000, distance 90 000), so 67 µs a step makes
+// each unit of Tempo add about 30 s. The activity window's own pauses (about 337 000
+// steps, its real-time run included) and the runs themselves fill the rest of the three
+// minutes announced on the menu.
+std::chrono::nanoseconds step = std::chrono::microseconds(67);
+Pauses::Sleeper sleeper;
+
+void pauseSteps(long long count) {
+    if (count <= 0) return;
+    const std::chrono::nanoseconds duration = step * count;
+    if (sleeper)
+        sleeper(duration);
+    else if (duration.count() > 0)
+        std::this_thread::sleep_for(duration);
+}
+
+}  // namespace
+
+namespace Pauses {
+
+std::chrono::nanoseconds stepDuration() { return step; }
+
+void setStepDuration(std::chrono::nanoseconds duration) { step = duration; }
+
+void setSleeper(Sleeper replacement) { sleeper = std::move(replacement); }
+
+}  // namespace Pauses
+
+void BusyWait(long long count) {
+    const int tempo = sharedSettings().tempo();
+    if (count <= 0 || tempo <= 0) return;
+    pauseSteps(count * tempo);
+}
+
+void TempoX(long long count) { pauseSteps(count); }

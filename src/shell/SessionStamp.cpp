@@ -1,0 +1,12 @@
+#include "shell/SessionStamp.h"
+
+#include "shell/SharedSettings.h"
+
+QString SessionStamp(const QString& userNames, const QDateTime& localNow) {
+    // Date as yy_mm_dd, time as hh_mm on the 24-hour clock, each part followed by "_".
+    return localNow.toString(QStringLiteral("yy_MM_dd_HH_mm_")) + userNames;
+}
+
+QString SessionStamp() {
+    return SessionStamp(sharedSettings().userNames(), QDateTime::currentDateTime());
+}

@@ -1,0 +1,319 @@
+#include "shell/UnitMenu.h"
+
+#include "shell/ErrorReporter.h"
+#include "shell/ExperimentWindow.h"
+#include "shell/WindowCatalog.h"
+#include "widgets/Pictures.h"
+#include "widgets/SpinEdit.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextOption>
+#include <QVBoxLayout>
+
+namespace {
+
+/** One experiment button of the menu and the window class it opens. */
+struct ExperimentButton {
+    const char* name;
+    const char* caption;
+    const char* windowClass;
+};
+
+constexpr ExperimentButton kExperimentButtons[] = {
+    {"Button6", "Population de noyaux radioactifs", "TForm8"},
+    {"Button8", "Illustration sonore (HP pc)", "Tform9"},
+    {"Activite", "Activité", "TForm1"},
+    {"Button1intervalles", "Intervalles de temps", "TForm2"},
+    {"ButtonAbs", "Absorption des rayons béta", "TForm4"},
+    {"Button123", "Absorption des rayons béta  Al=1, 2, 3mm", "TForm7"},
+    {"ButtonGamma", "Absorption des rayons gamma", "TForm5"},
+    {"Button2Distance", "Influence de la distance source-compteur", "TForm6"},
+};
+
+constexpr int kButtonWidth = 380;
+
+/** A read-only, frameless text block with centred lines (the menu's titles). */
+QPlainTextEdit* makeTitleMemo(const QString& name, const QStringList& lines, int pointSize,
+                              const QColor& color, QWidget* parent) {
+    auto* memo = new QPlainTextEdit(parent);
+    memo->setObjectName(name);
+    memo->setReadOnly(true);
+    memo->setFrameShape(QFrame::NoFrame);
+    memo->setFocusPolicy(Qt::NoFocus);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+    QFont font = memo->font();
+    font.setPointSize(pointSize);
+    font.setBold(true);
+    memo->setFont(font);
+    QPalette palette = memo->palette();
+    palette.setColor(QPalette::Text, color);
+    palette.setColor(QPalette::Base, Qt::transparent);
+    memo->setPalette(palette);
+    memo->setPlainText(lines.join(QLatin1Char('\n')));
+    memo->setAccessibleName(lines.join(QLatin1Char(' ')).simplified());
+    const int lineHeight = QFontMetrics(font).lineSpacing();
+    memo->setFixedHeight(lineHeight * static_cast<int>(lines.size()) + 12);
+    return memo;
+}
+
+QLabel* makePicture(const QString& name, const QPixmap& pixmap, QWidget* parent) {
+    auto* picture = new QLabel(parent);
+    picture->setObjectName(name);
+    picture->setPixmap(pixmap);
+    picture->setFixedSize(pixmap.size());
+    return picture;
+}
+
+}  // namespace
+
+TForm3::TForm3(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("Menu de la séance de TP"));
+    setWindowIcon(QIcon(Pictures::logo(64)));
+    buildControls();
+    buildConnections();
+    installSharedSettings(this);
+}
+
+TForm3::~TForm3() {
+    if (&sharedSettings() == this) installSharedSettings(nullptr);
+}
+
+const QStringList& TForm3::physicsText() {
+    static const QStringList lines = [] {
+        static const char* const text[] = {
+            "Désintégration du Cesium 137 :",
+            "D'une façon très générale un corps radioactif qui se désintègre émet\u00a0:",
+            "* des particules alpha chargées positivement. Ce sont des noyaux d'hélium qui ont",
+            "des vitesses de 15000 à 20000\u00a0km.s-1.",
+            "Ils sont peu pénétrants et vite arrêtés par une mince paroi métallique.",
+            "* des particules béta chargées négativement. Ce sont des électrons dont les vitesses",
+            " vont de 100000 à 200000\u00a0km.s-1.",
+            "Ils peuvent traverser quelques mm d'aluminium.",
+            "* des rayons gamma très pénétrants, qui sont identiques à des rayons X de très petite",
+            "longueur d'onde (doncde très forte énergie)\u00a0; leur vitesse est celle de la lumière.",
+            "",
+            "Le Césium 137 utilisé ici a une période de 30 ans. Il se transforme en Baryum 137.",
+            "Cette transformation se fait suivant deux voies différentes :",
+            "pour 7% des noyaux : émission d'une particule béta d'énergie maximum 1,18 MeV.",
+            "pour 93% des noyaux : émission d'une particule béta d'énergie maximum 0,51MeV.",
+            "Dix fois sur onze, cette particule béta est accompagné de l'émission d'un rayonnement",
+            "gamma de 662 keV d'énergie.",
+            "Une fois sur onze, l'émission du gamma est remplacé par celle d'un électron (dit",
+            "\"\u00a0électron de conversion\u00a0\") de 625 keV, issu du cortège électronique de l'atome.",
+            "",
+            "En moyenne, pour 1000 atomes de Césium 137 qui se transforment en Baryum 137,",
+            "on a émission de 1085 bétas ( 1085 = 1000 (0.07 + 0.93 + 0.93/11)) et de 845 gammas",
+            " ( 845 = 1000 x 0.93x10/11), soit\u00a0:\u00a0",
+            " 70 bétas de 1.176MeV, 930  de 0.514MeV , 85  de 0.625MeV.",
+        };
+        QStringList list;
+        for (const char* line : text) list << QString::fromUtf8(line);
+        return list;
+    }();
+    return lines;
+}
+
+void TForm3::buildControls() {
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(192, 192, 192));  // silver
+    setPalette(palette);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 12, 16, 12);
+    layout->setSpacing(8);
+    layout->addWidget(makePicture(QStringLiteral("Image2"), Pictures::banner(640, 90), this), 0,
+                      Qt::AlignHCenter);
+    layout->addWidget(buildTitle());
+
+    auto* body = new QHBoxLayout;
+    body->setSpacing(16);
+    auto* left = new QVBoxLayout;
+    left->addWidget(makePicture(QStringLiteral("Image3"), Pictures::logo(100), this));
+    left->addStretch();
+    body->addLayout(left);
+    body->addWidget(buildButtonColumn(), 0, Qt::AlignTop);
+
+    Fin = new QPushButton(QStringLiteral("Fin"), this);
+    Fin->setObjectName(QStringLiteral("Fin"));
+    QFont finFont = Fin->font();
+    finFont.setBold(true);
+    finFont.setUnderline(true);
+    finFont.setPointSizeF(finFont.pointSizeF() * 1.5);
+    Fin->setFont(finFont);
+    Fin->setStyleSheet(QStringLiteral("color: red;"));
+    Fin->setMinimumWidth(110);
+    body->addWidget(Fin, 0, Qt::AlignTop);
+
+    auto* right = new QVBoxLayout;
+    RichEdit1 = new QPlainTextEdit(this);
+    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+    RichEdit1->setReadOnly(true);
+    RichEdit1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RichEdit1->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    QPalette textPalette = RichEdit1->palette();
+    textPalette.setColor(QPalette::Text, QColor(0, 0, 128));  // navy
+    RichEdit1->setPalette(textPalette);
+    RichEdit1->setPlainText(physicsText().join(QLatin1Char('\n')));
+    RichEdit1->setAccessibleName(physicsText().first());
+    right->addWidget(RichEdit1, 1);
+    right->addWidget(buildSettings());
+    body->addLayout(right, 1);
+    layout->addLayout(body, 1);
+
+    // The settings the user never sees.
+    StaticText1 = new QLabel(QStringLiteral("non"), this);
+    StaticText1->setObjectName(QStringLiteral("StaticText1"));
+    StaticText1->hide();
+    StaticText2 = new QLabel(QStringLiteral("FR"), this);
+    StaticText2->setObjectName(QStringLiteral("StaticText2"));
+    StaticText2->hide();
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->hide();
+}
+
+QWidget* TForm3::buildTitle() {
+    auto* title = new QWidget(this);
+    auto* layout = new QVBoxLayout(title);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(makeTitleMemo(QStringLiteral("Memo4"),
+                                    {QStringLiteral("Etude des désintégrations Béta "),
+                                     QStringLiteral("et  Gamma du Césium 137.")},
+                                    20, QColor(0, 128, 128), title));
+    layout->addWidget(makeTitleMemo(QStringLiteral("Memo5"), {QStringLiteral("Simulation numérique")},
+                                    18, QColor(0, 128, 0), title));
+    return title;
+}
+
+QWidget* TForm3::buildButtonColumn() {
+    auto* column = new QWidget(this);
+    column->setObjectName(QStringLiteral("buttonColumn"));
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(6);
+    for (const ExperimentButton& entry : kExperimentButtons) {
+        auto* button = new QPushButton(QString::fromUtf8(entry.caption), column);
+        button->setObjectName(QString::fromUtf8(entry.name));
+        button->setProperty("windowClass", QString::fromUtf8(entry.windowClass));
+        button->setFixedWidth(kButtonWidth);
+        button->setMinimumHeight(32);
+        layout->addWidget(button);
+        experimentButtons_ << button;
+    }
+    Button5 = new QPushButton(QStringLiteral("Démonstration (env. 3min)"), column);
+    Button5->setObjectName(QStringLiteral("Button5"));
+    Button5->setFixedWidth(kButtonWidth);
+    Button5->setMinimumHeight(32);
+    QFont demoFont = Button5->font();
+    demoFont.setBold(true);
+    demoFont.setItalic(true);
+    demoFont.setUnderline(true);
+    Button5->setFont(demoFont);
+    Button5->setStyleSheet(QStringLiteral("color: blue;"));
+    layout->addSpacing(10);
+    layout->addWidget(Button5);
+    return column;
+}
+
+QWidget* TForm3::buildSettings() {
+    auto* settings = new QWidget(this);
+    auto* grid = new QGridLayout(settings);
+    grid->setContentsMargins(0, 0, 0, 0);
+    SpinEdit3 = new SpinEdit(QStringLiteral("SpinEdit3"), 1, 10, 5, settings);
+    SpinEdit2 = new SpinEdit(QStringLiteral("SpinEdit2"), 1, 10, 1, settings);
+    SpinEdit2->setTypingEnabled(false);
+    SpinEdit1 = new SpinEdit(QStringLiteral("SpinEdit1"), 1, 10, 1, settings);
+    const std::pair<const char*, SpinEdit*> rows[] = {
+        {"Coefficient d'imprimante", SpinEdit3},
+        {"Boucles de démo.", SpinEdit2},
+        {"Tempo (+30s)", SpinEdit1},
+    };
+    int column = 0;
+    for (const auto& [caption, field] : rows) {
+        auto* label = new QLabel(QString::fromUtf8(caption), settings);
+        label->setStyleSheet(QStringLiteral("color: blue;"));
+        label->setBuddy(field);
+        field->setAccessibleName(label->text());
+        field->setMinimumWidth(70);
+        grid->addWidget(label, 0, column);
+        grid->addWidget(field, 1, column);
+        ++column;
+    }
+    grid->setColumnStretch(column, 1);
+    return settings;
+}
+
+void TForm3::buildConnections() {
+    for (QPushButton* button : experimentButtons_) {
+        const QString windowClass = button->property("windowClass").toString();
+        connect(button, &QPushButton::clicked, this, [this, windowClass] { openWindow(windowClass); });
+    }
+    connect(Button5, &QPushButton::clicked, this, &TForm3::Button5Click);
+    connect(Fin, &QPushButton::clicked, this, &TForm3::FinClick);
+}
+
+QString TForm3::runMode() const { return StaticText1->text(); }
+void TForm3::setRunMode(const QString& mode) { StaticText1->setText(mode); }
+QString TForm3::languageCode() const { return StaticText2->text(); }
+void TForm3::setLanguageCode(const QString& code) { StaticText2->setText(code); }
+QString TForm3::userNames() const { return Edit1->text(); }
+int TForm3::tempo() const { return SpinEdit1->value(); }
+int TForm3::demoLoops() const { return SpinEdit2->value(); }
+int TForm3::printerCoefficient() const { return SpinEdit3->value(); }
+
+bool TForm3::acceptsClicks() const { return !demoRunning_ && openWindows_ == 0; }
+
+void TForm3::openWindow(const QString& className) {
+    if (!acceptsClicks()) return;
+    ExperimentWindow* window = createWindow(className);
+    if (!window) return;  // not part of the program yet
+    ++openWindows_;
+    ExperimentWindow::openModal(window);
+    --openWindows_;
+}
+
+void TForm3::Button5Click() {
+    if (!acceptsClicks()) return;
+    demoRunning_ = true;
+    setRunMode(QStringLiteral("demo"));
+    const int loops = demoLoops();
+    for (int pass = 0; pass < loops; ++pass) {
+        for (const WindowEntry& entry : windowCatalog()) {
+            if (!entry.create) continue;
+            QPointer<ExperimentWindow> window = createWindow(entry.className);
+            ExperimentWindow::openForDemo(window);
+            // The script has released the window: nothing of it is on the stack any more.
+            // A window whose script failed stays open for the user to read the error's state.
+            if (window && window->isReleased()) delete window.data();
+        }
+    }
+    setRunMode(QStringLiteral("non"));
+    demoRunning_ = false;
+}
+
+void TForm3::FinClick() {
+    if (!acceptsClicks()) return;
+    close();
+}
+
+void TForm3::closeEvent(QCloseEvent* event) {
+    // While the demonstration plays, the windows' stop pictures are the way out.
+    if (acceptsClicks())
+        event->accept();
+    else
+        event->ignore();
+}

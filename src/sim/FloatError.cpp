@@ -1,0 +1,51 @@
+#include "sim/FloatError.h"
+
+#include <cmath>
+#include <limits>
+
+namespace tavrel {
+
+FloatError::FloatError(Kind kind) : std::runtime_error(text(kind)), kind_(kind) {}
+
+const char* FloatError::text(Kind kind) {
+    switch (kind) {
+        case Kind::DivisionByZero:
+            return "Division flottante par zéro";
+        case Kind::InvalidOperation:
+            return "Opération flottante incorrecte";
+        case Kind::IntegerOverflow:
+            return "Débordement d'entier";
+        case Kind::RangeCheck:
+            return "Erreur de vérification d'étendue";
+    }
+    return "Opération flottante incorrecte";
+}
+
+Real checkedDiv(Real a, Real b) {
+    if (b == 0) {
+        throw FloatError(a == 0 || std::isnan(a) ? FloatError::Kind::InvalidOperation
+                                                 : FloatError::Kind::DivisionByZero);
+    }
+    return a / b;
+}
+
+Real checkedLn(Real x) {
+    if (x == 0) throw FloatError(FloatError::Kind::DivisionByZero);
+    if (x < 0 || std::isnan(x)) throw FloatError(FloatError::Kind::InvalidOperation);
+    return std::log(x);
+}
+
+Real checkedSqrt(Real x) {
+    if (x < 0 || std::isnan(x)) throw FloatError(FloatError::Kind::InvalidOperation);
+    return std::sqrt(x);
+}
+
+std::int32_t checkedInt32(std::int64_t value) {
+    if (value < std::numeric_limits<std::int32_t>::min() ||
+        value > std::numeric_limits<std::int32_t>::max()) {
+        throw FloatError(FloatError::Kind::IntegerOverflow);
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+}  // namespace tavrel

@@ -1,0 +1,242 @@
+// The menu window: its texts, buttons and settings, opening windows, the demonstration
+// run and the emergency stop.
+
+#include "experiments/activity/UnitActivite.h"
+#include "shell/ErrorReporter.h"
+#include "shell/Pauses.h"
+#include "shell/SessionStamp.h"
+#include "shell/UnitMenu.h"
+#include "shell/WindowCatalog.h"
+#include "widgets/SpinEdit.h"
+#include "widgets/StopPicture.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTextBlock>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+/** Runs `action` once the modal window of the given class is open, then lets it go on. */
+void whenModalOpens(const QString& className, std::function<void(ExperimentWindow*)> action) {
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, className, action] {
+        auto* window = qobject_cast<ExperimentWindow*>(QApplication::activeModalWidget());
+        if (!window || window->objectName() != className) return;
+        timer->stop();
+        timer->deleteLater();
+        action(window);
+    });
+    timer->start();
+}
+
+/** Exit status of a child process that runs `body` (which must end the process). */
+int exitStatusOf(const std::function<void()>& body) {
+    const pid_t child = fork();
+    if (child == 0) {
+        body();
+        _exit(99);  // the stop did not end the program
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
+
+class MenuTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        Pauses::setStepDuration(std::chrono::nanoseconds(0));
+        ErrorReporter::setReporter([](QWidget*, const QString& text) { qWarning() << text; });
+    }
+
+    void textsAndButtonsInOrder() {
+        TForm3 menu;
+        QCOMPARE(menu.windowTitle(), QStringLiteral("Menu de la séance de TP"));
+        auto* title = menu.findChild<QPlainTextEdit*>(QStringLiteral("Memo4"));
+        QCOMPARE(title->toPlainText(),
+                 QStringLiteral("Etude des désintégrations Béta \net  Gamma du Césium 137."));
+        QCOMPARE(menu.findChild<QPlainTextEdit*>(QStringLiteral("Memo5"))->toPlainText(),
+                 QStringLiteral("Simulation numérique"));
+
+        const QStringList names = {"Button6",   "Button8",   "Activite",    "Button1intervalles",
+                                   "ButtonAbs", "Button123", "ButtonGamma", "Button2Distance",
+                                   "Button5"};
+        const QStringList captions = {"Population de noyaux radioactifs",
+                                      "Illustration sonore (HP pc)",
+                                      "Activité",
+                                      "Intervalles de temps",
+                                      "Absorption des rayons béta",
+                                      "Absorption des rayons béta  Al=1, 2, 3mm",
+                                      "Absorption des rayons gamma",
+                                      "Influence de la distance source-compteur",
+                                      "Démonstration (env. 3min)"};
+        menu.show();
+        int previousY = -1;
+        for (int i = 0; i < names.size(); ++i) {
+            auto* button = menu.findChild<QPushButton*>(names[i]);
+            QVERIFY2(button, qPrintable(names[i]));
+            QCOMPARE(button->text(), captions[i]);
+            QVERIFY(button->isEnabled());
+            QCOMPARE(button->width(), menu.findChild<QPushButton*>("Button6")->width());
+            const int y = button->mapTo(&menu, QPoint()).y();
+            QVERIFY2(y > previousY, qPrintable(names[i]));  // top to bottom in this order
+            previousY = y;
+        }
+        QCOMPARE(menu.findChild<QPushButton*>("Fin")->text(), QStringLiteral("Fin"));
+    }
+
+    void physicsTextLineByLine() {
+        TForm3 menu;
+        const QStringList& lines = TForm3::physicsText();
+        QCOMPARE(lines.size(), 24);
+        QCOMPARE(lines[0], QStringLiteral("Désintégration du Cesium 137 :"));
+        QCOMPARE(lines[10], QString());
+        QCOMPARE(lines[18], QStringLiteral("\"\u00a0électron de conversion\u00a0\") de 625 keV, issu du "
+                                           "cortège électronique de l'atome."));
+        QCOMPARE(lines[22], QStringLiteral(" ( 845 = 1000 x 0.93x10/11), soit\u00a0:\u00a0"));
+        QCOMPARE(lines[23], QStringLiteral(" 70 bétas de 1.176MeV, 930  de 0.514MeV , 85  de 0.625MeV."));
+        // The panel keeps every line as it stands, non-breaking spaces included.
+        const QTextDocument* document =
+            menu.findChild<QPlainTextEdit*>(QStringLiteral("RichEdit1"))->document();
+        QCOMPARE(document->blockCount(), 24);
+        for (int i = 0; i < 24; ++i) QCOMPARE(document->findBlockByNumber(i).text(), lines[i]);
+    }
+
+    void settingsAndTheirRanges_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("initial");
+        QTest::addColumn<int>("minimum");
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<bool>("typing");
+        QTest::addRow("Tempo") << "SpinEdit1" << "Tempo (+30s)" << 1 << 1 << 10 << true;
+        QTest::addRow("DemoLoops") << "SpinEdit2" << "Boucles de démo." << 1 << 1 << 10 << false;
+        QTest::addRow("PrinterCoefficient") << "SpinEdit3" << "Coefficient d'imprimante" << 5 << 1 << 10 << true;
+    }
+    void settingsAndTheirRanges() {
+        QFETCH(QString, name);
+        QFETCH(QString, label);
+        QFETCH(int, initial);
+        QFETCH(int, minimum);
+        QFETCH(int, maximum);
+        QFETCH(bool, typing);
+        TForm3 menu;
+        auto* field = menu.findChild<SpinEdit*>(name);
+        QVERIFY(field);
+        QCOMPARE(field->value(), initial);
+        QCOMPARE(field->minimum(), minimum);
+        QCOMPARE(field->maximum(), maximum);
+        QCOMPARE(field->accessibleName(), label);
+        QCOMPARE(!field->isReadOnly() && !field->findChild<QLineEdit*>()->isReadOnly(), typing);
+    }
+
+    void hiddenSharedSettings() {
+        TForm3 menu;
+        menu.show();
+        QCOMPARE(&sharedSettings(), static_cast<SharedSettings*>(&menu));
+        for (const char* name : {"StaticText1", "StaticText2"}) QVERIFY(!menu.findChild<QLabel*>(name)->isVisible());
+        QVERIFY(!menu.findChild<QLineEdit*>("Edit1")->isVisible());
+        QCOMPARE(menu.runMode(), QStringLiteral("non"));
+        QCOMPARE(menu.languageCode(), QStringLiteral("FR"));
+        QCOMPARE(menu.userNames(), QString());
+        QCOMPARE(menu.tempo(), 1);
+        QCOMPARE(menu.demoLoops(), 1);
+        QCOMPARE(menu.printerCoefficient(), 5);
+    }
+
+    void sessionStampForm() {
+        const QDateTime when(QDate(2026, 3, 7), QTime(9, 5, 42));
+        QCOMPARE(SessionStamp(QString(), when), QStringLiteral("26_03_07_09_05_"));
+        QCOMPARE(SessionStamp(QStringLiteral("Ada Léa"), when), QStringLiteral("26_03_07_09_05_Ada Léa"));
+        TForm3 menu;
+        const QString now = SessionStamp();
+        QCOMPARE(now.size(), 15);
+        QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d_\\d\\d_\\d\\d_\\d\\d_\\d\\d_$")).match(now).hasMatch());
+    }
+
+    void eachOpeningGivesAFreshWindow() {
+        TForm3 menu;
+        menu.show();
+        QList<QPointer<ExperimentWindow>> opened;
+        int valueSeen = 0;
+        for (int visit = 0; visit < 2; ++visit) {
+            whenModalOpens(QStringLiteral("TForm1"), [&](ExperimentWindow* window) {
+                opened << window;
+                auto* count = window->findChild<SpinEdit*>(QStringLiteral("SpinEdit1"));
+                valueSeen = count->value();
+                count->setValue(77);  // changed during the visit, gone at the next one
+                window->Fin->click();
+            });
+            menu.findChild<QPushButton*>(QStringLiteral("Activite"))->click();
+            QCOMPARE(valueSeen, 10000);
+        }
+        QCOMPARE(opened.size(), 2);
+        QVERIFY(opened[0].isNull() && opened[1].isNull());
+    }
+
+    void buttonsOfWindowsNotBuiltOpenNothing() {
+        TForm3 menu;
+        menu.show();
+        menu.findChild<QPushButton*>(QStringLiteral("ButtonGamma"))->click();
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(menu.isVisible());
+    }
+
+    void demonstrationPlaysTheWindowsThatExistThenReturnsToNormal() {
+        TForm3 menu;
+        menu.show();
+        menu.findChild<SpinEdit*>(QStringLiteral("SpinEdit2"))->setValue(2);
+        QList<QPointer<ExperimentWindow>> played;
+        QStringList modesSeen;
+        int refusedWhileDemo = 0;
+        // Watches every activation: each window of the demonstration is a new instance.
+        auto* watcher = new QTimer(&menu);
+        watcher->setInterval(0);
+        connect(watcher, &QTimer::timeout, [&] {
+            QPointer<ExperimentWindow> current = currentInstance(QStringLiteral("TForm1"));
+            if (current && !played.contains(current)) {
+                played << current;
+                modesSeen << menu.runMode();
+                // A click on the menu's own buttons during the demonstration is refused.
+                menu.findChild<QPushButton*>(QStringLiteral("Activite"))->click();
+                if (!QApplication::activeModalWidget()) ++refusedWhileDemo;
+            }
+        });
+        watcher->start();
+        menu.Button5Click();
+        watcher->stop();
+        QCOMPARE(played.size(), 2);
+        QCOMPARE(modesSeen, (QStringList{"demo", "demo"}));
+        QCOMPARE(refusedWhileDemo, 2);
+        QCOMPARE(menu.runMode(), QStringLiteral("non"));
+        QTRY_VERIFY(played[0].isNull() && played[1].isNull());
+    }
+
+    void emergencyStopEndsTheProgramWithTheWindowsStatus() {
+        // The activity window ends the program with status 1, in the middle of a run too.
+        const int status = exitStatusOf([] {
+            TForm1 window;
+            window.show();
+            window.Init();
+            QTimer::singleShot(0, &window, [&window] { window.Image1->click(); });
+            window.findChild<SpinEdit*>(QStringLiteral("SpinEdit1"))->setValue(60000);
+            window.findChild<QPushButton*>(QStringLiteral("Activite"))->click();
+        });
+        QCOMPARE(status, 1);
+    }
+};
+
+QTEST_MAIN(MenuTest)
+#include "test_menu.moc"

@@ -1,0 +1,296 @@
+// The mechanisms every experiment window shares: caption sets, the run guard, the error
+// reporter, the demonstration script and its release, the pauses and the event pump.
+
+#include "shell/CaptionSet.h"
+#include "shell/ErrorReporter.h"
+#include "shell/EventPump.h"
+#include "shell/ExperimentWindow.h"
+#include "shell/Pauses.h"
+#include "shell/SharedSettings.h"
+#include "sim/FloatError.h"
+#include "widgets/ChartPanel.h"
+#include "widgets/RadioGroup.h"
+#include "widgets/StopPicture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QVBoxLayout>
+
+namespace {
+
+/** A small window with one control of each kind a caption set writes. */
+class SampleWindow : public ExperimentWindow {
+public:
+    SampleWindow() : ExperimentWindow(0) {
+        auto* layout = new QVBoxLayout(page());
+        label = new QLabel(QStringLiteral("Moyenne"), page());
+        label->setObjectName(QStringLiteral("Moyenne_"));
+        field = new QLineEdit(page());
+        field->setObjectName(QStringLiteral("Edit2M"));
+        nameByLabel(label, field);
+        memo = new QPlainTextEdit(QStringLiteral("a\nb\nc"), page());
+        memo->setObjectName(QStringLiteral("Memo1"));
+        group = new RadioGroup(QStringLiteral("RadioGroup2"), QStringLiteral("x"),
+                               {QStringLiteral("1"), QStringLiteral("2")}, 2, 1, page());
+        chart = new ChartPanel(page());
+        chart->setObjectName(QStringLiteral("Chart1"));
+        chart->setTitleLines({QStringLiteral("t1"), QStringLiteral("t2")});
+        chart->addSeries(QStringLiteral("Series1"), SeriesStyle{});
+        start = new QPushButton(QStringLiteral("Start"), page());
+        start->setObjectName(QStringLiteral("Start"));
+        for (QWidget* w : {static_cast<QWidget*>(label), static_cast<QWidget*>(field),
+                           static_cast<QWidget*>(memo), static_cast<QWidget*>(group),
+                           static_cast<QWidget*>(chart), static_cast<QWidget*>(start),
+                           static_cast<QWidget*>(Fin), static_cast<QWidget*>(Image1)})
+            layout->addWidget(w);
+        connectAction(start, [this] { StartClick(); });
+    }
+
+    void Init() override {
+        ++inits;
+        showStopPicture();
+        playScript([this] {
+            script();
+        });
+    }
+
+    void StartClick() {
+        ++runs;
+        if (body) body();
+    }
+
+    bool startFromScript() {
+        return runHandler([this] { StartClick(); });
+    }
+
+    std::function<void()> body;
+    std::function<void()> script = [] {};
+    int inits = 0;
+    int runs = 0;
+    QLabel* label;
+    QLineEdit* field;
+    QPlainTextEdit* memo;
+    RadioGroup* group;
+    ChartPanel* chart;
+    QPushButton* start;
+};
+
+}  // namespace
+
+class WindowMechanismsTest : public QObject {
+    Q_OBJECT
+
+private:
+    StandaloneSettings settings_;
+    QStringList reported_;
+
+private slots:
+    void init() {
+        settings_ = StandaloneSettings{};
+        installSharedSettings(&settings_);
+        reported_.clear();
+        ErrorReporter::setReporter([this](QWidget*, const QString& text) { reported_ << text; });
+        Pauses::setStepDuration(std::chrono::nanoseconds(0));
+    }
+    void cleanup() {
+        ErrorReporter::setReporter({});
+        installSharedSettings(nullptr);
+        Pauses::setSleeper({});
+    }
+
+    void captionRowsWriteEveryKindOfProperty() {
+        SampleWindow window;
+        const CaptionSet set{"FR",
+                             {
+                                 {"window", CaptionProperty::Caption, 0, "Activité"},
+                                 {"Moyenne_", CaptionProperty::Caption, 0, "Moyenne X"},
+                                 {"Edit2M", CaptionProperty::Text, 0, "12"},
+                                 {"Image1", CaptionProperty::Hint, 0, "Arrêt"},
+                                 {"Chart1", CaptionProperty::TitleLine, 2, " deux"},
+                                 {"Memo1", CaptionProperty::MemoLine, 2, "B "},
+                                 {"RadioGroup2", CaptionProperty::Item, 1, "oui"},
+                                 {"RadioGroup2", CaptionProperty::Caption, 0, "Tracé"},
+                                 {"Series1", CaptionProperty::SeriesTitle, 0, "Mesures"},
+                             }};
+        QCOMPARE(applyCaptionSet(&window, set), QStringList{});
+        QCOMPARE(window.windowTitle(), QStringLiteral("Activité"));
+        QCOMPARE(window.label->text(), QStringLiteral("Moyenne X"));
+        QCOMPARE(window.field->accessibleName(), QStringLiteral("Moyenne X"));
+        QCOMPARE(window.field->text(), QStringLiteral("12"));
+        QCOMPARE(window.Image1->toolTip(), QStringLiteral("Arrêt"));
+        QCOMPARE(window.Image1->accessibleName(), QStringLiteral("Arrêt"));
+        QCOMPARE(window.chart->titleLines(), (QStringList{QStringLiteral("t1"), QStringLiteral(" deux")}));
+        QCOMPARE(window.memo->document()->blockCount(), 3);
+        QCOMPARE(window.memo->document()->findBlockByNumber(1).text(), QStringLiteral("B "));
+        QCOMPARE(window.group->itemText(0), QStringLiteral("oui"));
+        QCOMPARE(window.group->title(), QStringLiteral("Tracé"));
+        QCOMPARE(window.chart->series(QStringLiteral("Series1"))->title(), QStringLiteral("Mesures"));
+    }
+
+    void captionRowsThatCannotApplyAreReported_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("property");
+        QTest::addColumn<int>("index");
+        QTest::addRow("missing control") << "NoSuchLabel" << int(CaptionProperty::Caption) << 0;
+        QTest::addRow("memo line beyond the memo") << "Memo1" << int(CaptionProperty::MemoLine) << 4;
+        QTest::addRow("item beyond the group") << "RadioGroup2" << int(CaptionProperty::Item) << 3;
+        QTest::addRow("title line beyond the title") << "Chart1" << int(CaptionProperty::TitleLine) << 3;
+        QTest::addRow("text of a label") << "Moyenne_" << int(CaptionProperty::Text) << 0;
+    }
+    void captionRowsThatCannotApplyAreReported() {
+        QFETCH(QString, control);
+        QFETCH(int, property);
+        QFETCH(int, index);
+        SampleWindow window;
+        const QByteArray name = control.toUtf8();
+        const CaptionSet set{"FR", {{name.constData(), CaptionProperty(property), index, "x"}}};
+        QCOMPARE(applyCaptionSet(&window, set).size(), 1);
+        QCOMPARE(window.memo->document()->blockCount(), 3);  // a set never adds lines
+    }
+
+    void languageCodeSelectsTheSetExactly() {
+        SampleWindow window;
+        const CaptionSet french{"FR", {{"Moyenne_", CaptionProperty::Caption, 0, "Moyenne FR"}}};
+        applyLanguage(&window, QStringLiteral("fr"), {&french});
+        QCOMPARE(window.label->text(), QStringLiteral("Moyenne"));
+        applyLanguage(&window, QStringLiteral("FR"), {&french});
+        QCOMPARE(window.label->text(), QStringLiteral("Moyenne FR"));
+    }
+
+    void errorsAreReportedAndTheStateReachedStays() {
+        SampleWindow window;
+        window.body = [&window] {
+            window.field->setText(QStringLiteral("written before the failure"));
+            throw tavrel::FloatError(tavrel::FloatError::Kind::DivisionByZero);
+        };
+        window.start->click();
+        QCOMPARE(reported_, QStringList{QStringLiteral("Division flottante par zéro")});
+        QCOMPARE(window.field->text(), QStringLiteral("written before the failure"));
+        QVERIFY(!window.isRunning());
+        window.body = {};
+        window.start->click();  // the window goes on working
+        QCOMPARE(window.runs, 2);
+    }
+
+    void aStartDuringARunIsRefused() {
+        SampleWindow window;
+        int nested = 0;
+        window.body = [&] {
+            if (window.runs == 1) {
+                window.start->click();  // as a user would from a pump inside the run
+                nested += window.startFromScript() ? 1 : 0;
+            }
+        };
+        window.start->click();
+        QCOMPARE(window.runs, 1);
+        QCOMPARE(nested, 0);
+        window.start->click();
+        QCOMPARE(window.runs, 2);
+    }
+
+    void scriptRunsOnlyInDemoModeAndReleasesTheWindow() {
+        QPointer<SampleWindow> normal = new SampleWindow;
+        normal->script = [&] { normal->startFromScript(); };
+        ExperimentWindow::openForDemo(normal);
+        QCOMPARE(normal->runs, 0);
+        QVERIFY(!normal->isReleased());
+        delete normal.data();
+
+        settings_.setRunMode(QStringLiteral("demo"));
+        QPointer<SampleWindow> demo = new SampleWindow;
+        bool clickRefused = false;
+        demo->script = [&] {
+            demo->start->click();  // a user's click while the script plays
+            clickRefused = demo->runs == 0;
+            demo->startFromScript();
+        };
+        ExperimentWindow::openForDemo(demo);
+        QVERIFY(clickRefused);
+        QCOMPARE(demo->runs, 1);
+        QVERIFY(demo->isReleased());
+        QVERIFY(!demo->isVisible());
+        QTRY_VERIFY(demo.isNull());  // deleted once the pending events are processed
+    }
+
+    void aFailingScriptStopsAndLeavesTheWindowOpen() {
+        settings_.setRunMode(QStringLiteral("demo"));
+        SampleWindow window;
+        int afterFailure = 0;
+        window.body = [] { throw tavrel::FloatError(tavrel::FloatError::Kind::InvalidOperation); };
+        window.script = [&] {
+            window.startFromScript();
+            ++afterFailure;
+        };
+        ExperimentWindow::openForDemo(&window);
+        QCOMPARE(afterFailure, 0);
+        QCOMPARE(reported_, QStringList{QStringLiteral("Opération flottante incorrecte")});
+        QVERIFY(!window.isReleased());
+        QVERIFY(window.isVisible());
+        QVERIFY(!window.isRunning());
+    }
+
+    void menuButtonClosesAModalWindow() {
+        QPointer<SampleWindow> window = new SampleWindow;
+        QTimer::singleShot(0, window, [window] { window->Fin->click(); });
+        ExperimentWindow::openModal(window);
+        QVERIFY(window.isNull());
+    }
+
+    void menuButtonDuringARunTakesEffectWhenTheRunEnds() {
+        QPointer<SampleWindow> window = new SampleWindow;
+        bool stillRunningAfterMenu = false;
+        window->body = [&] {
+            window->Fin->click();
+            EventPump::pumpNow();
+            stillRunningAfterMenu = window && window->isRunning();
+        };
+        QTimer::singleShot(0, window, [window] { window->start->click(); });
+        ExperimentWindow::openModal(window);
+        QVERIFY(stillRunningAfterMenu);
+        QVERIFY(window.isNull());
+    }
+
+    void escapeDoesNotCloseTheWindow() {
+        SampleWindow window;
+        window.show();
+        QTest::keyClick(&window, Qt::Key_Escape);
+        window.close();
+        QVERIFY(window.isVisible());
+    }
+
+    void pausesFollowTempoAndTempoXDoesNot() {
+        std::vector<long long> slept;
+        Pauses::setStepDuration(std::chrono::microseconds(1));
+        Pauses::setSleeper([&](std::chrono::nanoseconds d) { slept.push_back(d.count()); });
+        settings_.setTempo(10);
+        BusyWait(3);
+        TempoX(3);
+        BusyWait(0);
+        BusyWait(-5);
+        settings_.setTempo(0);
+        BusyWait(3);
+        QCOMPARE(slept, (std::vector<long long>{30'000, 3'000}));
+    }
+
+    void pumpDeliversPendingEvents() {
+        bool delivered = false;
+        QTimer::singleShot(0, this, [&] { delivered = true; });
+        EventPump::pumpNow();
+        QVERIFY(delivered);
+        delivered = false;
+        QTimer::singleShot(0, this, [&] { delivered = true; });
+        // pump() passes at most every 10 ms; a loop of pumps gets there quickly.
+        QElapsedTimer clock;
+        clock.start();
+        while (!delivered && clock.elapsed() < 5000) EventPump::pump();
+        QVERIFY(delivered);
+    }
+};
+
+QTEST_MAIN(WindowMechanismsTest)
+#include "test_window_mechanisms.moc"
