@@ -10,7 +10,7 @@ namespace tavrel {
 struct HistogramRange {
     std::int32_t first = 0;  ///< smallest non-empty class
     std::int32_t lo = 0;     ///< first − 1, or 0 when first is 0
-    std::int32_t hi = 0;     ///< largest non-empty class + 1
+    std::int32_t hi = 0;     ///< largest non-empty class + 1, at most the last class (60000)
 };
 
 /** Counts per class of width one count, classes k = 0..60000. */

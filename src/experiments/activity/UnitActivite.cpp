@@ -1,0 +1,507 @@
+#include "experiments/activity/UnitActivite.h"
+
+#include "shell/EventPump.h"
+#include "shell/Pauses.h"
+#include "shell/Printing.h"
+#include "shell/SessionStamp.h"
+#include "shell/SharedSettings.h"
+#include "sim/NumberFormat.h"
+#include "widgets/ChartPanel.h"
+#include "widgets/ChartSeries.h"
+#include "widgets/Pictures.h"
+#include "widgets/RadioGroup.h"
+#include "widgets/SpinEdit.h"
+#include "widgets/StopPicture.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <chrono>
+
+using tavrel::Real;
+
+namespace {
+
+/** Design values of the inputs: every visit starts from them. */
+constexpr int kDefaultMeasurements = 10000;
+constexpr int kDefaultDurationMs = 50;
+constexpr int kRealTimeYes = 0;
+constexpr int kRealTimeNo = 1;
+/** Above this mean the final histogram is drawn as an area: bars would be thinner than a pixel. */
+constexpr Real kAreaAboveMean = 5000;
+
+/** The system's millisecond tick count. */
+std::int64_t tickCountMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+QLabel* makeLabel(const char* name, const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
+
+void makeRedBold(QLabel* label, int pointSizeDelta = 0) {
+    QFont font = label->font();
+    font.setBold(true);
+    if (pointSizeDelta) font.setPointSize(font.pointSize() + pointSizeDelta);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::red);
+    label->setPalette(palette);
+}
+
+QLineEdit* makeField(const char* name, QWidget* parent) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return edit;
+}
+
+QPushButton* makeButton(const char* name, const QString& text, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    return button;
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : ExperimentWindow(1, parent) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Activité"));
+    separator_ = QLocale::system().decimalPoint().toStdString();
+    buildControls();
+    buildChart();
+    buildConnections();
+    layOut();
+}
+
+TForm1::~TForm1() = default;
+
+const CaptionSet& TForm1::FR() {
+    using P = CaptionProperty;
+    static const CaptionSet set{
+        "FR",
+        {
+            {"window", P::Caption, 0, "Activité"},
+            {"Moyenne_", P::Caption, 0, "Moyenne"},
+            {"EcartType", P::Caption, 0, "EcartType"},
+            {"Total", P::Caption, 0, "Total"},
+            {"Nb_de_mesures", P::Caption, 0, "Nb de mesures"},
+            {"No_de_mesure", P::Caption, 0, "No_de_mesure"},
+            {"Label1", P::Caption, 0, "Duree Comptage ms"},
+            {"Label2", P::Caption, 0, "arrondi_a"},
+            {"Reste", P::Caption, 0, "Reste"},
+            {"Label3", P::Caption, 0, "EctTh"},
+            {"Label4", P::Caption, 0, "TempsTotal (sec)"},
+            {"Label5", P::Caption, 0, "Mesure en cours"},
+            {"Image1", P::Hint, 0, "Arret d'urgence et sortie du programme"},
+            {"SpinEdit1", P::Hint, 0, "entre 2 et 60 000"},
+            {"SpinEdit2", P::Hint, 0, "entre 50 et 100 000"},
+            {"Chart1", P::TitleLine, 1, "Diagramme en batons des nombres de désintégrations par unité"},
+            {"Chart1", P::TitleLine, 2, " de temps de comptage"},
+            {"Series1", P::SeriesTitle, 0, "Mesures"},
+            {"Series5", P::SeriesTitle, 0, "Mesures"},
+            {"Series3", P::SeriesTitle, 0, "Gauss"},
+            {"Series2", P::SeriesTitle, 0, "Poisson"},
+            {"Memo1", P::MemoLine, 1, "La "},
+            {"Memo1", P::MemoLine, 2, "moyenne "},
+            {"Memo1", P::MemoLine, 3, "max "},
+            {"Memo1", P::MemoLine, 4, "autorisée "},
+            {"Memo1", P::MemoLine, 5, "par la "},
+            {"Memo1", P::MemoLine, 6, "factorielle "},
+            {"Memo1", P::MemoLine, 7, "est 1754"},
+            {"Impression", P::Caption, 0, "Impression_Graphique"},
+            {"Button1", P::Caption, 0, "Impression_page"},
+            {"Button2Fichier", P::Caption, 0, "Rappel Fichier"},
+            {"RadioGroup1", P::Hint, 0, "choix de la distance source-compteur"},
+            {"RadioGroup1", P::Caption, 0, "Distance en cm"},
+            {"RadioGroup2", P::Hint, 0, "affiche ou n'affiche pas la construction de l'histogramme"},
+            {"RadioGroup2", P::Caption, 0, "Tracé temps réel"},
+            {"RadioGroup2", P::Item, 1, "oui"},
+            {"RadioGroup2", P::Item, 2, "non"},
+            {"Activite", P::Caption, 0, "Départ Mesures Activité"},
+            {"Fin", P::Caption, 0, "Menu"},
+            {"Button2", P::Caption, 0, "STOP"},
+            {"Edit6", P::Text, 0, "Gauss ou Poisson ?"},
+        },
+    };
+    return set;
+}
+
+void TForm1::buildControls() {
+    QWidget* p = page();
+
+    Edit2 = makeField("Edit2", p);
+    Edit2->setFrame(false);
+    Edit2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Edit2->setAccessibleName(QStringLiteral("Date, heure et noms de la séance"));
+
+    Label5 = makeLabel("Label5", QStringLiteral("Mesure en cours"), p);
+    makeRedBold(Label5, 6);
+    Label5->hide();
+
+    Image3 = makeLabel("Image3", QString(), p);
+    Image3->setPixmap(Pictures::logo(100));
+    Image3->setAccessibleName(QStringLiteral("Logo"));
+
+    Nb_de_mesures = makeLabel("Nb_de_mesures", QStringLiteral("Nb de mesures"), p);
+    makeRedBold(Nb_de_mesures);
+    SpinEdit1 = new SpinEdit(QStringLiteral("SpinEdit1"), 2, 60000, kDefaultMeasurements, p);
+    SpinEdit1->setToolTip(QStringLiteral("entre 2 et 60 000"));
+
+    Label1 = makeLabel("Label1", QStringLiteral("Duree Comptage ms"), p);
+    makeRedBold(Label1);
+    SpinEdit2 = new SpinEdit(QStringLiteral("SpinEdit2"), 50, 100000, kDefaultDurationMs, p);
+    SpinEdit2->setIncrement(25);
+    SpinEdit2->setToolTip(QStringLiteral("entre 50 et 100 000"));
+
+    RadioGroup1 = new RadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("Distance en cm"),
+                                 {QStringLiteral("3"), QStringLiteral("4.25"), QStringLiteral("6"),
+                                  QStringLiteral("8.5"), QStringLiteral("12")},
+                                 5, 0, p);
+    RadioGroup1->setToolTip(QStringLiteral("choix de la distance source-compteur"));
+    chosenDistance_ = RadioGroup1->currentText();
+
+    RadioGroup2 = new RadioGroup(QStringLiteral("RadioGroup2"), QStringLiteral("Tracé temps réel"),
+                                 {QStringLiteral("oui"), QStringLiteral("non")}, 2, kRealTimeNo, p);
+    RadioGroup2->setToolTip(
+        QStringLiteral("affiche ou n'affiche pas la construction de l'histogramme"));
+
+    Activite = makeButton("Activite", QStringLiteral("Départ Mesures Activité"), p);
+    Activite->setDefault(true);
+    QFont startFont = Activite->font();
+    startFont.setBold(true);
+    Activite->setFont(startFont);
+    Activite->setMinimumHeight(36);
+
+    No_de_mesure = makeLabel("No_de_mesure", QStringLiteral("No_de_mesure"), p);
+    Edit5 = makeField("Edit5", p);
+    Moyenne_ = makeLabel("Moyenne_", QStringLiteral("Moyenne"), p);
+    Edit2M = makeField("Edit2M", p);
+    EcartType = makeLabel("EcartType", QStringLiteral("EcartType"), p);
+    Edit3E = makeField("Edit3E", p);
+    Label3 = makeLabel("Label3", QStringLiteral("EctTh"), p);
+    Edit4th = makeField("Edit4th", p);
+    Total = makeLabel("Total", QStringLiteral("Total"), p);
+    Edit4T = makeField("Edit4T", p);
+    Label4 = makeLabel("Label4", QStringLiteral("TempsTotal (sec)"), p);
+    Edit1 = makeField("Edit1", p);
+
+    Button1 = makeButton("Button1", QStringLiteral("Impression_page"), p);
+
+    Edit6 = makeField("Edit6", p);
+    Edit6->setAlignment(Qt::AlignCenter);
+    Edit6->setText(QStringLiteral("Gauss ou Poisson ?"));
+    QFont questionFont = Edit6->font();
+    questionFont.setPointSize(questionFont.pointSize() + 10);
+    questionFont.setBold(true);
+    Edit6->setFont(questionFont);
+    QPalette questionPalette = Edit6->palette();
+    questionPalette.setColor(QPalette::Text, Qt::red);
+    Edit6->setPalette(questionPalette);
+    Edit6->setAccessibleName(QStringLiteral("Réponse à la question Gauss ou Poisson"));
+
+    // Each field is announced by its label.
+    nameByLabel(Nb_de_mesures, SpinEdit1);
+    nameByLabel(Label1, SpinEdit2);
+    nameByLabel(No_de_mesure, Edit5);
+    nameByLabel(Moyenne_, Edit2M);
+    nameByLabel(EcartType, Edit3E);
+    nameByLabel(Label3, Edit4th);
+    nameByLabel(Total, Edit4T);
+    nameByLabel(Label4, Edit1);
+
+    // Controls of the window's design that stay hidden and have no function; the caption
+    // set still writes their texts.
+    Label2 = makeLabel("Label2", QStringLiteral("arrondi_a"), p);
+    Reste = makeLabel("Reste", QStringLiteral("Reste"), p);
+    Memo1 = new QPlainTextEdit(p);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setPlainText(QStringLiteral("La \nmoyenne \nmax \nautorisée \npar la \nfactorielle \nest 1754"));
+    Impression = makeButton("Impression", QStringLiteral("Impression_Graphique"), p);
+    Button2Fichier = makeButton("Button2Fichier", QStringLiteral("Rappel Fichier"), p);
+    Button2 = makeButton("Button2", QStringLiteral("STOP"), p);
+    for (QWidget* hidden : std::initializer_list<QWidget*>{Label2, Reste, Memo1, Impression,
+                                                           Button2Fichier, Button2})
+        hidden->hide();
+}
+
+void TForm1::buildChart() {
+    Chart1 = new ChartPanel(page());
+    Chart1->setObjectName(QStringLiteral("Chart1"));
+    Chart1->setTitleLines({QStringLiteral("Diagramme en batons des nombres de désintégrations par unité"),
+                           QStringLiteral(" de temps de comptage")});
+    Chart1->setLegendVisible(true);
+    Chart1->setAxisAutomatic(ChartPanel::Axis::Bottom);
+    Chart1->setAxisAutomatic(ChartPanel::Axis::Left);
+
+    SeriesStyle bars;
+    bars.kind = SeriesKind::Bars;
+    bars.title = QStringLiteral("Mesures");
+    bars.color = Qt::red;
+    bars.outline = Qt::red;
+    bars.brush = Qt::HorPattern;
+    Series1 = Chart1->addSeries(QStringLiteral("Series1"), bars);
+
+    SeriesStyle area;
+    area.kind = SeriesKind::Area;
+    area.title = QStringLiteral("Mesures");
+    area.color = Qt::red;
+    area.brush = Qt::SolidPattern;
+    Series5 = Chart1->addSeries(QStringLiteral("Series5"), area);
+
+    SeriesStyle gauss;
+    gauss.kind = SeriesKind::Points;
+    gauss.title = QStringLiteral("Gauss");
+    gauss.color = Qt::yellow;
+    gauss.outline = Qt::blue;
+    gauss.shape = PointShape::Diamond;
+    gauss.pointSize = 8;
+    Series3 = Chart1->addSeries(QStringLiteral("Series3"), gauss);
+
+    SeriesStyle poisson;
+    poisson.kind = SeriesKind::Points;
+    poisson.title = QStringLiteral("Poisson");
+    poisson.color = QColor(128, 255, 0);
+    poisson.outline = Qt::blue;
+    poisson.shape = PointShape::Circle;
+    poisson.pointSize = 7;
+    Series2 = Chart1->addSeries(QStringLiteral("Series2"), poisson);
+}
+
+void TForm1::buildConnections() {
+    connectAction(Activite, [this] { ActiviteClick(); });
+    connectAction(Button1, [this] { Button1Click(); });
+    connect(RadioGroup1, &RadioGroup::itemClicked, this, [this](int) { RadioGroup1Click(); });
+}
+
+void TForm1::layOut() {
+    QWidget* p = page();
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(Edit2, 2);
+    top->addStretch(1);
+    QSizePolicy keepPlace = Label5->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);  // showing it must not shift the other controls
+    Label5->setSizePolicy(keepPlace);
+    top->addWidget(Label5);
+    top->addStretch(1);
+    top->addWidget(Image1);
+    top->addSpacing(12);
+    Fin->setMinimumWidth(100);
+    top->addWidget(Fin);
+
+    auto* inputs = new QGridLayout;
+    inputs->addWidget(Nb_de_mesures, 0, 0);
+    inputs->addWidget(SpinEdit1, 0, 1);
+    inputs->addWidget(Label1, 1, 0);
+    inputs->addWidget(SpinEdit2, 1, 1);
+    inputs->setColumnStretch(1, 1);
+
+    auto* results = new QGridLayout;
+    int row = 0;
+    for (auto [label, field] : std::initializer_list<std::pair<QLabel*, QLineEdit*>>{
+             {No_de_mesure, Edit5},
+             {Moyenne_, Edit2M},
+             {EcartType, Edit3E},
+             {Label3, Edit4th},
+             {Total, Edit4T},
+             {Label4, Edit1}}) {
+        results->addWidget(label, row, 0);
+        results->addWidget(field, row, 1);
+        ++row;
+    }
+    results->setColumnStretch(1, 1);
+
+    auto* logoRow = new QHBoxLayout;
+    logoRow->addStretch();
+    logoRow->addWidget(Image3);
+    logoRow->addStretch();
+
+    auto* left = new QVBoxLayout;
+    left->addLayout(logoRow);
+    left->addSpacing(6);
+    left->addLayout(inputs);
+    left->addWidget(RadioGroup1);
+    left->addWidget(RadioGroup2);
+    left->addSpacing(6);
+    left->addWidget(Activite);
+    left->addSpacing(12);
+    left->addLayout(results);
+    left->addSpacing(12);
+    left->addWidget(Button1);
+    left->addStretch(1);
+
+    auto* leftPanel = new QWidget(p);
+    leftPanel->setObjectName(QStringLiteral("panneauGauche"));
+    leftPanel->setLayout(left);
+    leftPanel->setFixedWidth(330);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(Chart1, 1);
+    right->addWidget(Edit6);
+    Chart1->setMinimumSize(600, 480);
+
+    auto* body = new QHBoxLayout;
+    body->addWidget(leftPanel);
+    body->addLayout(right, 1);
+
+    auto* pageLayout = new QVBoxLayout(p);
+    pageLayout->addLayout(top);
+    pageLayout->addLayout(body, 1);
+
+    // Keyboard order: inputs, start, read-outs, print, question, then the ways out.
+    QWidget* order[] = {SpinEdit1, SpinEdit2, RadioGroup1, RadioGroup2, Activite, Edit5, Edit2M,
+                        Edit3E,    Edit4th,   Edit4T,      Edit1,       Button1,  Edit6,  Edit2,
+                        Fin,       Image1};
+    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void TForm1::Init() {
+    applyCaptions({&FR()});
+    EventPump::pump();
+    emptyFields();
+    Edit2->setText(SessionStamp());
+    clearSeries();
+    showStopPicture();
+    playScript([this] {
+        // A short real-time run at 8.5 cm, so that the histogram is seen building up.
+        RadioGroup2->setItemIndex(kRealTimeYes);
+        RadioGroup1->setItemIndex(3);
+        SpinEdit1->setValue(400);
+        SpinEdit2->setValue(50);
+        runHandler([this] { ActiviteClick(); });
+        TempoX(20000);
+        TempoX(20000);
+        // A long run at 3 cm, where the histogram is close to the Gauss curve.
+        RadioGroup2->setItemIndex(kRealTimeNo);
+        RadioGroup1->setItemIndex(0);
+        SpinEdit1->setValue(10000);
+        SpinEdit2->setValue(250);
+        runHandler([this] { ActiviteClick(); });
+        TempoX(20000);
+        TempoX(20000);
+    });
+}
+
+void TForm1::ActiviteClick() {
+    // The generator forms π = 4·arctan 1 itself.
+    Label5->show();
+    clearSeries();
+    EventPump::pump();
+    emptyFields();
+    separator_ = QLocale::system().decimalPoint().toStdString();
+
+    tavrel::ActivityInputs inputs;
+    inputs.measurementCount = SpinEdit1->value();
+    inputs.distanceIndex = RadioGroup1->itemIndex();
+    inputs.realTime = RadioGroup2->itemIndex() == kRealTimeYes;
+    EventPump::pump();
+
+    inputs.durationMs = SpinEdit2->value();
+    const std::int32_t mean = tavrel::ActivityModel::meanFor(inputs.durationMs, inputs.distanceIndex);
+    EventPump::pump();
+
+    model_.generate(mean, inputs.measurementCount);
+    model_.resetAccumulation();
+    const std::int64_t startTick = tickCountMs();
+    EventPump::pump();
+
+    model_.count(inputs.realTime, *this);
+
+    showStatistics(model_.statistics());
+    if (inputs.measurementCount >= 2) drawFinalChart(startTick);
+
+    Label5->hide();
+    if (sharedSettings().isDemo()) {
+        EventPump::pumpNow();
+        TempoX(10000);
+        TempoX(10000);
+        TempoX(10000);
+    }
+}
+
+void TForm1::showStatistics(const tavrel::SeriesStatistics& statistics) {
+    Edit2M->setText(general(statistics.mean, 12, 3));
+    Edit3E->setText(fixed(statistics.deviation, 10, 3));
+    Edit4th->setText(fixed(statistics.theoreticalDeviation, 10, 3));
+    Edit4T->setText(fixed(statistics.total, 12, 0));
+}
+
+void TForm1::drawFinalChart(std::int64_t startTick) {
+    QApplication::beep();
+    const tavrel::HistogramRange range = *model_.range();
+    clearSeries();
+
+    model_.computePoissonCurve();
+    // The elapsed time covers the counting loop and the Poisson curve.
+    Edit1->setText(fixed(static_cast<Real>(tickCountMs() - startTick) * 0.001L, 12, 2));
+
+    const auto& poisson = model_.poissonCurve();
+    for (std::int32_t k = range.lo; k <= range.hi; ++k)
+        Series2->addXY(k, static_cast<double>(poisson[static_cast<std::size_t>(k)]));
+
+    // N′ is the measurement-count field as it reads now: the user may have changed it.
+    const auto gauss = model_.gaussCurve(range, SpinEdit1->value());
+    for (std::int32_t k = range.lo; k <= range.hi; ++k)
+        Series3->addXY(k, static_cast<double>(gauss[static_cast<std::size_t>(k - range.lo)]));
+
+    ChartSeries* histogram = model_.statistics().mean > kAreaAboveMean ? Series5 : Series1;
+    const tavrel::Histogram& h = model_.histogram();
+    for (std::int32_t k = range.first; k <= range.hi; ++k) histogram->addXY(k, h[k]);
+
+    Edit2->setText(SessionStamp());
+}
+
+void TForm1::TraceTempsReel() {
+    TempoX(10LL * SpinEdit2->value());
+    // The histogram's own range, whatever the mean: a large mean must not leave the
+    // chart empty until the end of the run. Only the range is cleared and re-added and
+    // the replot is queued, so a redraw costs far less than the pause before it.
+    const auto range = model_.range();
+    if (!range) return;
+    Series1->clear();
+    const tavrel::Histogram& h = model_.histogram();
+    for (std::int32_t k = range->lo; k <= range->hi; ++k) Series1->addXY(k, h[k]);
+}
+
+void TForm1::Button1Click() { Printing::printWindowPage(this); }
+
+void TForm1::Button2Click() { Stop(); }
+
+void TForm1::RadioGroup1Click() { chosenDistance_ = RadioGroup1->currentText(); }
+
+void TForm1::onMeasurement(std::int32_t i, std::int32_t, Real runningSum) {
+    Edit5->setText(QString::number(i));
+    Edit2M->setText(general(runningSum / i, 12, 3));
+    Edit4T->setText(fixed(runningSum, 12, 0));
+}
+
+void TForm1::onRealTimeTrace(std::int32_t) { TraceTempsReel(); }
+
+void TForm1::yield() { EventPump::pump(); }
+
+void TForm1::emptyFields() {
+    for (QLineEdit* field : {Edit1, Edit5, Edit2M, Edit4T, Edit3E, Edit4th}) field->clear();
+}
+
+void TForm1::clearSeries() {
+    for (ChartSeries* series : {Series1, Series5, Series3, Series2}) series->clear();
+}
+
+QString TForm1::fixed(Real value, int precision, int digits) const {
+    return QString::fromStdString(tavrel::formatFixed(value, precision, digits, separator_));
+}
+
+QString TForm1::general(Real value, int precision, int digits) const {
+    return QString::fromStdString(tavrel::formatGeneral(value, precision, digits, separator_));
+}

@@ -1,0 +1,119 @@
+#include "sim/CountingStatistics.h"
+
+#include "sim/FloatError.h"
+#include "sim/PoissonGenerator.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tavrel {
+
+void CountAccumulator::add(std::int32_t count) {
+    n_ = checkedInt32(std::int64_t{n_} + 1);
+    sum_ += count;
+    // The square of a count above 46340 does not fit in 32 bits: form it in 64.
+    sumOfSquares_ += static_cast<Real>(std::int64_t{count} * count);
+}
+
+SeriesStatistics CountAccumulator::statistics() const {
+    SeriesStatistics s;
+    const Real n = n_;
+    s.total = sum_;
+    s.mean = checkedDiv(sum_, n);  // an empty series is 0/0
+    // Q/N − x̄² is never negative in exact arithmetic; clamp the rounding residue of a series
+    // of nearly equal large counts instead of failing on its square root.
+    const Real variance = std::max<Real>(0, checkedDiv(sumOfSquares_, n) - s.mean * s.mean);
+    s.deviation = std::sqrt(variance);
+    if (s.deviation < kMinimumDeviation) s.deviation = kMinimumDeviation;
+    s.theoreticalDeviation = checkedSqrt(s.mean);
+    return s;
+}
+
+SeriesStatistics computeSeriesStatistics(std::span<const std::int32_t> counts) {
+    CountAccumulator acc;
+    for (const std::int32_t c : counts) acc.add(c);
+    return acc.statistics();
+}
+
+namespace {
+
+constexpr std::int32_t kExactLast = 200;
+constexpr std::int32_t kLast = kClassCount - 1;
+
+/**
+ * exp(x) of an extended real is exactly 0 below about −11400 (the smallest subnormal is
+ * 2⁻¹⁶⁴⁴⁵ ≈ e⁻¹¹³⁹⁹); with a wide margin, an exponent below this gives 0 without calling exp.
+ */
+constexpr Real kZeroExponent = -11600;
+
+}  // namespace
+
+std::vector<Real> poissonReference(Real mean, std::int32_t n) {
+    std::vector<Real> curve(kClassCount, Real{0});
+    const Real count = n;
+    if (mean == 0) {
+        // Every count of the series was 0: all the weight sits at k = 0, and ln 0 is avoided.
+        curve[0] = count;
+        return curve;
+    }
+    const Real lnMean = checkedLn(mean);  // a negative mean fails here
+    const Real expMinusMean = std::exp(-mean);
+    const Real pi = 4 * std::atan(1.0L);
+
+    // k ≤ 200: N × e^(−x̄) × x̄^k / k!, k! as the running product of reals.
+    Real factorial = 1;
+    for (std::int32_t k = 0; k <= kExactLast; ++k) {
+        if (k > 0) factorial = factorial * static_cast<Real>(k);
+        curve[static_cast<std::size_t>(k)] =
+            expMinusMean * PowerOf(mean, static_cast<Real>(k)) / factorial * count;
+    }
+
+    // k > 200: N × exp((k·ln x̄ − x̄) − (k·ln k − k + ½·ln(2πk))). Far from the mean the
+    // exponent drops below kZeroExponent, where the value is exactly 0 and exp is skipped; the
+    // logarithms themselves are only evaluated where the exponent can still be above it.
+    // The exponent g(k) is concave (g'' = −1/k + 1/(2k²) < 0) and peaks near k = x̄, so the
+    // classes with g(k) ≥ kZeroExponent form one interval, found by bisection on each side.
+    const auto exponent = [&](std::int32_t k) {
+        const Real kk = k;
+        const Real a = kk * lnMean - mean;
+        const Real b = kk * std::log(kk) - kk + 0.5L * std::log(2 * kk * pi);
+        return a - b;
+    };
+    const std::int32_t peak = static_cast<std::int32_t>(std::clamp<Real>(
+        std::floor(mean), static_cast<Real>(kExactLast + 1), static_cast<Real>(kLast)));
+    if (exponent(peak) < kZeroExponent) return curve;  // only when x̄ is far outside 0..60000
+
+    // Lowest class of the interval: g is increasing on [201, peak].
+    std::int32_t first = kExactLast + 1;
+    if (exponent(first) < kZeroExponent) {
+        std::int32_t below = first, above = peak;  // g(below) < limit ≤ g(above)
+        while (above - below > 1) {
+            const std::int32_t mid = below + (above - below) / 2;
+            (exponent(mid) < kZeroExponent ? below : above) = mid;
+        }
+        first = above;
+    }
+    // Highest class of the interval: g is decreasing on [peak + 1, 60000].
+    std::int32_t last = kLast;
+    if (exponent(last) < kZeroExponent) {
+        std::int32_t within = peak, beyond = last;  // g(within) ≥ limit > g(beyond)
+        while (beyond - within > 1) {
+            const std::int32_t mid = within + (beyond - within) / 2;
+            (exponent(mid) < kZeroExponent ? beyond : within) = mid;
+        }
+        last = within;
+    }
+    for (std::int32_t k = first; k <= last; ++k) {
+        const Real g = exponent(k);
+        if (g >= kZeroExponent) curve[static_cast<std::size_t>(k)] = std::exp(g) * count;
+    }
+    return curve;
+}
+
+Real gaussReference(Real mean, Real deviation, Real nPrime, std::int32_t k) {
+    const Real kk = k;
+    const Real g = std::exp(checkedDiv((mean - kk) * (kk - mean), 2 * deviation * deviation));
+    return checkedDiv(g, std::sqrt(6.28318L) * deviation) * nPrime;
+}
+
+}  // namespace tavrel
