@@ -14,13 +14,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
+#include <QElapsedTimer>
 #include <QTextBlock>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -38,16 +38,43 @@ void whenModalOpens(const QString& className, std::function<void(ExperimentWindo
     timer->start();
 }
 
-/** Exit status of a child process that runs `body` (which must end the process). */
-int exitStatusOf(const std::function<void()>& body) {
-    const pid_t child = fork();
-    if (child == 0) {
-        body();
-        _exit(99);  // the stop did not end the program
+/** A window of the common kind, whose stop ends the program with status 0. */
+class PlainWindow : public ExperimentWindow {
+public:
+    PlainWindow() : ExperimentWindow(0) {}
+    void Init() override { showStopPicture(); }
+};
+
+/**
+ * Child side of the emergency-stop tests: opens a window, clicks its stop picture (for
+ * the activity window in the middle of a run) and reports 99 if the program went on.
+ */
+int runStopChild(const QString& which) {
+    Pauses::setStepDuration(std::chrono::nanoseconds(0));
+    if (which == QLatin1String("plain")) {
+        PlainWindow window;
+        window.show();
+        window.Init();
+        window.Image1->click();
+        return 99;
     }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    TForm1 window;
+    window.show();
+    window.Init();
+    QTimer::singleShot(0, &window, [&window] { window.Image1->click(); });
+    window.findChild<SpinEdit*>(QStringLiteral("SpinEdit1"))->setValue(60000);
+    window.findChild<QPushButton*>(QStringLiteral("Activite"))->click();
+    return 99;
+}
+
+constexpr char kStopChildOption[] = "--stop-child";
+
+/** Exit status of this program started again as the child of a stop test. */
+int exitStatusOfStopChild(const QString& which) {
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kStopChildOption), which});
+    if (!child.waitForFinished(60000)) return -1;
+    return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -2;
 }
 
 }  // namespace
@@ -225,18 +252,19 @@ private slots:
     }
 
     void emergencyStopEndsTheProgramWithTheWindowsStatus() {
-        // The activity window ends the program with status 1, in the middle of a run too.
-        const int status = exitStatusOf([] {
-            TForm1 window;
-            window.show();
-            window.Init();
-            QTimer::singleShot(0, &window, [&window] { window.Image1->click(); });
-            window.findChild<SpinEdit*>(QStringLiteral("SpinEdit1"))->setValue(60000);
-            window.findChild<QPushButton*>(QStringLiteral("Activite"))->click();
-        });
-        QCOMPARE(status, 1);
+        // The activity window ends the program with status 1, in the middle of a run too;
+        // the other windows with status 0.
+        QCOMPARE(exitStatusOfStopChild(QStringLiteral("activity")), 1);
+        QCOMPARE(exitStatusOfStopChild(QStringLiteral("plain")), 0);
     }
 };
 
-QTEST_MAIN(MenuTest)
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], kStopChildOption) == 0)
+        return runStopChild(QString::fromLatin1(argv[2]));
+    MenuTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "test_menu.moc"

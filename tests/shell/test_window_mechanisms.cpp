@@ -18,6 +18,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <QElapsedTimer>
 #include <QTextBlock>
 #include <QVBoxLayout>
 
