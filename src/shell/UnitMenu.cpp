@@ -248,7 +248,7 @@ QWidget* TForm3::buildSettings() {
         label->setStyleSheet(QStringLiteral("color: blue;"));
         label->setBuddy(field);
         field->setAccessibleName(label->text());
-        field->setMinimumWidth(70);
+        field->setFixedWidth(90);
         grid->addWidget(label, 0, column);
         grid->addWidget(field, 1, column);
         ++column;

@@ -46,6 +46,24 @@ constexpr std::int32_t kLast = kClassCount - 1;
  */
 constexpr Real kZeroExponent = -11600;
 
+/**
+ * Stirling's form of ln k!, k·ln k − k + ½·ln(2πk) with π = 4·arctan 1, for k = 201..60000.
+ * It does not depend on the mean: computed once (two logarithms per class, a few ms) and
+ * kept for the life of the program (under 1 MB), it halves the cost of every later curve.
+ */
+const std::vector<Real>& stirlingLnFactorials() {
+    static const std::vector<Real> table = [] {
+        std::vector<Real> t(kClassCount, Real{0});
+        const Real pi = 4 * std::atan(1.0L);
+        for (std::int32_t k = kExactLast + 1; k <= kLast; ++k) {
+            const Real kk = k;
+            t[static_cast<std::size_t>(k)] = kk * std::log(kk) - kk + 0.5L * std::log(2 * kk * pi);
+        }
+        return t;
+    }();
+    return table;
+}
+
 }  // namespace
 
 std::vector<Real> poissonReference(Real mean, std::int32_t n) {
@@ -58,7 +76,6 @@ std::vector<Real> poissonReference(Real mean, std::int32_t n) {
     }
     const Real lnMean = checkedLn(mean);  // a negative mean fails here
     const Real expMinusMean = std::exp(-mean);
-    const Real pi = 4 * std::atan(1.0L);
 
     // k ≤ 200: N × e^(−x̄) × x̄^k / k!, k! as the running product of reals.
     Real factorial = 1;
@@ -69,22 +86,18 @@ std::vector<Real> poissonReference(Real mean, std::int32_t n) {
     }
 
     // k > 200: N × exp((k·ln x̄ − x̄) − (k·ln k − k + ½·ln(2πk))). Far from the mean the
-    // exponent drops below kZeroExponent, where the value is exactly 0 and exp is skipped; the
-    // logarithms themselves are only evaluated where the exponent can still be above it.
+    // exponent drops below kZeroExponent, where the value is exactly 0 and exp is skipped.
     // The exponent g(k) is concave (g'' = −1/k + 1/(2k²) < 0) and peaks near k = x̄, so the
     // classes with g(k) ≥ kZeroExponent form one interval, found by bisection on each side.
+    const std::vector<Real>& lnFactorial = stirlingLnFactorials();
     const auto exponent = [&](std::int32_t k) {
-        const Real kk = k;
-        const Real a = kk * lnMean - mean;
-        const Real b = kk * std::log(kk) - kk + 0.5L * std::log(2 * kk * pi);
-        return a - b;
+        return (static_cast<Real>(k) * lnMean - mean) - lnFactorial[static_cast<std::size_t>(k)];
     };
     const std::int32_t peak = static_cast<std::int32_t>(std::clamp<Real>(
         std::floor(mean), static_cast<Real>(kExactLast + 1), static_cast<Real>(kLast)));
-    if (exponent(peak) < kZeroExponent) return curve;  // only when x̄ is far outside 0..60000
+    if (exponent(peak) < kZeroExponent) return curve;  // only when x̄ is far beyond 60000
 
-    // Lowest class of the interval: g is increasing on [201, peak].
-    std::int32_t first = kExactLast + 1;
+    std::int32_t first = kExactLast + 1;  // g increases on [201, peak]
     if (exponent(first) < kZeroExponent) {
         std::int32_t below = first, above = peak;  // g(below) < limit ≤ g(above)
         while (above - below > 1) {
@@ -93,8 +106,7 @@ std::vector<Real> poissonReference(Real mean, std::int32_t n) {
         }
         first = above;
     }
-    // Highest class of the interval: g is decreasing on [peak + 1, 60000].
-    std::int32_t last = kLast;
+    std::int32_t last = kLast;  // g decreases on [peak + 1, 60000]
     if (exponent(last) < kZeroExponent) {
         std::int32_t within = peak, beyond = last;  // g(within) ≥ limit > g(beyond)
         while (beyond - within > 1) {

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 
 namespace tavrel {
 
@@ -111,11 +113,72 @@ Domain tableDomain(const Window& w) {
     return Domain{w.lo, w.hi};
 }
 
+/**
+ * Appends `copies` times the value k. The table has about 64000 entries: filling them in
+ * blocks of 16 (vector stores) rather than one by one is a good part of the build time.
+ */
+void appendRun(std::vector<std::int32_t>& values, std::int32_t k, std::int64_t copies) {
+    if (copies <= 0) return;
+    const std::size_t start = values.size();
+    values.resize(start + static_cast<std::size_t>(copies));
+    std::int32_t* p = values.data() + start;
+    std::int32_t* const end = values.data() + values.size();
+    std::int32_t block[16];
+    std::fill(std::begin(block), std::end(block), k);
+    for (; end - p >= 16; p += 16) std::memcpy(p, block, sizeof block);
+    for (; p != end; ++p) *p = k;
+}
+
 /** Appends value k to the sampling table Round(weight) times. */
 void appendValue(std::vector<std::int32_t>& values, std::int32_t k, Real weight) {
-    const std::int64_t copies = Round(weight);
-    if (copies > 0) values.insert(values.end(), static_cast<std::size_t>(copies), k);
+    appendRun(values, k, Round(weight));
 }
+
+/** Round(weight) of one value, and whether the weight is certainly below kScanStop. */
+struct RoundedWeight {
+    std::int64_t copies = 0;
+    bool negligible = false;
+};
+
+/** Rounds the extended weight itself. */
+RoundedWeight roundExtended(const PoissonWeights& weight, std::int64_t k) {
+    const Real w = weight(k);
+    return {Round(w), w < kScanStop};
+}
+
+/**
+ * Round of a Stirling weight, screened in double precision: two logarithms and an exponential
+ * in extended precision cost about 120 ns, in double about 15 ns. The double result errs from
+ * the extended one by at most a few units of 2⁻⁵³ times the size of the terms of a − b (they
+ * reach 10⁷ for a mean of 320000 while a − b stays near 0); the bound below takes 32 units.
+ * Only when a rounding boundary n + ½ lies within that bound is the weight evaluated in
+ * extended precision, so the count is always Round of the extended weight.
+ */
+class StirlingScreen {
+public:
+    explicit StirlingScreen(Real mean)
+        : m_(static_cast<double>(mean)), lnM_(std::log(m_)), lnMSize_(std::fabs(lnM_) + 1) {}
+
+    RoundedWeight operator()(const PoissonWeights& weight, std::int64_t k) const {
+        const double kk = static_cast<double>(k);
+        const double lnK = std::log(kk);
+        const double a = kk * lnM_ - m_;
+        const double b = kk * lnK - kk + 0.5 * std::log(2 * kk * 3.14159265358979323846);
+        const double w = std::exp(a - b) * static_cast<double>(kScale);
+        const double size = kk * (lnMSize_ + lnK) + m_ + 64;
+        const double error = w * (32 * 0x1p-53 * size) + 0x1p-40;
+
+        const double whole = std::floor(w);
+        if (std::fabs(w - whole - 0.5) <= error) return roundExtended(weight, k);
+        return {static_cast<std::int64_t>(whole) + (w - whole > 0.5 ? 1 : 0),
+                w + error < static_cast<double>(kScanStop)};
+    }
+
+private:
+    double m_;
+    double lnM_;
+    double lnMSize_;
+};
 
 /**
  * Appends the values of [first, last] whose weight rounds to at least one entry, evaluating
@@ -123,8 +186,9 @@ void appendValue(std::vector<std::int32_t>& values, std::int32_t k, Real weight)
  * so outside the peak the weights fall monotonically: below k ≤ m − 1 going down, above
  * k ≥ m + 1 going up. Once a weight there is under kScanStop every further one is too.
  */
+template <typename Rounding>
 void appendPeak(std::vector<std::int32_t>& values, const PoissonWeights& weight,
-                std::int32_t first, std::int32_t last) {
+                std::int32_t first, std::int32_t last, Rounding rounded) {
     if (first > last) return;
     const Real m = weight.mean();
     const std::int32_t start = static_cast<std::int32_t>(
@@ -133,20 +197,17 @@ void appendPeak(std::vector<std::int32_t>& values, const PoissonWeights& weight,
     // Downwards from the peak first: copies[i] belongs to the value start − i.
     std::vector<std::int64_t> copies;
     for (std::int32_t k = start; k >= first; --k) {
-        const Real w = weight(k);
-        copies.push_back(Round(w));
-        if (w < kScanStop && k <= m - 1) break;
+        const RoundedWeight r = rounded(weight, k);
+        copies.push_back(r.copies);
+        if (r.negligible && k <= m - 1) break;
     }
     for (std::size_t i = copies.size(); i-- > 0;) {
-        if (copies[i] > 0) {
-            values.insert(values.end(), static_cast<std::size_t>(copies[i]),
-                          start - static_cast<std::int32_t>(i));
-        }
+        appendRun(values, start - static_cast<std::int32_t>(i), copies[i]);
     }
     for (std::int32_t k = start + 1; k <= last; ++k) {
-        const Real w = weight(k);
-        appendValue(values, k, w);
-        if (w < kScanStop && k >= m + 1) break;
+        const RoundedWeight r = rounded(weight, k);
+        appendRun(values, k, r.copies);
+        if (r.negligible && k >= m + 1) break;
     }
 }
 
@@ -165,9 +226,12 @@ PoissonSamplingTable makeTable(std::int32_t mean, bool full) {
         }
     } else {
         // The exact and the Stirling parts are scanned separately: each is log-concave on
-        // its own, their junction at k = 200/201 is not smooth.
-        appendPeak(table.values, weight, domain.first, std::min(domain.last, kExactLast));
-        appendPeak(table.values, weight, std::max(domain.first, kExactLast + 1), domain.last);
+        // its own, their junction at k = 200/201 is not smooth. The exact part stays in
+        // extended precision: its factorials overflow a double.
+        appendPeak(table.values, weight, domain.first, std::min(domain.last, kExactLast),
+                   roundExtended);
+        appendPeak(table.values, weight, std::max(domain.first, kExactLast + 1), domain.last,
+                   StirlingScreen(weight.mean()));
     }
     return table;
 }
@@ -183,34 +247,37 @@ PoissonSamplingTable buildPoissonSamplingTableFull(std::int32_t mean) {
 }
 
 void GeneratePoissonCounts(std::int32_t mean, std::int32_t count, std::span<std::int32_t> out) {
-    const PoissonSamplingTable table = buildPoissonSamplingTable(mean);
+    PoissonSamplingTable table = buildPoissonSamplingTable(mean);  // throws before any output
 
     UniformSource& source = UniformSource::instance();
     source.reseedFromClock();
 
-    // Draws never pick a position beyond 64000; a position beyond the filled length L holds
-    // no value and counts as outside the window, like a value outside [lo, hi].
+    // Draws never pick a position beyond 64000. Positions beyond the filled length L hold no
+    // value: they get -1, which lies below any window and is drawn again like a value outside
+    // [lo, hi]. One unsigned comparison then tests both ends of the window.
+    if (table.values.size() < static_cast<std::size_t>(kSamplingPositions)) {
+        table.values.resize(static_cast<std::size_t>(kSamplingPositions), -1);
+    }
     const std::int32_t* values = table.values.data();
-    const std::int32_t filled = static_cast<std::int32_t>(
-        std::min<std::size_t>(table.values.size(), kSamplingPositions));
-    const std::int32_t lo = table.lo;
-    const std::int32_t hi = table.hi;
+    const auto lo = static_cast<std::uint32_t>(table.lo);
+    const auto width = static_cast<std::uint32_t>(table.hi) - lo;
+
+    // Positions 1..last exist in out; a count beyond them fails once those are filled.
+    const std::int64_t last = static_cast<std::int64_t>(out.size()) - 1;
+    const std::int32_t fill = static_cast<std::int32_t>(std::min<std::int64_t>(count, last));
 
     std::uint32_t state = source.seed();
-    for (std::int32_t i = 1; i <= count; ++i) {
-        if (static_cast<std::size_t>(i) >= out.size()) {
-            source.setSeed(state);
-            throw FloatError(FloatError::Kind::RangeCheck);
-        }
+    std::int32_t* target = out.data();
+    for (std::int32_t i = 1; i <= fill; ++i) {
         std::int32_t v;
         do {
             state = UniformSource::step(state);
-            const std::int32_t j = samplingPosition(state);
-            v = j <= filled ? values[j - 1] : -1;
-        } while (v < lo || v > hi);
-        out[static_cast<std::size_t>(i)] = v;
+            v = values[samplingPosition(state) - 1];
+        } while (static_cast<std::uint32_t>(v) - lo > width);
+        target[i] = v;
     }
     source.setSeed(state);
+    if (count > fill && count > 0) throw FloatError(FloatError::Kind::RangeCheck);
 }
 
 }  // namespace tavrel

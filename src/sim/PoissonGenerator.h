@@ -23,7 +23,9 @@ struct PoissonSamplingTable {
 
 /**
  * Builds the sampling table of mean m ≥ 1 the fast way (only the entries that can round
- * to a count of one or more are evaluated). Throws FloatError for m = 0 or m < 0.
+ * to a count of one or more are evaluated), identical to buildPoissonSamplingTableFull.
+ * The table covers k = 0..60000, or the acceptance window itself when hi exceeds 60000
+ * (means above about 58300). Throws FloatError for m = 0 or m < 0.
  */
 PoissonSamplingTable buildPoissonSamplingTable(std::int32_t mean);
 
@@ -40,11 +42,12 @@ inline constexpr std::int32_t kSamplingPositions = 64000;
  * Round (halves to even) is applied to the exact product.
  */
 constexpr std::int32_t samplingPosition(std::uint32_t state) {
+    // Integer part q and fraction r / 2³² of the product; adding 2³¹ − 1 plus the parity of q
+    // carries into q exactly when r > 2³¹, or r = 2³¹ with q odd. No branch: the fraction is
+    // random, a branch on it would be mispredicted every other draw.
     const std::uint64_t product = std::uint64_t{state} * 63999u;
-    std::uint64_t q = product >> 32;
-    const std::uint64_t r = product & 0xFFFF'FFFFu;
-    if (r > 0x8000'0000u || (r == 0x8000'0000u && (q & 1u) != 0)) ++q;
-    return static_cast<std::int32_t>(q) + 1;
+    const std::uint64_t q = product >> 32;
+    return static_cast<std::int32_t>((product + 0x7FFF'FFFFu + (q & 1u)) >> 32) + 1;
 }
 
 /**

@@ -10,4 +10,8 @@ class StopPicture : public QToolButton {
     Q_OBJECT
 public:
     StopPicture(const QString& hint, QWidget* parent = nullptr);
+
+protected:
+    /** Enter and Return press the picture as Space does. */
+    void keyPressEvent(QKeyEvent* event) override;
 };

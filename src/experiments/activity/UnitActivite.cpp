@@ -13,6 +13,8 @@
 #include "widgets/SpinEdit.h"
 #include "widgets/StopPicture.h"
 
+#include <qcustomplot.h>
+
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -75,7 +77,7 @@ QPushButton* makeButton(const char* name, const QString& text, QWidget* parent) 
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : ExperimentWindow(1, parent) {
-    setObjectName(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Activité"));
     separator_ = QLocale::system().decimalPoint().toStdString();
     buildControls();
@@ -251,6 +253,8 @@ void TForm1::buildChart() {
     bars.outline = Qt::red;
     bars.brush = Qt::HorPattern;
     Series1 = Chart1->addSeries(QStringLiteral("Series1"), bars);
+    Series1->plottable()->setAntialiased(false);
+    Series1->plottable()->setAntialiasedFill(false);
 
     SeriesStyle area;
     area.kind = SeriesKind::Area;
@@ -258,6 +262,9 @@ void TForm1::buildChart() {
     area.color = Qt::red;
     area.brush = Qt::SolidPattern;
     Series5 = Chart1->addSeries(QStringLiteral("Series5"), area);
+    // An antialiased fill of a jagged outline of a thousand classes takes a few hundred
+    // milliseconds per replot; the steps of a histogram lose nothing without it.
+    Series5->plottable()->setAntialiasedFill(false);
 
     SeriesStyle gauss;
     gauss.kind = SeriesKind::Points;
@@ -413,6 +420,7 @@ void TForm1::ActiviteClick() {
 
     model_.generate(mean, inputs.measurementCount);
     model_.resetAccumulation();
+    realTimeRedraws_ = 0;
     const std::int64_t startTick = tickCountMs();
     EventPump::pump();
 
@@ -472,6 +480,7 @@ void TForm1::TraceTempsReel() {
     Series1->clear();
     const tavrel::Histogram& h = model_.histogram();
     for (std::int32_t k = range->lo; k <= range->hi; ++k) Series1->addXY(k, h[k]);
+    ++realTimeRedraws_;
 }
 
 void TForm1::Button1Click() { Printing::printWindowPage(this); }

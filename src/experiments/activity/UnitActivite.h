@@ -49,6 +49,8 @@ public:
 
     /** The run state, kept after a run until the next one overwrites it. */
     const tavrel::ActivityModel& model() const { return model_; }
+    /** Real-time redraws made by the last run (0 for runs without the trace or N ≤ 5). */
+    int realTimeRedrawCount() const { return realTimeRedraws_; }
     /** Text of the distance item chosen last. */
     const QString& chosenDistance() const { return chosenDistance_; }
 
@@ -116,4 +118,5 @@ private:
     tavrel::ActivityModel model_;
     QString chosenDistance_;
     std::string separator_;
+    int realTimeRedraws_ = 0;
 };

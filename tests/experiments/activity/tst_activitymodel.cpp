@@ -240,4 +240,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(TestActivityModel)
-#include "tst_ActivityModel.moc"
+#include "tst_activitymodel.moc"

@@ -1,0 +1,112 @@
+// Cost of the activity experiment, offscreen: a whole run from the click to the final
+// chart drawn, the Poisson curve on its own, and one real-time redraw of the histogram
+// (which must cost far less than the 10 × D pause that precedes it).
+
+#include "experiments/activity/ActivityModel.h"
+#include "experiments/activity/UnitActivite.h"
+#include "shell/Pauses.h"
+#include "widgets/ChartPanel.h"
+#include "widgets/ChartSeries.h"
+#include "widgets/RadioGroup.h"
+#include "widgets/SpinEdit.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <qcustomplot.h>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class SilentObserver : public tavrel::ActivityObserver {
+public:
+    void onMeasurement(std::int32_t, std::int32_t, tavrel::Real) override {}
+    void onRealTimeTrace(std::int32_t) override {}
+    void yield() override {}
+};
+
+void setUp(TForm1& window, int n, int duration, int distance) {
+    window.SpinEdit1->setValue(n);
+    window.SpinEdit2->setValue(duration);
+    window.RadioGroup1->setItemIndex(distance);
+    window.RadioGroup2->setItemIndex(1);  // no real-time trace
+}
+
+/**
+ * N counts of 100 s at 3 cm (mean 32000, about 1200 classes), from the click to the final
+ * chart drawn (the queued replot draws the chart's buffers). N = 60000 is the largest run;
+ * N = 10000 gives a more jagged histogram, the harder case for the area's fill.
+ */
+void BM_RunClickToChart(benchmark::State& state) {
+    TForm1 window;
+    window.resize(1280, 800);
+    window.show();
+    window.Init();
+    setUp(window, static_cast<int>(state.range(0)), 100000, 0);
+    QCoreApplication::processEvents();
+    int replots = 0;
+    QObject::connect(window.Chart1->plot(), &QCustomPlot::afterReplot, [&] { ++replots; });
+    for (auto _ : state) {
+        window.Activite->click();
+        QCoreApplication::processEvents();  // the queued replot of the final chart
+    }
+    state.counters["replots_per_run"] = benchmark::Counter(replots, benchmark::Counter::kAvgIterations);
+    state.counters["classes"] = window.Series5->count();
+}
+BENCHMARK(BM_RunClickToChart)->ArgName("N")->Arg(60000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+/** The Poisson curve of a measured mean near 32000: 60001 classes, computed once a run. */
+void BM_PoissonCurve(benchmark::State& state) {
+    tavrel::ActivityModel model;
+    SilentObserver observer;
+    model.generate(static_cast<std::int32_t>(state.range(0)), 60000);
+    model.resetAccumulation();
+    model.count(false, observer);
+    for (auto _ : state) {
+        model.computePoissonCurve();
+        benchmark::DoNotOptimize(model.poissonCurve().data());
+    }
+}
+BENCHMARK(BM_PoissonCurve)->Arg(2)->Arg(80)->Arg(32000)->Unit(benchmark::kMillisecond);
+
+/**
+ * One real-time redraw (pause set to zero) of the histogram of a run of the given duration
+ * at 3 cm: 250 ms gives a mean of 80 (about 70 classes), 100 s a mean of 32000 (about 1200).
+ * The other series are empty, as they are during a real-time run. With `replot` the chart
+ * is also redrawn and painted at once, which the next pass of the event pump does.
+ */
+void BM_RealTimeRedraw(benchmark::State& state) {
+    Pauses::setStepDuration(std::chrono::nanoseconds(0));
+    TForm1 window;
+    window.resize(1280, 800);
+    window.show();
+    window.Init();
+    setUp(window, 10000, static_cast<int>(state.range(0)), 0);
+    window.Activite->click();
+    for (ChartSeries* series : {window.Series5, window.Series3, window.Series2}) series->clear();
+    QCoreApplication::processEvents();
+    const bool replot = state.range(1) != 0;
+    for (auto _ : state) {
+        window.TraceTempsReel();
+        if (replot) window.Chart1->replotNow();
+    }
+    state.counters["classes"] = window.Series1->count();
+    state.counters["pause_ms_at_D"] = static_cast<double>(10LL * state.range(0)) *
+        std::chrono::duration<double, std::milli>(std::chrono::microseconds(67)).count();
+}
+BENCHMARK(BM_RealTimeRedraw)
+    ->ArgsProduct({{250, 100000}, {0, 1}})
+    ->ArgNames({"D", "replot"})
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,84 @@
+// Cost of the Poisson count generator and of the Poisson reference curve.
+#include "sim/CountingStatistics.h"
+#include "sim/PoissonGenerator.h"
+#include "sim/UniformSource.h"
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+#include <vector>
+
+namespace {
+
+using namespace tavrel;
+
+void means(benchmark::internal::Benchmark* b) {
+    for (const int m : {1, 10, 100, 1000, 5000, 32000, 58310, 60000, 302000, 320000}) b->Arg(m);
+}
+
+void BM_TableBuild(benchmark::State& state) {
+    const auto mean = static_cast<std::int32_t>(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(buildPoissonSamplingTable(mean));
+}
+BENCHMARK(BM_TableBuild)->Apply(means)->Unit(benchmark::kMicrosecond);
+
+void BM_TableBuildFull(benchmark::State& state) {
+    const auto mean = static_cast<std::int32_t>(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(buildPoissonSamplingTableFull(mean));
+}
+BENCHMARK(BM_TableBuildFull)->Apply(means)->Unit(benchmark::kMicrosecond);
+
+// The draw loop of GeneratePoissonCounts on a prepared table: one generator step, one
+// look-up, the window test (the unfilled positions hold -1).
+void BM_DrawFromTable(benchmark::State& state) {
+    const auto mean = static_cast<std::int32_t>(state.range(0));
+    PoissonSamplingTable table = buildPoissonSamplingTable(mean);
+    if (table.values.size() < 64000) table.values.resize(64000, -1);
+    const std::int32_t* values = table.values.data();
+    const auto lo = static_cast<std::uint32_t>(table.lo);
+    const auto width = static_cast<std::uint32_t>(table.hi) - lo;
+    std::uint32_t s = 12345;
+    for (auto _ : state) {
+        std::int32_t v;
+        do {
+            s = UniformSource::step(s);
+            v = values[samplingPosition(s) - 1];
+        } while (static_cast<std::uint32_t>(v) - lo > width);
+        benchmark::DoNotOptimize(v);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_DrawFromTable)->Arg(1)->Arg(100)->Arg(32000)->Arg(320000);
+
+void BM_StdPoissonDistribution(benchmark::State& state) {
+    std::mt19937 engine(12345);
+    std::poisson_distribution<int> poisson(static_cast<double>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(poisson(engine));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_StdPoissonDistribution)->Arg(1)->Arg(100)->Arg(32000)->Arg(320000);
+
+// A whole call: table, re-seeding and 65000 draws into the activity window's array.
+void BM_GeneratePoissonCounts(benchmark::State& state) {
+    const auto mean = static_cast<std::int32_t>(state.range(0));
+    std::vector<std::int32_t> out(65001);
+    for (auto _ : state) {
+        GeneratePoissonCounts(mean, 65000, out);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetItemsProcessed(state.iterations() * 65000);
+}
+BENCHMARK(BM_GeneratePoissonCounts)->Arg(1)->Arg(100)->Arg(32000)->Arg(320000)
+    ->Unit(benchmark::kMicrosecond);
+
+// The activity window's Poisson curve: all 60001 classes, for a measured mean.
+void BM_PoissonReference(benchmark::State& state) {
+    const Real mean = static_cast<Real>(state.range(0)) + 0.25L;
+    for (auto _ : state) benchmark::DoNotOptimize(poissonReference(mean, 65000));
+}
+BENCHMARK(BM_PoissonReference)->Arg(1)->Arg(100)->Arg(1000)->Arg(10000)->Arg(32000)
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,133 @@
+#include "shell/Printing.h"
+
+#include "widgets/ChartPanel.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+/**
+ * Resolution of the text-and-chart page. Its chart rectangle is fixed in device pixels and
+ * was laid out for a 300-dpi printer; printing at that resolution everywhere keeps the chart
+ * below the text lines and the same size on every printer (at 1200 dpi it would shrink to a
+ * stamp and sit under the text).
+ */
+constexpr int kTextPageDpi = 300;
+
+const char* const kOpenFailed = "Impression impossible : l'imprimante n'a pas pu être ouverte.";
+const char* const kJobFailed = "Impression impossible : le travail d'impression a échoué.";
+
+std::unique_ptr<PrintBackend>& replacement() {
+    static std::unique_ptr<PrintBackend> backend;
+    return backend;
+}
+
+void beginOrThrow(QPainter& painter, QPrinter& printer) {
+    if (!painter.begin(&printer)) throw std::runtime_error(kOpenFailed);
+}
+
+void endOrThrow(QPainter& painter, QPrinter& printer) {
+    const bool ended = painter.end();
+    if (!ended || printer.printerState() == QPrinter::Error) throw std::runtime_error(kJobFailed);
+}
+
+}  // namespace
+
+bool PrintBackend::choosePrinter(QPrinter& printer, QWidget* parent) {
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Imprimer"));
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool PrintBackend::defaultPrinter(QPrinter& printer, QWidget* parent) {
+    // Without a default printer the print would go nowhere: let the user pick one (or a
+    // PDF file) rather than fail silently.
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) return choosePrinter(printer, parent);
+    printer.setPrinterName(info.printerName());
+    if (!printer.isValid()) return choosePrinter(printer, parent);
+    return true;
+}
+
+namespace Printing {
+
+void setBackend(std::unique_ptr<PrintBackend> backend) {
+    replacement() = std::move(backend);
+}
+
+PrintBackend& backend() {
+    static PrintBackend standard;
+    return replacement() ? *replacement() : standard;
+}
+
+bool printWindowPage(QWidget* window) {
+    if (!window) return false;
+    QPrinter printer(QPrinter::HighResolution);
+    if (!backend().choosePrinter(printer, window)) return false;
+
+    // The client area as it is displayed: a scrolled page prints its visible part.
+    const QPixmap image = window->grab();
+    const QSizeF logical = image.deviceIndependentSize();
+    const qint64 w = std::llround(logical.width());
+    const qint64 h = std::llround(logical.height());
+    const int screenDpiX = std::max(1, window->logicalDpiX());
+    const int screenDpiY = std::max(1, window->logicalDpiY());
+
+    QPainter painter;
+    beginOrThrow(painter, printer);
+    // The physical size of the window on the screen: integer multiply-then-divide per axis.
+    const int printedW = static_cast<int>(w * printer.logicalDpiX() / screenDpiX);
+    const int printedH = static_cast<int>(h * printer.logicalDpiY() / screenDpiY);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawPixmap(QRect(0, 0, printedW, printedH), image);
+    endOrThrow(painter, printer);
+    return true;
+}
+
+bool printTextAndChart(QWidget* window, const QStringList& lines, ChartPanel* chart) {
+    QPrinter printer(QPrinter::HighResolution);
+    if (!backend().defaultPrinter(printer, window)) return false;
+    printer.setResolution(kTextPageDpi);
+
+    QPainter painter;
+    beginOrThrow(painter, printer);
+    // The printer used as a text device: each line below the previous one from the top-left
+    // of the printable page, in the painter's default font for this printer.
+    const QFontMetrics metrics(painter.font(), &printer);
+    const int lineHeight = metrics.lineSpacing();
+    int row = 6;  // six empty lines first
+    painter.setPen(Qt::black);
+    for (const QString& line : lines) {
+        painter.drawText(QPoint(0, row * lineHeight + metrics.ascent()), line);
+        ++row;
+    }
+    if (chart) chart->render(&painter, chartRectangle(printer.pageRect(QPrinter::DevicePixel).toRect()));
+    endOrThrow(painter, printer);
+    return true;
+}
+
+QRect chartRectangle(const QRect& pageRect) {
+    // Painter coordinates start at the printable page's top-left corner, so only its size
+    // counts. Edges are exclusive: the rectangle spans x in [600, 2800), y in [800, 3000).
+    constexpr int left = 600, top = 800, right = 2800, bottom = 3000;
+    const int pageW = std::max(0, pageRect.width());
+    const int pageH = std::max(0, pageRect.height());
+    if (right <= pageW && bottom <= pageH) return QRect(left, top, right - left, bottom - top);
+    const double s = std::min(double(pageW) / right, double(pageH) / bottom);
+    const int l = static_cast<int>(std::floor(left * s));
+    const int t = static_cast<int>(std::floor(top * s));
+    const int r = static_cast<int>(std::floor(right * s));
+    const int b = static_cast<int>(std::floor(bottom * s));
+    return QRect(l, t, r - l, b - t);
+}
+
+}  // namespace Printing

@@ -1,0 +1,424 @@
+// The activity window used as a student uses it: set the fields, click "Départ Mesures
+// Activité", read the fields and the chart's series. Pauses last nothing, errors are
+// collected instead of shown, and the uniform source's clock is pinned.
+
+#include "experiments/activity/UnitActivite.h"
+#include "shell/ErrorReporter.h"
+#include "shell/Pauses.h"
+#include "shell/Printing.h"
+#include "shell/SharedSettings.h"
+#include "sim/NumberFormat.h"
+#include "sim/UniformSource.h"
+#include "widgets/ChartPanel.h"
+#include "widgets/ChartSeries.h"
+#include "widgets/RadioGroup.h"
+#include "widgets/SpinEdit.h"
+#include "widgets/StopPicture.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QtTest>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <map>
+
+using tavrel::ActivityModel;
+using tavrel::Real;
+
+namespace {
+
+void pinClock(int millisecond) {
+    tavrel::UniformSource::instance().setClock([millisecond] {
+        return tavrel::TimeOfDay{9, 41, 7, millisecond};
+    });
+}
+
+std::string separator() { return QLocale::system().decimalPoint().toStdString(); }
+
+QString fixed(Real v, int p, int d) { return QString::fromStdString(tavrel::formatFixed(v, p, d, separator())); }
+QString general(Real v, int p, int d) {
+    return QString::fromStdString(tavrel::formatGeneral(v, p, d, separator()));
+}
+
+/** Reads back what a caption row wrote, from the control itself. */
+QString readBack(QWidget* window, const CaptionRow& row) {
+    const QString name = QString::fromUtf8(row.control);
+    QObject* control = name == QLatin1String("window") ? window : window->findChild<QObject*>(name);
+    if (!control) return QStringLiteral("<missing>");
+    switch (row.property) {
+        case CaptionProperty::Caption:
+            if (control == window) return window->windowTitle();
+            if (auto* l = qobject_cast<QLabel*>(control)) return l->text();
+            if (auto* b = qobject_cast<QAbstractButton*>(control)) return b->text();
+            if (auto* g = qobject_cast<QGroupBox*>(control)) return g->title();
+            break;
+        case CaptionProperty::Text:
+            if (auto* e = qobject_cast<QLineEdit*>(control)) return e->text();
+            break;
+        case CaptionProperty::Hint:
+            if (auto* w = qobject_cast<QWidget*>(control)) return w->toolTip();
+            break;
+        case CaptionProperty::TitleLine:
+            if (auto* c = qobject_cast<ChartPanel*>(control)) return c->titleLines().value(row.index - 1);
+            break;
+        case CaptionProperty::MemoLine:
+            if (auto* m = qobject_cast<QPlainTextEdit*>(control))
+                return m->document()->findBlockByNumber(row.index - 1).text();
+            break;
+        case CaptionProperty::Item:
+            if (auto* r = qobject_cast<RadioGroup*>(control)) return r->itemText(row.index - 1);
+            break;
+        case CaptionProperty::SeriesTitle:
+            if (auto* s = qobject_cast<ChartSeries*>(control)) return s->title();
+            break;
+    }
+    return QStringLiteral("<no such property>");
+}
+
+/** The window of a test: shown and activated as the opener does it. */
+struct OpenWindow {
+    OpenWindow() {
+        window.show();
+        window.Init();
+    }
+    void start(int n, int duration, int distance, bool realTime) {
+        window.SpinEdit1->setValue(n);
+        window.SpinEdit2->setValue(duration);
+        window.RadioGroup1->setItemIndex(distance);
+        window.RadioGroup2->setItemIndex(realTime ? 0 : 1);
+        QTest::mouseClick(window.Activite, Qt::LeftButton);
+    }
+    TForm1 window;
+};
+
+QList<double> xs(const ChartSeries* s) {
+    QList<double> out;
+    for (const QPointF& p : s->points()) out << p.x();
+    return out;
+}
+
+QList<double> classes(int from, int to) {
+    QList<double> out;
+    for (int k = from; k <= to; ++k) out << k;
+    return out;
+}
+
+}  // namespace
+
+class TestUnitActivite : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        Pauses::setStepDuration(std::chrono::nanoseconds(0));
+        installSharedSettings(&settings_);
+        ErrorReporter::setReporter([this](QWidget*, const QString& text) { errors_ << text; });
+    }
+    void init() {
+        errors_.clear();
+        settings_.setRunMode(QStringLiteral("non"));
+        pinClock(321);
+    }
+    void cleanup() { QCOMPARE(errors_, QStringList{}); }
+    void cleanupTestCase() {
+        tavrel::UniformSource::instance().setClock({});
+        ErrorReporter::setReporter({});
+        installSharedSettings(nullptr);
+    }
+
+    // Every row of the French set names an existing control and property, and its text
+    // is what the control shows after activation, also where the user changed it before.
+    void captionSetApplied() {
+        TForm1 window;
+        window.show();
+        window.Edit6->setText(QStringLiteral("Poisson, bien sûr"));
+        window.Init();
+        QCOMPARE(window.captionProblems(), QStringList{});
+        QCOMPARE(static_cast<int>(TForm1::FR().rows.size()), 41);
+        QCOMPARE(QString::fromUtf8(TForm1::FR().languageCode), QStringLiteral("FR"));
+        for (const CaptionRow& row : TForm1::FR().rows)
+            QCOMPARE(readBack(&window, row), QString::fromUtf8(row.text));
+        QCOMPARE(window.Series1->title(), QStringLiteral("Mesures"));
+        QCOMPARE(window.Series5->title(), QStringLiteral("Mesures"));
+        QCOMPARE(window.Memo1->blockCount(), 7);
+        QCOMPARE(window.windowTitle(), QStringLiteral("Activité"));
+        // Controls without a function stay hidden after activation.
+        for (QWidget* hidden : std::initializer_list<QWidget*>{window.Label2, window.Reste, window.Memo1,
+                                                               window.Impression, window.Button2Fichier,
+                                                               window.Button2, window.Label5})
+            QVERIFY2(!hidden->isVisible(), qPrintable(hidden->objectName()));
+        QVERIFY(window.Image1->isVisible());
+    }
+
+    void designValuesAndNames() {
+        OpenWindow w;
+        TForm1& f = w.window;
+        QCOMPARE(f.SpinEdit1->minimum(), 2);
+        QCOMPARE(f.SpinEdit1->maximum(), 60000);
+        QCOMPARE(f.SpinEdit1->value(), 10000);
+        QCOMPARE(f.SpinEdit2->minimum(), 50);
+        QCOMPARE(f.SpinEdit2->maximum(), 100000);
+        QCOMPARE(f.SpinEdit2->singleStep(), 25);
+        QCOMPARE(f.SpinEdit2->value(), 50);
+        QCOMPARE(f.RadioGroup1->currentText(), QStringLiteral("3"));
+        QCOMPARE(f.RadioGroup2->currentText(), QStringLiteral("non"));
+        QCOMPARE(f.Edit2->hasFrame(), false);
+        QCOMPARE(f.Edit2->text().size(), 15);  // the stamp with empty user names
+        QCOMPARE(f.Chart1->allSeries(), (QList<ChartSeries*>{f.Series1, f.Series5, f.Series3, f.Series2}));
+        QCOMPARE(f.Series1->style().kind, SeriesKind::Bars);
+        QCOMPARE(f.Series5->style().kind, SeriesKind::Area);
+        QCOMPARE(f.Series3->style().shape, PointShape::Diamond);
+        QCOMPARE(f.Series3->style().color, QColor(Qt::yellow));
+        QCOMPARE(f.Series2->style().shape, PointShape::Circle);
+        QCOMPARE(f.Series2->style().color, QColor(128, 255, 0));
+        const std::map<QWidget*, QString> names = {
+            {f.Edit2M, "Moyenne"},     {f.Edit3E, "EcartType"},        {f.Edit4th, "EctTh"},
+            {f.Edit4T, "Total"},       {f.Edit1, "TempsTotal (sec)"},  {f.Edit5, "No_de_mesure"},
+            {f.SpinEdit1, "Nb de mesures"}, {f.SpinEdit2, "Duree Comptage ms"}};
+        for (const auto& [field, name] : names) QCOMPARE(field->accessibleName(), name);
+        QVERIFY(!f.Edit2->accessibleName().isEmpty());
+        QVERIFY(!f.Edit6->accessibleName().isEmpty());
+
+        QTest::mouseClick(f.RadioGroup1->button(4), Qt::LeftButton);
+        QCOMPARE(f.chosenDistance(), QStringLiteral("12"));
+        QCOMPARE(f.RadioGroup1->itemIndex(), 4);
+    }
+
+    // A run set up and started with the controls: the fields carry the statistics of the
+    // counts drawn in their formats; the histogram covers first..hi (bars, or the area above
+    // a mean of 5000), the curves lo..hi with the values of the measured mean.
+    void runDrivenByControls_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("duration");
+        QTest::addColumn<int>("distance");
+        QTest::addColumn<int>("generatorMean");
+        QTest::addColumn<bool>("area");
+        QTest::addRow("400 x 50 ms at 8.5 cm") << 400 << 50 << 3 << 2 << false;
+        QTest::addRow("10000 x 250 ms at 3 cm") << 10000 << 250 << 0 << 80 << false;
+        QTest::addRow("3000 x 50 ms at 12 cm") << 3000 << 50 << 4 << 1 << false;
+        QTest::addRow("2000 x 100 s at 3 cm") << 2000 << 100000 << 0 << 32000 << true;
+    }
+    void runDrivenByControls() {
+        QFETCH(int, n);
+        QFETCH(int, duration);
+        QFETCH(int, distance);
+        QFETCH(int, generatorMean);
+        QFETCH(bool, area);
+        OpenWindow w;
+        TForm1& f = w.window;
+        f.Edit2->setText(QStringLiteral("old stamp"));
+        w.start(n, duration, distance, false);
+
+        // Statistics of the counts themselves.
+        const auto& counts = f.model().counts();
+        std::map<int, int> histogram;
+        Real sum = 0, squares = 0;
+        for (int i = 1; i <= n; ++i) {
+            ++histogram[counts[i]];
+            sum += counts[i];
+            squares += static_cast<Real>(std::int64_t{counts[i]} * counts[i]);
+        }
+        const Real mean = sum / n;
+        const Real deviation = std::sqrt(squares / n - mean * mean);
+        QVERIFY(std::fabs(mean - generatorMean) < 6 * std::sqrt(Real(generatorMean) / n));
+        QCOMPARE(f.Edit2M->text(), general(mean, 12, 3));
+        QCOMPARE(f.Edit4T->text(), fixed(sum, 12, 0));
+        QCOMPARE(f.Edit3E->text(), fixed(deviation, 10, 3));
+        QCOMPARE(f.Edit4th->text(), fixed(std::sqrt(mean), 10, 3));
+        QVERIFY(f.Edit5->text().isEmpty());  // measurement numbers only in real-time runs
+        bool ok = false;
+        QVERIFY(QLocale::system().toDouble(f.Edit1->text(), &ok) >= 0 && ok);
+        QCOMPARE(f.Edit1->text().chopped(2).right(1), QString::fromStdString(separator()));  // fixed(12, 2)
+        QVERIFY(!f.Label5->isVisible());
+        QVERIFY(f.Edit2->text().endsWith('_') && f.Edit2->text().size() == 15);
+
+        const int first = histogram.begin()->first;
+        const int hi = histogram.rbegin()->first + 1;
+        const int lo = std::max(first - 1, 0);
+        ChartSeries* bars = area ? f.Series5 : f.Series1;
+        QCOMPARE((area ? f.Series1 : f.Series5)->count(), 0);
+        QCOMPARE(xs(bars), classes(first, hi));
+        for (const QPointF& p : bars->points()) QCOMPARE(p.y(), double(histogram.count(int(p.x())) ? histogram[int(p.x())] : 0));
+        QCOMPARE(xs(f.Series2), classes(lo, hi));
+        QCOMPARE(xs(f.Series3), classes(lo, hi));
+
+        // The curves at the class nearest the measured mean, from the formulas.
+        const int k = static_cast<int>(std::lround(static_cast<double>(mean)));
+        const Real poisson = n * std::exp(k * std::log(mean) - mean - std::lgamma(k + 1.0L));
+        const Real z = (k - mean) / deviation;
+        const Real gauss = std::exp(-z * z / 2) / (std::sqrt(6.28318L) * deviation) * n;
+        QVERIFY(std::fabs(f.Series2->points()[k - lo].y() - double(poisson)) < 1e-4 * double(poisson));
+        QVERIFY(std::fabs(f.Series3->points()[k - lo].y() - double(gauss)) < 1e-9 * double(gauss));
+        QCOMPARE(f.realTimeRedrawCount(), 0);
+    }
+
+    // The real-time trace shows the running fields from the first measurement and
+    // redraws the histogram from the 6th on.
+    void realTimeTrace_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("redraws");
+        QTest::addRow("N = 5 never redraws") << 5 << 0;
+        QTest::addRow("N = 6 redraws once") << 6 << 1;
+        QTest::addRow("N = 400") << 400 << 395;
+    }
+    void realTimeTrace() {
+        QFETCH(int, n);
+        QFETCH(int, redraws);
+        OpenWindow w;
+        w.start(n, 50, 3, true);
+        QCOMPARE(w.window.realTimeRedrawCount(), redraws);
+        QCOMPARE(w.window.Edit5->text(), QString::number(n));
+        QVERIFY(!w.window.Edit2M->text().isEmpty());
+    }
+
+    // A real-time redraw draws bars over the histogram's own range, also for means far
+    // above 10000, while the final chart of such a run is the area.
+    void realTimeRedrawOfLargeMean() {
+        OpenWindow w;
+        TForm1& f = w.window;
+        w.start(20, 50000, 0, true);
+        QCOMPARE(f.realTimeRedrawCount(), 15);
+        QVERIFY(f.Series5->count() > 0);
+        const auto range = *f.model().range();
+        QVERIFY(range.lo > 10000);
+        const int areaPoints = f.Series5->count();
+        f.TraceTempsReel();
+        QCOMPARE(xs(f.Series1), classes(range.lo, range.hi));
+        QCOMPARE(f.Series5->count(), areaPoints);
+        double total = 0;
+        for (const QPointF& p : f.Series1->points()) total += p.y();
+        QCOMPARE(total, 20.0);
+    }
+
+    // Two zero counts (50 ms at 12 cm, N = 2) give a mean of 0: Poisson N at 0 and 0 at 1,
+    // the Gauss curve finite, and no error.
+    void seriesOfZeros() {
+        int millisecond = 0;
+        {
+            ActivityModel probe;
+            for (; millisecond < 1000; ++millisecond) {
+                pinClock(millisecond);
+                probe.generate(1, 2);
+                if (probe.counts()[1] == 0 && probe.counts()[2] == 0) break;
+            }
+            QVERIFY(millisecond < 1000);
+        }
+        OpenWindow w;
+        TForm1& f = w.window;
+        pinClock(millisecond);
+        w.start(2, 50, 4, false);
+        QCOMPARE(f.Edit2M->text(), QStringLiteral("0"));
+        QCOMPARE(f.Series1->points(), (QVector<QPointF>{{0, 2}, {1, 0}}));
+        QCOMPARE(f.Series2->points(), (QVector<QPointF>{{0, 2}, {1, 0}}));
+        QCOMPARE(xs(f.Series3), classes(0, 1));
+        // N′ / (√6.28318 × 0.00001) with the floored deviation: about 79788.
+        QVERIFY(std::fabs(f.Series3->points()[0].y() - 2 / (std::sqrt(6.28318) * 0.00001)) < 1e-6);
+        QCOMPARE(f.Series3->points()[1].y(), 0.0);
+    }
+
+    // A click on the start button in the middle of a run is refused; once the run is over
+    // the button works again.
+    void secondStartRefused() {
+        OpenWindow w;
+        TForm1& f = w.window;
+        struct Reclicker : QObject {
+            TForm1* form = nullptr;
+            bool clicked = false;
+            bool nestedRan = false;
+            bool eventFilter(QObject* watched, QEvent* event) override {
+                if (event->type() == QEvent::Show && !clicked) {
+                    clicked = true;  // "Mesure en cours" appears: the run has started
+                    QTest::mouseClick(form->Activite, Qt::LeftButton);
+                    nestedRan = !form->Label5->isVisible() || form->model().currentMeasurement() != 0;
+                }
+                return QObject::eventFilter(watched, event);
+            }
+        } reclicker;
+        reclicker.form = &f;
+        f.Label5->installEventFilter(&reclicker);
+        w.start(1000, 250, 0, false);
+        f.Label5->removeEventFilter(&reclicker);
+        QVERIFY(reclicker.clicked);
+        QVERIFY(!reclicker.nestedRan);
+        QCOMPARE(f.model().currentMeasurement(), 1000);
+        QVERIFY(!f.Edit2M->text().isEmpty());
+
+        w.start(300, 250, 0, false);
+        QCOMPARE(f.model().currentMeasurement(), 300);
+    }
+
+    // The demonstration plays both runs and leaves the inputs of the second, then releases
+    // the window.
+    void demonstrationScript() {
+        settings_.setRunMode(QStringLiteral("demo"));
+        QPointer<TForm1> window = new TForm1;
+        ExperimentWindow::openForDemo(window);
+        QVERIFY(window);
+        QVERIFY(window->isReleased());
+        QCOMPARE(window->SpinEdit1->value(), 10000);
+        QCOMPARE(window->SpinEdit2->value(), 250);
+        QCOMPARE(window->RadioGroup1->currentText(), QStringLiteral("3"));
+        QCOMPARE(window->chosenDistance(), QStringLiteral("3"));
+        QCOMPARE(window->RadioGroup2->currentText(), QStringLiteral("non"));
+        QCOMPARE(window->model().currentMeasurement(), 10000);
+        QCOMPARE(window->Series1->count(), window->model().range()->hi - window->model().range()->first + 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!window);
+    }
+
+    // "Impression_page" prints the window as one page.
+    void pagePrint() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("activite.pdf"));
+        struct ToPdf : PrintBackend {
+            QString path;
+            bool choosePrinter(QPrinter& printer, QWidget*) override {
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(path);
+                return true;
+            }
+        };
+        auto backend = std::make_unique<ToPdf>();
+        backend->path = path;
+        Printing::setBackend(std::move(backend));
+        OpenWindow w;
+        QTest::mouseClick(w.window.Button1, Qt::LeftButton);
+        Printing::setBackend(nullptr);
+        QFile pdf(path);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+    }
+
+    // The stop picture ends the program at once with exit status 1.
+    void stopExitStatus() {
+        OpenWindow w;
+        const pid_t child = fork();
+        if (child == 0) {
+            w.window.Image1->click();
+            _exit(99);  // not reached when the stop works
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 1);
+    }
+
+private:
+    StandaloneSettings settings_;
+    QStringList errors_;
+};
+
+QTEST_MAIN(TestUnitActivite)
+#include "tst_activitywindow.moc"

@@ -1,0 +1,180 @@
+// Checked arithmetic, rounding and the uniform random source.
+#include "sim/FloatError.h"
+#include "sim/Real.h"
+#include "sim/UniformSource.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+using namespace tavrel;
+using Kind = FloatError::Kind;
+
+Q_DECLARE_METATYPE(std::function<void()>)
+Q_DECLARE_METATYPE(tavrel::FloatError::Kind)
+
+class TestArithmetic : public QObject {
+    Q_OBJECT
+
+private slots:
+    void failuresCarryTheUserText_data();
+    void failuresCarryTheUserText();
+    void checkedOperationsPassValidInput();
+    void roundHalvesToEven_data();
+    void roundHalvesToEven();
+    void generatorStep();
+    void reseedFromInjectedClock_data();
+    void reseedFromInjectedClock();
+    void systemClockRestored();
+    void cleanup() { UniformSource::instance().setClock({}); }
+};
+
+void TestArithmetic::failuresCarryTheUserText_data() {
+    QTest::addColumn<std::function<void()>>("operation");
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("text");
+
+    const QString zeroDivide = QStringLiteral("Division flottante par zéro");
+    const QString invalid = QStringLiteral("Opération flottante incorrecte");
+    QTest::addRow("1/0") << std::function<void()>([] { checkedDiv(1, 0); })
+                         << Kind::DivisionByZero << zeroDivide;
+    QTest::addRow("-3/0") << std::function<void()>([] { checkedDiv(-3, 0); })
+                          << Kind::DivisionByZero << zeroDivide;
+    QTest::addRow("0/0") << std::function<void()>([] { checkedDiv(0, 0); })
+                         << Kind::InvalidOperation << invalid;
+    QTest::addRow("0/-0") << std::function<void()>([] { checkedDiv(0, -0.0L); })
+                          << Kind::InvalidOperation << invalid;
+    QTest::addRow("ln 0") << std::function<void()>([] { checkedLn(0); })
+                          << Kind::DivisionByZero << zeroDivide;
+    QTest::addRow("ln -1") << std::function<void()>([] { checkedLn(-1); })
+                           << Kind::InvalidOperation << invalid;
+    QTest::addRow("sqrt -1e-30") << std::function<void()>([] { checkedSqrt(-1e-30L); })
+                                 << Kind::InvalidOperation << invalid;
+    QTest::addRow("int32 overflow")
+        << std::function<void()>([] { checkedInt32(std::int64_t{1} << 31); })
+        << Kind::IntegerOverflow << QStringLiteral("Débordement d'entier");
+    QTest::addRow("int32 underflow")
+        << std::function<void()>([] { checkedInt32(-(std::int64_t{1} << 31) - 1); })
+        << Kind::IntegerOverflow << QStringLiteral("Débordement d'entier");
+    QTest::addRow("range") << std::function<void()>([] { throw FloatError(Kind::RangeCheck); })
+                           << Kind::RangeCheck
+                           << QStringLiteral("Erreur de vérification d'étendue");
+}
+
+void TestArithmetic::failuresCarryTheUserText() {
+    QFETCH(std::function<void()>, operation);
+    QFETCH(Kind, kind);
+    QFETCH(QString, text);
+    try {
+        operation();
+        QFAIL("no FloatError thrown");
+    } catch (const FloatError& e) {
+        QCOMPARE(e.kind(), kind);
+        QCOMPARE(QString::fromUtf8(e.what()), text);
+        QCOMPARE(QString::fromUtf8(FloatError::text(kind)), text);
+    }
+}
+
+void TestArithmetic::checkedOperationsPassValidInput() {
+    QCOMPARE(checkedDiv(7, 2), 3.5L);
+    QCOMPARE(checkedDiv(0, 5), 0.0L);
+    QCOMPARE(checkedLn(1), 0.0L);
+    QCOMPARE(checkedSqrt(0), 0.0L);
+    QCOMPARE(checkedSqrt(6.25L), 2.5L);
+    QCOMPARE(checkedInt32(std::numeric_limits<std::int32_t>::max()),
+             std::numeric_limits<std::int32_t>::max());
+    QCOMPARE(checkedInt32(std::numeric_limits<std::int32_t>::min()),
+             std::numeric_limits<std::int32_t>::min());
+}
+
+void TestArithmetic::roundHalvesToEven_data() {
+    QTest::addColumn<double>("x");
+    QTest::addColumn<qint64>("rounded");
+    QTest::addColumn<qint64>("truncated");
+    QTest::addRow("0.5") << 0.5 << qint64(0) << qint64(0);
+    QTest::addRow("1.5") << 1.5 << qint64(2) << qint64(1);
+    QTest::addRow("2.5") << 2.5 << qint64(2) << qint64(2);
+    QTest::addRow("2.5000001") << 2.5000001 << qint64(3) << qint64(2);
+    QTest::addRow("-0.5") << -0.5 << qint64(0) << qint64(0);
+    QTest::addRow("-1.5") << -1.5 << qint64(-2) << qint64(-1);
+    QTest::addRow("-2.7") << -2.7 << qint64(-3) << qint64(-2);
+    QTest::addRow("31999.5") << 31999.5 << qint64(32000) << qint64(31999);
+}
+
+void TestArithmetic::roundHalvesToEven() {
+    QFETCH(double, x);
+    QFETCH(qint64, rounded);
+    QFETCH(qint64, truncated);
+    QCOMPARE(qint64(Round(x)), rounded);
+    QCOMPARE(qint64(Trunc(x)), truncated);
+}
+
+void TestArithmetic::generatorStep() {
+    UniformSource& source = UniformSource::instance();
+    source.setSeed(0);
+    QCOMPARE(source.next(), 1.0L / 4294967296.0L);
+    QCOMPARE(source.seed(), 1u);
+    QCOMPARE(source.next(), 134775814.0L / 4294967296.0L);
+    QCOMPARE(source.seed(), 134775814u);
+
+    // The product wraps modulo 2³²: 0xFFFFFFFF × 134775813 + 1 ≡ −134775813 + 1.
+    source.setSeed(0xFFFF'FFFFu);
+    source.next();
+    QCOMPARE(source.seed(), 4294967296u - 134775813u + 1u);
+
+    // The value is the new state over 2³²: always in [0, 1).
+    source.setSeed(12345);
+    for (int i = 0; i < 1000; ++i) {
+        const Real u = source.next();
+        QVERIFY(u >= 0 && u < 1);
+        QCOMPARE(u * 4294967296.0L, static_cast<Real>(source.seed()));
+    }
+}
+
+void TestArithmetic::reseedFromInjectedClock_data() {
+    QTest::addColumn<int>("hour");
+    QTest::addColumn<int>("minute");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<int>("millisecond");
+    QTest::addColumn<uint>("seed");
+    QTest::addRow("midnight") << 0 << 0 << 0 << 0 << 0u;
+    QTest::addRow("12:34:56.789") << 12 << 34 << 56 << 789 << 45296789u;
+    QTest::addRow("last millisecond") << 23 << 59 << 59 << 999 << 86399999u;
+}
+
+void TestArithmetic::reseedFromInjectedClock() {
+    QFETCH(int, hour);
+    QFETCH(int, minute);
+    QFETCH(int, second);
+    QFETCH(int, millisecond);
+    QFETCH(uint, seed);
+    UniformSource& source = UniformSource::instance();
+    source.setClock([=] { return TimeOfDay{hour, minute, second, millisecond}; });
+    source.setSeed(777);
+    source.reseedFromClock();
+    QCOMPARE(source.seed(), seed);
+}
+
+void TestArithmetic::systemClockRestored() {
+    UniformSource& source = UniformSource::instance();
+    source.setClock([] { return TimeOfDay{1, 2, 3, 4}; });
+    source.setClock({});
+    const auto msOfDay = [](const TimeOfDay& t) {
+        return std::uint32_t(((t.hour * 60 + t.minute) * 60 + t.second) * 1000 + t.millisecond);
+    };
+    const TimeOfDay first = UniformSource::systemTimeOfDay();
+    QVERIFY(first.hour >= 0 && first.hour < 24 && first.minute >= 0 && first.minute < 60);
+    QVERIFY(first.second >= 0 && first.second < 60);
+    QVERIFY(first.millisecond >= 0 && first.millisecond < 1000);
+    const std::uint32_t before = msOfDay(first);
+    source.reseedFromClock();
+    const std::uint32_t after = msOfDay(UniformSource::systemTimeOfDay());
+    if (after >= before) {  // not across midnight
+        QVERIFY(source.seed() >= before && source.seed() <= after);
+    }
+}
+
+QTEST_APPLESS_MAIN(TestArithmetic)
+#include "tst_arithmetic.moc"

@@ -1,0 +1,141 @@
+// The straight-line fits: results, both r² forms, and what a failing step leaves behind.
+#include "sim/FloatError.h"
+#include "sim/Regression.h"
+
+#include <QtTest>
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+using namespace tavrel;
+using Kind = FloatError::Kind;
+
+Q_DECLARE_METATYPE(std::vector<double>)
+Q_DECLARE_METATYPE(tavrel::R2Form)
+Q_DECLARE_METATYPE(tavrel::FloatError::Kind)
+
+namespace {
+
+constexpr Real kUnset = 99;  // what the fields held before the failing fit
+
+std::vector<Real> reals(const std::vector<double>& v) { return {v.begin(), v.end()}; }
+
+/** The fields in the order the fit of the given form stores them. */
+std::array<Real, 7> storeOrder(const RegressionResult& r, R2Form form) {
+    if (form == R2Form::SlopeRatio) return {r.penteX, r.ordX, r.penteY, r.ordY, r.r2, r.pente, r.d};
+    return {r.penteX, r.ordX, r.penteY, r.ordY, r.pente, r.d, r.r2};
+}
+
+RegressionResult unsetResult() { return {kUnset, kUnset, kUnset, kUnset, kUnset, kUnset, kUnset}; }
+
+}  // namespace
+
+class TestRegression : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fit_data();
+    void fit();
+    void failingStepKeepsLaterFields_data();
+    void failingStepKeepsLaterFields();
+    void mismatchedPointsRejected();
+};
+
+void TestRegression::fit_data() {
+    QTest::addColumn<std::vector<double>>("x");
+    QTest::addColumn<std::vector<double>>("y");
+    QTest::addColumn<std::vector<double>>("expected");  // penteX ordX penteY ordY r2 pente d
+
+    // Both r² forms are checked on every row.
+    QTest::addRow("worked example") << std::vector<double>{0, 1, 2} << std::vector<double>{0, 2, 4}
+                                    << std::vector<double>{2, 0, 2, 0, 1, 2, 1};
+    QTest::addRow("two points") << std::vector<double>{1, 3} << std::vector<double>{5, 1}
+                                << std::vector<double>{-2, 7, -2, 7, 1, 0.8, 16.0 / 65};
+    // y = 1.5x exactly: the line through the origin is the line itself.
+    QTest::addRow("y = 1.5x") << std::vector<double>{0.5, 1, 2, 4} << std::vector<double>{0.75, 1.5, 3, 6}
+                              << std::vector<double>{1.5, 0, 1.5, 0, 1, 1.5, 1};
+    // Scattered points: the slopes differ and r² = penteX / penteY < 1.
+    // mx = 2, my = 9/4, mxy = 59/12, mxx = 14/3, myy = 133/24: cov = 5/12, vx = 2/3, vy = 23/48.
+    QTest::addRow("scattered") << std::vector<double>{1, 2, 3, 1, 2, 3}
+                               << std::vector<double>{1, 3, 3, 2, 2, 2.5}
+                               << std::vector<double>{5.0 / 8, 1, 23.0 / 20, -1.0 / 20, 25.0 / 46,
+                                                      59.0 / 56, 3481.0 / 3724};
+}
+
+void TestRegression::fit() {
+    QFETCH(std::vector<double>, x);
+    QFETCH(std::vector<double>, y);
+    QFETCH(std::vector<double>, expected);
+    const std::vector<Real> xs = reals(x), ys = reals(y);
+    for (const R2Form form : {R2Form::SlopeRatio, R2Form::Covariance}) {
+        RegressionResult r = unsetResult();
+        fitStraightLine(xs, ys, form, r);
+        const std::array<Real, 7> got{r.penteX, r.ordX, r.penteY, r.ordY, r.r2, r.pente, r.d};
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            QVERIFY2(std::fabs(got[i] - expected[i]) <= 1e-15L * (1 + std::fabs(expected[i])),
+                     qPrintable(QStringLiteral("field %1: %2").arg(i).arg(double(got[i]))));
+        }
+    }
+}
+
+void TestRegression::failingStepKeepsLaterFields_data() {
+    QTest::addColumn<std::vector<double>>("x");
+    QTest::addColumn<std::vector<double>>("y");
+    QTest::addColumn<R2Form>("form");
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<std::vector<double>>("stored");  // fields stored before the failure
+
+    for (const R2Form form : {R2Form::SlopeRatio, R2Form::Covariance}) {
+        const char* name = form == R2Form::SlopeRatio ? "ratio" : "cov";
+        // No point: the means are 0/0 and nothing is stored.
+        QTest::addRow("no point, %s", name) << std::vector<double>{} << std::vector<double>{}
+                                            << form << Kind::InvalidOperation
+                                            << std::vector<double>{};
+        // One common x: vx = 0 and cov = 0, penteX fails at once.
+        QTest::addRow("common x, %s", name) << std::vector<double>{2, 2, 2}
+                                            << std::vector<double>{1, 5, 3} << form
+                                            << Kind::InvalidOperation << std::vector<double>{};
+        // A horizontal line: penteX = 0 and ordX = my are stored, then penteY is 0/0.
+        QTest::addRow("horizontal, %s", name) << std::vector<double>{1, 2, 6}
+                                              << std::vector<double>{3, 3, 3} << form
+                                              << Kind::InvalidOperation
+                                              << std::vector<double>{0, 3};
+        // A symmetric V: cov = 0 with vy ≠ 0, penteY is x/0.
+        QTest::addRow("symmetric, %s", name) << std::vector<double>{-1, 0, 1}
+                                             << std::vector<double>{1, 0, 1} << form
+                                             << Kind::DivisionByZero
+                                             << std::vector<double>{0, 2.0 / 3};
+    }
+}
+
+void TestRegression::failingStepKeepsLaterFields() {
+    QFETCH(std::vector<double>, x);
+    QFETCH(std::vector<double>, y);
+    QFETCH(R2Form, form);
+    QFETCH(Kind, kind);
+    QFETCH(std::vector<double>, stored);
+    RegressionResult r = unsetResult();
+    try {
+        fitStraightLine(reals(x), reals(y), form, r);
+        QFAIL("no FloatError thrown");
+    } catch (const FloatError& e) {
+        QCOMPARE(e.kind(), kind);
+    }
+    const std::array<Real, 7> fields = storeOrder(r, form);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const Real expected = i < stored.size() ? Real(stored[i]) : kUnset;
+        QVERIFY2(std::fabs(fields[i] - expected) <= 1e-15L,
+                 qPrintable(QStringLiteral("field %1: %2").arg(i).arg(double(fields[i]))));
+    }
+}
+
+void TestRegression::mismatchedPointsRejected() {
+    RegressionResult r = unsetResult();
+    const std::vector<Real> x{1, 2, 3}, y{1, 2};
+    QVERIFY_THROWS_EXCEPTION(FloatError, fitStraightLine(x, y, R2Form::Covariance, r));
+    QCOMPARE(r.penteX, kUnset);
+}
+
+QTEST_APPLESS_MAIN(TestRegression)
+#include "tst_regression.moc"

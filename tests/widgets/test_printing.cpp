@@ -1,0 +1,332 @@
+#include "shell/Printing.h"
+#include "widgets/ChartPanel.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+namespace {
+
+/** Prints to a PDF file instead of asking; counts how often each kind of print asked. */
+class PdfBackend : public PrintBackend {
+public:
+    explicit PdfBackend(QString file) : file_(std::move(file)) {}
+    bool choosePrinter(QPrinter& printer, QWidget*) override {
+        ++dialogs;
+        return route(printer);
+    }
+    bool defaultPrinter(QPrinter& printer, QWidget*) override {
+        ++defaults;
+        return route(printer);
+    }
+    bool accept = true;
+    int dialogs = 0;
+    int defaults = 0;
+
+private:
+    bool route(QPrinter& printer) {
+        if (!accept) return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file_);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        return true;
+    }
+    QString file_;
+};
+
+QString run(const QString& program, const QStringList& args) {
+    QProcess process;
+    process.start(program, args);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int pageCount(const QString& pdf) {
+    const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption);
+    const auto m = pages.match(run("pdfinfo", {pdf}));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+QImage pageImage(const QString& pdf, int dpi) {
+    const QString prefix = pdf + QStringLiteral("-page");
+    run("pdftoppm", {"-png", "-r", QString::number(dpi), "-singlefile", pdf, prefix});
+    return QImage(prefix + QStringLiteral(".png"));
+}
+
+/** Bounding box of the pixels that `match` accepts. */
+template <class Match>
+QRect boxOf(const QImage& image, Match match) {
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (match(image.pixelColor(x, y))) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+bool isRed(const QColor& c) { return c.red() > 180 && c.green() < 90 && c.blue() < 90; }
+bool isBlue(const QColor& c) { return c.blue() > 180 && c.red() < 90 && c.green() < 90; }
+
+QWidget* filled(QColor colour, QSize size) {
+    auto* w = new QWidget;
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, colour);
+    w->setPalette(p);
+    w->setFixedSize(size);
+    return w;
+}
+
+}  // namespace
+
+/** Both prints, sent to a PDF file and read back with the poppler tools. */
+class TestPrinting : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void windowPageHasThePhysicalSizeOfTheWindow();
+    void windowPagePrintsTheVisiblePartOfAScrolledWindow_data();
+    void windowPagePrintsTheVisiblePartOfAScrolledWindow();
+    void textAndChartPageHasTheLinesInOrderAndTheChart();
+    void chartStaysInPlaceWhateverTheNumberOfLines();
+    void chartRectangleFitsThePage_data();
+    void chartRectangleFitsThePage();
+    void chartRectangleOnARealA4PageAt300Dpi();
+    void cancelledDialogPrintsNothing();
+    void printerThatCannotOpenThrows();
+
+private:
+    ChartPanel* makeChart();
+
+    QTemporaryDir dir_;
+    QString pdf_;
+    PdfBackend* backend_ = nullptr;
+};
+
+void TestPrinting::init() {
+    QVERIFY(dir_.isValid());
+    static int n = 0;
+    pdf_ = dir_.filePath(QStringLiteral("print%1.pdf").arg(++n));
+    auto backend = std::make_unique<PdfBackend>(pdf_);
+    backend_ = backend.get();
+    Printing::setBackend(std::move(backend));
+}
+
+void TestPrinting::cleanup() {
+    Printing::setBackend(nullptr);
+    backend_ = nullptr;
+}
+
+ChartPanel* TestPrinting::makeChart() {
+    auto* chart = new ChartPanel;
+    chart->resize(500, 400);
+    chart->setTitleLines({"Absorption", "par l'aluminium"});
+    SeriesStyle bars;
+    bars.kind = SeriesKind::Bars;
+    bars.title = "Mesures";
+    bars.color = Qt::red;
+    ChartSeries* s = chart->addSeries("Series1", bars);
+    for (int k = 0; k < 8; ++k) s->addXY(k, 20 - 2 * k);
+    return chart;
+}
+
+void TestPrinting::windowPageHasThePhysicalSizeOfTheWindow() {
+    std::unique_ptr<QWidget> window(filled(Qt::red, QSize(240, 120)));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+    QVERIFY(Printing::printWindowPage(window.get()));
+    QCOMPARE(backend_->dialogs, 1);
+    QCOMPARE(backend_->defaults, 0);
+    QCOMPARE(pageCount(pdf_), 1);
+
+    // One image of the window's pixels, placed at the window's dots per inch.
+    const QStringList rows = run("pdfimages", {"-list", pdf_}).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(rows.size(), 3);  // two header lines and one image
+    const QStringList f = rows[2].simplified().split(' ');
+    QCOMPARE(f.value(3).toInt(), 240);
+    QCOMPARE(f.value(4).toInt(), 120);
+    QCOMPARE(f.value(12).toInt(), window->logicalDpiX());
+    QCOMPARE(f.value(13).toInt(), window->logicalDpiY());
+
+    // At the top-left of the printable page.
+    const QImage page = pageImage(pdf_, 50);
+    const QRect red = boxOf(page, isRed);
+    QVERIFY(!red.isEmpty());
+    QVERIFY(red.left() < page.width() / 8 && red.top() < page.height() / 8);
+    QVERIFY(qAbs(red.width() - 240 * 50 / window->logicalDpiX()) <= 2);
+}
+
+void TestPrinting::windowPagePrintsTheVisiblePartOfAScrolledWindow_data() {
+    QTest::addColumn<bool>("scrolledDown");
+    QTest::addRow("at the top") << false;
+    QTest::addRow("scrolled to the bottom") << true;
+}
+
+void TestPrinting::windowPagePrintsTheVisiblePartOfAScrolledWindow() {
+    QFETCH(bool, scrolledDown);
+    // A window whose page is red at the top and blue at the bottom, taller than the window.
+    QWidget window;
+    window.resize(240, 200);
+    auto* layout = new QVBoxLayout(&window);
+    auto* area = new QScrollArea(&window);
+    layout->addWidget(area);
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setSpacing(0);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(filled(Qt::red, QSize(150, 600)));
+    column->addWidget(filled(Qt::blue, QSize(150, 600)));
+    area->setWidget(content);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (scrolledDown) area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+
+    QVERIFY(Printing::printWindowPage(&window));
+    QCOMPARE(pageCount(pdf_), 1);
+    const QImage page = pageImage(pdf_, 50);
+    QCOMPARE(boxOf(page, isRed).isEmpty(), scrolledDown);
+    QCOMPARE(boxOf(page, isBlue).isEmpty(), !scrolledDown);
+}
+
+void TestPrinting::textAndChartPageHasTheLinesInOrderAndTheChart() {
+    std::unique_ptr<ChartPanel> chart(makeChart());
+    const QStringList lines = {
+        Printing::kMargin + ".      Nombre de mesures = 5",
+        Printing::kMargin + ".      Durée de comptage (s) = 10",
+        Printing::kMargin + ".      Épaisseur 0.5mm : Moyenne = 1234,5",
+        Printing::kMargin + ".      penteX = -0,1234",
+    };
+    QVERIFY(Printing::printTextAndChart(nullptr, lines, chart.get()));
+    QCOMPARE(backend_->defaults, 1);
+    QCOMPARE(backend_->dialogs, 0);
+    QCOMPARE(pageCount(pdf_), 1);
+
+    const QString text = run("pdftotext", {"-layout", pdf_, "-"});
+    qsizetype from = 0;
+    for (const char* expected : {"Nombre de mesures = 5", "Durée de comptage (s) = 10",
+                                 "Épaisseur 0.5mm : Moyenne = 1234,5", "penteX = -0,1234"}) {
+        const qsizetype at = text.indexOf(QString::fromUtf8(expected), from);
+        QVERIFY2(at >= 0, qPrintable(QString::fromUtf8(expected) + " after " + QString::number(from) + " in\n" + text));
+        from = at;
+    }
+    // Each result line starts with the margin text, at the left edge of the page.
+    const QStringList printed = text.split('\n');
+    const auto first = std::find_if(printed.begin(), printed.end(),
+                                    [](const QString& l) { return l.contains("Nombre de mesures"); });
+    QVERIFY(first != printed.end());
+    QVERIFY(first->startsWith('.'));
+
+    // The chart (its red bars) lies below the text on the same page, inside the page.
+    const QImage page = pageImage(pdf_, 50);
+    const QRect red = boxOf(page, isRed);
+    const QRect ink = boxOf(page, [](const QColor& c) { return c.lightness() < 80; });
+    QVERIFY(!red.isEmpty());
+    QVERIFY(page.rect().contains(red));
+    QVERIFY(red.top() > page.height() / 6);
+    QVERIFY(ink.top() < red.top());
+    // Six empty lines come first: the text starts at least six line heights down the page.
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setResolution(300);
+    const int lineHeight = QFontMetrics(QFont(), &printer).lineSpacing();
+    QVERIFY2(ink.top() >= 6 * lineHeight * 50 / 300 - 1, qPrintable(QString::number(ink.top())));
+    QVERIFY(ink.top() <= 8 * lineHeight * 50 / 300 + page.height() / 10);
+}
+
+void TestPrinting::chartStaysInPlaceWhateverTheNumberOfLines() {
+    std::unique_ptr<ChartPanel> chart(makeChart());
+    QStringList few = {Printing::kMargin + ".      Nombre de mesures = 5"};
+    QVERIFY(Printing::printTextAndChart(nullptr, few, chart.get()));
+    const QRect chartWithFew = boxOf(pageImage(pdf_, 50), isRed);
+
+    QStringList many;
+    for (int i = 0; i < 12; ++i) many << Printing::kMargin + QStringLiteral(".      ligne %1").arg(i);
+    const QString second = dir_.filePath("many.pdf");
+    Printing::setBackend(std::make_unique<PdfBackend>(second));
+    QVERIFY(Printing::printTextAndChart(nullptr, many, chart.get()));
+    QCOMPARE(pageCount(second), 1);
+    QCOMPARE(boxOf(pageImage(second, 50), isRed), chartWithFew);
+}
+
+void TestPrinting::chartRectangleFitsThePage_data() {
+    QTest::addColumn<QRect>("page");
+    QTest::addColumn<QRect>("expected");
+    // A4 at 300 dpi is 2480 px wide: the right edge 2800 would fall off, so everything
+    // shrinks by 2480/2800 about the origin.
+    QTest::addRow("A4 at 300 dpi") << QRect(0, 0, 2480, 3508) << QRect(531, 708, 1949, 1949);
+    QTest::addRow("large page") << QRect(0, 0, 5100, 6600) << QRect(600, 800, 2200, 2200);
+    QTest::addRow("exact fit") << QRect(0, 0, 2800, 3000) << QRect(600, 800, 2200, 2200);
+    QTest::addRow("origin of the rectangle ignored") << QRect(120, 150, 5000, 7000) << QRect(600, 800, 2200, 2200);
+    QTest::addRow("short page") << QRect(0, 0, 4000, 1500) << QRect(300, 400, 1100, 1100);
+    QTest::addRow("no page") << QRect() << QRect(0, 0, 0, 0);
+}
+
+void TestPrinting::chartRectangleFitsThePage() {
+    QFETCH(QRect, page);
+    QFETCH(QRect, expected);
+    const QRect r = Printing::chartRectangle(page);
+    QCOMPARE(r, expected);
+    QVERIFY(r.isEmpty() || QRect(QPoint(0, 0), page.size()).contains(r));
+}
+
+void TestPrinting::chartRectangleOnARealA4PageAt300Dpi() {
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setResolution(300);
+    const QRect page = printer.pageRect(QPrinter::DevicePixel).toRect();
+    QVERIFY(page.width() < 2800);
+    const QRect r = Printing::chartRectangle(page);
+    QVERIFY(QRect(QPoint(0, 0), page.size()).contains(r));
+    QCOMPARE(r.width(), r.height());
+    QVERIFY(r.width() > 1700 && r.width() < 2200);
+    QCOMPARE(double(r.left()) / r.top(), 600.0 / 800.0);
+}
+
+void TestPrinting::cancelledDialogPrintsNothing() {
+    backend_->accept = false;
+    QWidget window;
+    window.resize(100, 80);
+    window.show();
+    std::unique_ptr<ChartPanel> chart(makeChart());
+    QVERIFY(!Printing::printWindowPage(&window));
+    QVERIFY(!Printing::printTextAndChart(&window, {"x"}, chart.get()));
+    QCOMPARE(backend_->dialogs, 1);
+    QCOMPARE(backend_->defaults, 1);
+    QVERIFY(!QFile::exists(pdf_));
+}
+
+void TestPrinting::printerThatCannotOpenThrows() {
+    const QString unreachable = dir_.filePath("no/such/folder/print.pdf");
+    QWidget window;
+    window.resize(100, 80);
+    window.show();
+    for (int kind = 0; kind < 2; ++kind) {
+        Printing::setBackend(std::make_unique<PdfBackend>(unreachable));
+        QString message;
+        try {
+            if (kind == 0)
+                Printing::printWindowPage(&window);
+            else
+                Printing::printTextAndChart(&window, {"x"}, nullptr);
+        } catch (const std::runtime_error& e) {
+            message = QString::fromUtf8(e.what());
+        }
+        QVERIFY2(message.startsWith(QStringLiteral("Impression impossible")), qPrintable(message));
+    }
+    QVERIFY(!QFile::exists(unreachable));
+}
+
+QTEST_MAIN(TestPrinting)
+#include "test_printing.moc"
