@@ -1,12 +1,12 @@
 // Cost of the Poisson count generator and of the Poisson reference curve.
-#include "sim/CountingStatistics.h"
-#include "sim/PoissonGenerator.h"
-#include "sim/UniformSource.h"
-
 #include <benchmark/benchmark.h>
 
 #include <random>
 #include <vector>
+
+#include "sim/CountingStatistics.h"
+#include "sim/PoissonGenerator.h"
+#include "sim/UniformSource.h"
 
 namespace {
 
@@ -68,7 +68,11 @@ void BM_GeneratePoissonCounts(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * 65000);
 }
-BENCHMARK(BM_GeneratePoissonCounts)->Arg(1)->Arg(100)->Arg(32000)->Arg(320000)
+BENCHMARK(BM_GeneratePoissonCounts)
+    ->Arg(1)
+    ->Arg(100)
+    ->Arg(32000)
+    ->Arg(320000)
     ->Unit(benchmark::kMicrosecond);
 
 // The activity window's Poisson curve: all 60001 classes, for a measured mean.
@@ -76,7 +80,12 @@ void BM_PoissonReference(benchmark::State& state) {
     const Real mean = static_cast<Real>(state.range(0)) + 0.25L;
     for (auto _ : state) benchmark::DoNotOptimize(poissonReference(mean, 65000));
 }
-BENCHMARK(BM_PoissonReference)->Arg(1)->Arg(100)->Arg(1000)->Arg(10000)->Arg(32000)
+BENCHMARK(BM_PoissonReference)
+    ->Arg(1)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(32000)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "shell/ExperimentWindow.h"
 #include "shell/UnitMenu.h"
 
 #include <QApplication>
@@ -8,6 +9,6 @@ int main(int argc, char* argv[]) {
     QApplication::setDesktopFileName(QStringLiteral("tavrel"));
 
     TForm3 menu;
-    menu.showMaximized();
+    showMaximizedOnScreen(&menu);
     return QApplication::exec();
 }

@@ -1,5 +1,6 @@
 #include "shell/ExperimentWindow.h"
 
+#include "shell/EventPump.h"
 #include "shell/SharedSettings.h"
 #include "widgets/StopPicture.h"
 
@@ -7,6 +8,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QtDebug>
@@ -38,7 +40,15 @@ QPushButton* makeMenuButton(QWidget* parent) {
     return button;
 }
 
+/** Thrown at a pump point of a run whose window the user has left; never reported. */
+struct RunAbandoned {};
+
 }  // namespace
+
+void showMaximizedOnScreen(QWidget* window) {
+    if (const QScreen* screen = window->screen()) window->setGeometry(screen->availableGeometry());
+    window->showMaximized();
+}
 
 ExperimentWindow::ExperimentWindow(int stopExitStatus, QWidget* parent)
     : QDialog(parent), stopExitStatus_(stopExitStatus) {
@@ -72,18 +82,19 @@ void ExperimentWindow::openModal(ExperimentWindow* window) {
     QPointer<ExperimentWindow> guard(window);
     window->modal_ = true;
     window->setWindowModality(Qt::ApplicationModal);
-    window->showMaximized();
+    showMaximizedOnScreen(window);
     window->Init();
     if (guard && !guard->isReleased() && guard->isVisible()) guard->exec();
     delete guard.data();
 }
 
 void ExperimentWindow::openForDemo(ExperimentWindow* window) {
-    window->showMaximized();
+    showMaximizedOnScreen(window);
     window->Init();
 }
 
 void ExperimentWindow::FinClick() {
+    if (modal_ && running_) leaving_ = true;
     done(QDialog::Accepted);
     // A window of the demonstration has no opener waiting to delete it. While one of its
     // handlers runs, the handler's frame is still on the stack: the script's release
@@ -107,7 +118,18 @@ bool ExperimentWindow::runHandler(const std::function<void()>& handler) {
         handler();
         return true;
     }
-    return ErrorReporter::guarded(this, handler);
+    return ErrorReporter::guarded(this, [&handler] {
+        try {
+            handler();
+        } catch (const RunAbandoned&) {
+            // The user left the window: nothing to report.
+        }
+    });
+}
+
+void ExperimentWindow::pumpRun() {
+    EventPump::pump();
+    if (leaving_) throw RunAbandoned{};
 }
 
 void ExperimentWindow::playScript(const std::function<void()>& script) {

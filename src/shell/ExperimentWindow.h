@@ -11,6 +11,13 @@
 #include <initializer_list>
 
 class QLabel;
+
+/**
+ * Shows a window maximised. Without a window manager to maximise it (a bare X server),
+ * it is given the screen's available area first, which is what maximised means anyway.
+ */
+void showMaximizedOnScreen(QWidget* window);
+
 class QPushButton;
 class QScrollArea;
 class StopPicture;
@@ -51,7 +58,11 @@ public:
     /** Rows of the last caption set that named no control or property: bugs, kept for tests. */
     const QStringList& captionProblems() const { return captionProblems_; }
 
-    /** "Menu": closes the window; a running handler goes on to its end first. */
+    /**
+     * "Menu": closes the window at once. A run in progress in a window opened from the
+     * menu ends at its next pump point (its results would never be shown); in the
+     * demonstration the window is hidden and its script goes on to its end.
+     */
     void FinClick();
     /** The stop picture: ends the whole program at once with the stop exit status. */
     [[noreturn]] void Stop();
@@ -87,6 +98,12 @@ protected:
      */
     void playScript(const std::function<void()>& script);
 
+    /**
+     * A run's point where the interface gets control back: processes pending events and,
+     * when the user has left the window with "Menu", ends the running handler there.
+     */
+    void pumpRun();
+
     /** Hides the window and has it deleted once the pending events are processed. */
     void release();
 
@@ -110,5 +127,6 @@ private:
     bool playingScript_ = false;
     bool released_ = false;
     bool modal_ = false;
+    bool leaving_ = false;
     QStringList captionProblems_;
 };

@@ -1,10 +1,10 @@
 #include "sim/CountingStatistics.h"
 
-#include "sim/FloatError.h"
-#include "sim/PoissonGenerator.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "sim/FloatError.h"
+#include "sim/PoissonGenerator.h"
 
 namespace tavrel {
 

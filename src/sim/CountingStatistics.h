@@ -1,10 +1,10 @@
 #pragma once
 
-#include "sim/Real.h"
-
 #include <cstdint>
 #include <span>
 #include <vector>
+
+#include "sim/Real.h"
 
 namespace tavrel {
 
@@ -13,10 +13,10 @@ inline constexpr Real kMinimumDeviation = 0.00001L;
 
 /** Statistics of a series of counts. */
 struct SeriesStatistics {
-    Real mean = 0;           ///< x̄ = S / N
-    Real deviation = 0;      ///< s = √(Q/N − x̄²), population form, floored at kMinimumDeviation
+    Real mean = 0;       ///< x̄ = S / N
+    Real deviation = 0;  ///< s = √(Q/N − x̄²), population form, floored at kMinimumDeviation
     Real theoreticalDeviation = 0;  ///< σ = √x̄
-    Real total = 0;          ///< S = Σcᵢ
+    Real total = 0;                 ///< S = Σcᵢ
 };
 
 /** Running sums of a series: S = Σcᵢ and Q = Σcᵢ² (squares formed in 64 bits). */

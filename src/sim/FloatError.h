@@ -1,9 +1,9 @@
 #pragma once
 
-#include "sim/Real.h"
-
 #include <stdexcept>
 #include <string>
+
+#include "sim/Real.h"
 
 namespace tavrel {
 

@@ -1,10 +1,10 @@
 #include "sim/Histogram.h"
 
-#include "sim/CountingStatistics.h"
-#include "sim/FloatError.h"
-
 #include <algorithm>
 #include <limits>
+
+#include "sim/CountingStatistics.h"
+#include "sim/FloatError.h"
 
 namespace tavrel {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "sim/Real.h"
-
 #include <string>
 #include <string_view>
+
+#include "sim/Real.h"
 
 namespace tavrel {
 

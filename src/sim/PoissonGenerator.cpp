@@ -1,13 +1,13 @@
 #include "sim/PoissonGenerator.h"
 
-#include "sim/FloatError.h"
-#include "sim/UniformSource.h"
-
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
 #include <iterator>
+
+#include "sim/FloatError.h"
+#include "sim/UniformSource.h"
 
 namespace tavrel {
 
@@ -187,8 +187,8 @@ private:
  * k ≥ m + 1 going up. Once a weight there is under kScanStop every further one is too.
  */
 template <typename Rounding>
-void appendPeak(std::vector<std::int32_t>& values, const PoissonWeights& weight,
-                std::int32_t first, std::int32_t last, Rounding rounded) {
+void appendPeak(std::vector<std::int32_t>& values, const PoissonWeights& weight, std::int32_t first,
+                std::int32_t last, Rounding rounded) {
     if (first > last) return;
     const Real m = weight.mean();
     const std::int32_t start = static_cast<std::int32_t>(

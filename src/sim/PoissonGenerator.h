@@ -1,10 +1,10 @@
 #pragma once
 
-#include "sim/Real.h"
-
 #include <cstdint>
 #include <span>
 #include <vector>
+
+#include "sim/Real.h"
 
 namespace tavrel {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "sim/Real.h"
-
 #include <span>
+
+#include "sim/Real.h"
 
 namespace tavrel {
 

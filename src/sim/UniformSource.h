@@ -1,9 +1,9 @@
 #pragma once
 
-#include "sim/Real.h"
-
 #include <cstdint>
 #include <functional>
+
+#include "sim/Real.h"
 
 namespace tavrel {
 
@@ -39,7 +39,8 @@ public:
     /** seed ← ((h × 60 + min) × 60 + s) × 1000 + ms of the clock's UTC time of day. */
     void reseedFromClock();
 
-    /** Replaces the clock (tests pin the seed this way); an empty function restores the system clock. */
+    /** Replaces the clock (tests pin the seed this way); an empty function restores the system
+     * clock. */
     void setClock(Clock clock);
 
     /** The system's UTC time of day with milliseconds. */

@@ -229,6 +229,13 @@ ChartSeries* ChartPanel::addSeries(const QString& name, const SeriesStyle& style
         }
         plottable = graph;
     }
+    if (style.kind == SeriesKind::Bars || style.kind == SeriesKind::Area) {
+        // Histograms are axis-aligned steps: antialiasing adds nothing to them, while an
+        // antialiased fill of a jagged outline of a thousand classes costs a few hundred
+        // milliseconds per replot.
+        plottable->setAntialiased(false);
+        plottable->setAntialiasedFill(false);
+    }
     plottable->setName(style.title);
     auto* s = new ChartSeries(this, name, style, plottable);
     series_.append(s);

@@ -66,6 +66,9 @@ public:
         if (body) body();
     }
 
+    /** One step of a run: the interface gets control back. */
+    void step() { pumpRun(); }
+
     bool startFromScript() {
         return runHandler([this] { StartClick(); });
     }
@@ -243,18 +246,34 @@ private slots:
         QVERIFY(window.isNull());
     }
 
-    void menuButtonDuringARunTakesEffectWhenTheRunEnds() {
+    void menuButtonDuringARunEndsItAtItsNextPumpPoint() {
         QPointer<SampleWindow> window = new SampleWindow;
-        bool stillRunningAfterMenu = false;
+        int stepsAfterMenu = -1;
         window->body = [&] {
-            window->Fin->click();
-            EventPump::pumpNow();
-            stillRunningAfterMenu = window && window->isRunning();
+            window->Fin->click();  // as clicked during a pump of the run
+            QVERIFY(!window->isVisible());
+            for (stepsAfterMenu = 0; stepsAfterMenu < 1000; ++stepsAfterMenu) window->step();
         };
         QTimer::singleShot(0, window, [window] { window->start->click(); });
         ExperimentWindow::openModal(window);
-        QVERIFY(stillRunningAfterMenu);
+        QCOMPARE(stepsAfterMenu, 0);
         QVERIFY(window.isNull());
+        QCOMPARE(reported_, QStringList{});
+    }
+
+    void menuButtonInTheDemonstrationHidesTheWindowAndTheScriptGoesOn() {
+        settings_.setRunMode(QStringLiteral("demo"));
+        QPointer<SampleWindow> window = new SampleWindow;
+        int steps = 0;
+        window->body = [&] {
+            window->Fin->click();
+            for (; steps < 10; ++steps) window->step();
+        };
+        window->script = [&] { window->startFromScript(); };
+        ExperimentWindow::openForDemo(window);
+        QCOMPARE(steps, 10);
+        QVERIFY(window->isReleased());
+        QTRY_VERIFY(window.isNull());
     }
 
     void escapeDoesNotCloseTheWindow() {

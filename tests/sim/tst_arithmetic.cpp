@@ -1,13 +1,12 @@
 // Checked arithmetic, rounding and the uniform random source.
-#include "sim/FloatError.h"
-#include "sim/Real.h"
-#include "sim/UniformSource.h"
-
 #include <QtTest>
-
 #include <cmath>
 #include <functional>
 #include <limits>
+
+#include "sim/FloatError.h"
+#include "sim/Real.h"
+#include "sim/UniformSource.h"
 
 using namespace tavrel;
 using Kind = FloatError::Kind;
@@ -38,18 +37,18 @@ void TestArithmetic::failuresCarryTheUserText_data() {
 
     const QString zeroDivide = QStringLiteral("Division flottante par zéro");
     const QString invalid = QStringLiteral("Opération flottante incorrecte");
-    QTest::addRow("1/0") << std::function<void()>([] { checkedDiv(1, 0); })
-                         << Kind::DivisionByZero << zeroDivide;
+    QTest::addRow("1/0") << std::function<void()>([] { checkedDiv(1, 0); }) << Kind::DivisionByZero
+                         << zeroDivide;
     QTest::addRow("-3/0") << std::function<void()>([] { checkedDiv(-3, 0); })
                           << Kind::DivisionByZero << zeroDivide;
     QTest::addRow("0/0") << std::function<void()>([] { checkedDiv(0, 0); })
                          << Kind::InvalidOperation << invalid;
     QTest::addRow("0/-0") << std::function<void()>([] { checkedDiv(0, -0.0L); })
                           << Kind::InvalidOperation << invalid;
-    QTest::addRow("ln 0") << std::function<void()>([] { checkedLn(0); })
-                          << Kind::DivisionByZero << zeroDivide;
-    QTest::addRow("ln -1") << std::function<void()>([] { checkedLn(-1); })
-                           << Kind::InvalidOperation << invalid;
+    QTest::addRow("ln 0") << std::function<void()>([] { checkedLn(0); }) << Kind::DivisionByZero
+                          << zeroDivide;
+    QTest::addRow("ln -1") << std::function<void()>([] { checkedLn(-1); }) << Kind::InvalidOperation
+                           << invalid;
     QTest::addRow("sqrt -1e-30") << std::function<void()>([] { checkedSqrt(-1e-30L); })
                                  << Kind::InvalidOperation << invalid;
     QTest::addRow("int32 overflow")

@@ -1,13 +1,12 @@
 // Series statistics, the histogram range and the Poisson and Gauss reference curves.
+#include <QtTest>
+#include <cmath>
+#include <vector>
+
 #include "sim/CountingStatistics.h"
 #include "sim/FloatError.h"
 #include "sim/Histogram.h"
 #include "sim/PoissonGenerator.h"
-
-#include <QtTest>
-
-#include <cmath>
-#include <vector>
 
 using namespace tavrel;
 using Kind = FloatError::Kind;
@@ -70,8 +69,8 @@ void TestCountingStatistics::seriesStatistics_data() {
     QTest::addRow("1 2 3 4") << std::vector<std::int32_t>{1, 2, 3, 4} << 2.5 << std::sqrt(1.25)
                              << std::sqrt(2.5) << 10.0;
     // Equal counts: the deviation is floored so that the Gauss curve stays finite.
-    QTest::addRow("all 7") << std::vector<std::int32_t>{7, 7, 7} << 7.0 << 0.00001
-                           << std::sqrt(7.0) << 21.0;
+    QTest::addRow("all 7") << std::vector<std::int32_t>{7, 7, 7} << 7.0 << 0.00001 << std::sqrt(7.0)
+                           << 21.0;
     QTest::addRow("single 0") << std::vector<std::int32_t>{0} << 0.0 << 0.00001 << 0.0 << 0.0;
     QTest::addRow("0 and 2") << std::vector<std::int32_t>{0, 2} << 1.0 << 1.0 << 1.0 << 2.0;
 }

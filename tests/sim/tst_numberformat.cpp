@@ -1,9 +1,8 @@
 // The display formats fixed(P, D) and general(P, D).
-#include "sim/NumberFormat.h"
-
 #include <QtTest>
-
 #include <limits>
+
+#include "sim/NumberFormat.h"
 
 using namespace tavrel;
 

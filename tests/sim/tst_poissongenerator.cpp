@@ -1,13 +1,12 @@
 // The Poisson count generator: sampling table, acceptance window, draws and failures.
-#include "sim/FloatError.h"
-#include "sim/PoissonGenerator.h"
-#include "sim/UniformSource.h"
-
 #include <QtTest>
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+#include "sim/FloatError.h"
+#include "sim/PoissonGenerator.h"
+#include "sim/UniformSource.h"
 
 using namespace tavrel;
 using Kind = FloatError::Kind;
@@ -179,8 +178,8 @@ void TestPoissonGenerator::tableHoldsRoundedWeights() {
 
 void TestPoissonGenerator::fastTableEqualsFullEvaluation_data() {
     QTest::addColumn<int>("mean");
-    for (const int mean : {1, 2, 3, 5, 10, 80, 100, 199, 200, 201, 320, 1000, 5000, 11400, 32000,
-                           58310, 58311, 60000, 302000, 320000}) {
+    for (const int mean : {1,   2,    3,    5,     10,    80,    100,   199,   200,    201,
+                           320, 1000, 5000, 11400, 32000, 58310, 58311, 60000, 302000, 320000}) {
         QTest::addRow("%d", mean) << mean;
     }
     // A spread of further means, where a wrong shortcut would show as a single differing

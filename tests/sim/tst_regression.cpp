@@ -1,12 +1,11 @@
 // The straight-line fits: results, both r² forms, and what a failing step leaves behind.
-#include "sim/FloatError.h"
-#include "sim/Regression.h"
-
 #include <QtTest>
-
 #include <array>
 #include <cmath>
 #include <vector>
+
+#include "sim/FloatError.h"
+#include "sim/Regression.h"
 
 using namespace tavrel;
 using Kind = FloatError::Kind;
@@ -53,14 +52,15 @@ void TestRegression::fit_data() {
     QTest::addRow("two points") << std::vector<double>{1, 3} << std::vector<double>{5, 1}
                                 << std::vector<double>{-2, 7, -2, 7, 1, 0.8, 16.0 / 65};
     // y = 1.5x exactly: the line through the origin is the line itself.
-    QTest::addRow("y = 1.5x") << std::vector<double>{0.5, 1, 2, 4} << std::vector<double>{0.75, 1.5, 3, 6}
+    QTest::addRow("y = 1.5x") << std::vector<double>{0.5, 1, 2, 4}
+                              << std::vector<double>{0.75, 1.5, 3, 6}
                               << std::vector<double>{1.5, 0, 1.5, 0, 1, 1.5, 1};
     // Scattered points: the slopes differ and r² = penteX / penteY < 1.
     // mx = 2, my = 9/4, mxy = 59/12, mxx = 14/3, myy = 133/24: cov = 5/12, vx = 2/3, vy = 23/48.
     QTest::addRow("scattered") << std::vector<double>{1, 2, 3, 1, 2, 3}
                                << std::vector<double>{1, 3, 3, 2, 2, 2.5}
-                               << std::vector<double>{5.0 / 8, 1, 23.0 / 20, -1.0 / 20, 25.0 / 46,
-                                                      59.0 / 56, 3481.0 / 3724};
+                               << std::vector<double>{5.0 / 8,   1,         23.0 / 20,    -1.0 / 20,
+                                                      25.0 / 46, 59.0 / 56, 3481.0 / 3724};
 }
 
 void TestRegression::fit() {
@@ -89,23 +89,21 @@ void TestRegression::failingStepKeepsLaterFields_data() {
     for (const R2Form form : {R2Form::SlopeRatio, R2Form::Covariance}) {
         const char* name = form == R2Form::SlopeRatio ? "ratio" : "cov";
         // No point: the means are 0/0 and nothing is stored.
-        QTest::addRow("no point, %s", name) << std::vector<double>{} << std::vector<double>{}
-                                            << form << Kind::InvalidOperation
-                                            << std::vector<double>{};
+        QTest::addRow("no point, %s", name)
+            << std::vector<double>{} << std::vector<double>{} << form << Kind::InvalidOperation
+            << std::vector<double>{};
         // One common x: vx = 0 and cov = 0, penteX fails at once.
-        QTest::addRow("common x, %s", name) << std::vector<double>{2, 2, 2}
-                                            << std::vector<double>{1, 5, 3} << form
-                                            << Kind::InvalidOperation << std::vector<double>{};
+        QTest::addRow("common x, %s", name)
+            << std::vector<double>{2, 2, 2} << std::vector<double>{1, 5, 3} << form
+            << Kind::InvalidOperation << std::vector<double>{};
         // A horizontal line: penteX = 0 and ordX = my are stored, then penteY is 0/0.
-        QTest::addRow("horizontal, %s", name) << std::vector<double>{1, 2, 6}
-                                              << std::vector<double>{3, 3, 3} << form
-                                              << Kind::InvalidOperation
-                                              << std::vector<double>{0, 3};
+        QTest::addRow("horizontal, %s", name)
+            << std::vector<double>{1, 2, 6} << std::vector<double>{3, 3, 3} << form
+            << Kind::InvalidOperation << std::vector<double>{0, 3};
         // A symmetric V: cov = 0 with vy ≠ 0, penteY is x/0.
-        QTest::addRow("symmetric, %s", name) << std::vector<double>{-1, 0, 1}
-                                             << std::vector<double>{1, 0, 1} << form
-                                             << Kind::DivisionByZero
-                                             << std::vector<double>{0, 2.0 / 3};
+        QTest::addRow("symmetric, %s", name)
+            << std::vector<double>{-1, 0, 1} << std::vector<double>{1, 0, 1} << form
+            << Kind::DivisionByZero << std::vector<double>{0, 2.0 / 3};
     }
 }
 

@@ -13,8 +13,6 @@
 #include "widgets/SpinEdit.h"
 #include "widgets/StopPicture.h"
 
-#include <qcustomplot.h>
-
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -253,8 +251,6 @@ void TForm1::buildChart() {
     bars.outline = Qt::red;
     bars.brush = Qt::HorPattern;
     Series1 = Chart1->addSeries(QStringLiteral("Series1"), bars);
-    Series1->plottable()->setAntialiased(false);
-    Series1->plottable()->setAntialiasedFill(false);
 
     SeriesStyle area;
     area.kind = SeriesKind::Area;
@@ -262,9 +258,6 @@ void TForm1::buildChart() {
     area.color = Qt::red;
     area.brush = Qt::SolidPattern;
     Series5 = Chart1->addSeries(QStringLiteral("Series5"), area);
-    // An antialiased fill of a jagged outline of a thousand classes takes a few hundred
-    // milliseconds per replot; the steps of a histogram lose nothing without it.
-    Series5->plottable()->setAntialiasedFill(false);
 
     SeriesStyle gauss;
     gauss.kind = SeriesKind::Points;
@@ -497,7 +490,7 @@ void TForm1::onMeasurement(std::int32_t i, std::int32_t, Real runningSum) {
 
 void TForm1::onRealTimeTrace(std::int32_t) { TraceTempsReel(); }
 
-void TForm1::yield() { EventPump::pump(); }
+void TForm1::yield() { pumpRun(); }
 
 void TForm1::emptyFields() {
     for (QLineEdit* field : {Edit1, Edit5, Edit2M, Edit4T, Edit3E, Edit4th}) field->clear();
