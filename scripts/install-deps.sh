@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   cmake make g++ pkg-config
-  qt6-base-dev libgl-dev libqcustomplot-dev
+  qt6-base-dev libgl-dev libqcustomplot-dev qt6-translations-l10n
   libbenchmark-dev
   poppler-utils
   fonts-dejavu-core

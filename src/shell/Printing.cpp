@@ -72,6 +72,8 @@ PrintBackend& backend() {
 bool printWindowPage(QWidget* window) {
     if (!window) return false;
     QPrinter printer(QPrinter::HighResolution);
+    // A window is wider than tall: offer the page that way round (the dialog can change it).
+    if (window->width() > window->height()) printer.setPageOrientation(QPageLayout::Landscape);
     if (!backend().choosePrinter(printer, window)) return false;
 
     // The client area as it is displayed: a scrolled page prints its visible part.
@@ -85,10 +87,19 @@ bool printWindowPage(QWidget* window) {
     QPainter painter;
     beginOrThrow(painter, printer);
     // The physical size of the window on the screen: integer multiply-then-divide per axis.
-    const int printedW = static_cast<int>(w * printer.logicalDpiX() / screenDpiX);
-    const int printedH = static_cast<int>(h * printer.logicalDpiY() / screenDpiY);
+    qint64 printedW = w * printer.logicalDpiX() / screenDpiX;
+    qint64 printedH = h * printer.logicalDpiY() / screenDpiY;
+    // A maximised window is larger than a sheet: cut at the page edge, the chart on its
+    // right would be lost, so such an image is scaled down, proportions kept, to fit.
+    const QRect page = printer.pageRect(QPrinter::DevicePixel).toRect();
+    if (printedW > page.width() || printedH > page.height()) {
+        const double scale = std::min(double(page.width()) / double(printedW),
+                                      double(page.height()) / double(printedH));
+        printedW = static_cast<qint64>(std::floor(double(printedW) * scale));
+        printedH = static_cast<qint64>(std::floor(double(printedH) * scale));
+    }
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawPixmap(QRect(0, 0, printedW, printedH), image);
+    painter.drawPixmap(QRect(0, 0, static_cast<int>(printedW), static_cast<int>(printedH)), image);
     endOrThrow(painter, printer);
     return true;
 }

@@ -95,6 +95,7 @@ private slots:
     void init();
     void cleanup();
     void windowPageHasThePhysicalSizeOfTheWindow();
+    void windowLargerThanThePageIsScaledToFit();
     void windowPagePrintsTheVisiblePartOfAScrolledWindow_data();
     void windowPagePrintsTheVisiblePartOfAScrolledWindow();
     void textAndChartPageHasTheLinesInOrderAndTheChart();
@@ -165,6 +166,25 @@ void TestPrinting::windowPageHasThePhysicalSizeOfTheWindow() {
     QVERIFY(!red.isEmpty());
     QVERIFY(red.left() < page.width() / 8 && red.top() < page.height() / 8);
     QVERIFY(qAbs(red.width() - 240 * 50 / window->logicalDpiX()) <= 2);
+}
+
+void TestPrinting::windowLargerThanThePageIsScaledToFit() {
+    // A maximised window, 15 by 8 inches on the screen, on an A4 sheet in landscape.
+    const int dpi = 96;
+    std::unique_ptr<QWidget> window(filled(Qt::red, QSize(15 * dpi, 8 * dpi)));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(Printing::printWindowPage(window.get()));
+    QCOMPARE(pageCount(pdf_), 1);
+
+    const QImage page = pageImage(pdf_, 50);
+    QVERIFY(page.width() > page.height());  // offered in landscape
+    const QRect red = boxOf(page, isRed);
+    QVERIFY(page.rect().contains(red));
+    QVERIFY(red.right() < page.width() - 1 || red.bottom() < page.height() - 1);
+    QVERIFY(red.width() > page.width() * 3 / 4);  // the whole window, not a corner of it
+    const double aspect = double(red.width()) / red.height();
+    QVERIFY2(qAbs(aspect - 15.0 / 8.0) < 0.05, qPrintable(QString::number(aspect)));
 }
 
 void TestPrinting::windowPagePrintsTheVisiblePartOfAScrolledWindow_data() {

@@ -244,38 +244,28 @@ void TForm1::buildChart() {
     Chart1->setAxisAutomatic(ChartPanel::Axis::Bottom);
     Chart1->setAxisAutomatic(ChartPanel::Axis::Left);
 
-    SeriesStyle bars;
-    bars.kind = SeriesKind::Bars;
-    bars.title = QStringLiteral("Mesures");
-    bars.color = Qt::red;
-    bars.outline = Qt::red;
-    bars.brush = Qt::HorPattern;
-    Series1 = Chart1->addSeries(QStringLiteral("Series1"), bars);
-
-    SeriesStyle area;
-    area.kind = SeriesKind::Area;
-    area.title = QStringLiteral("Mesures");
-    area.color = Qt::red;
-    area.brush = Qt::SolidPattern;
-    Series5 = Chart1->addSeries(QStringLiteral("Series5"), area);
-
-    SeriesStyle gauss;
-    gauss.kind = SeriesKind::Points;
-    gauss.title = QStringLiteral("Gauss");
-    gauss.color = Qt::yellow;
-    gauss.outline = Qt::blue;
-    gauss.shape = PointShape::Diamond;
-    gauss.pointSize = 8;
-    Series3 = Chart1->addSeries(QStringLiteral("Series3"), gauss);
-
-    SeriesStyle poisson;
-    poisson.kind = SeriesKind::Points;
-    poisson.title = QStringLiteral("Poisson");
-    poisson.color = QColor(128, 255, 0);
-    poisson.outline = Qt::blue;
-    poisson.shape = PointShape::Circle;
-    poisson.pointSize = 7;
-    Series2 = Chart1->addSeries(QStringLiteral("Series2"), poisson);
+    // In the legend's order: the histogram (bars, or an area for large means), then the curves.
+    Series1 = Chart1->addSeries(QStringLiteral("Series1"), {.kind = SeriesKind::Bars,
+                                                            .title = QStringLiteral("Mesures"),
+                                                            .color = Qt::red,
+                                                            .outline = Qt::red,
+                                                            .brush = Qt::HorPattern});
+    Series5 = Chart1->addSeries(QStringLiteral("Series5"), {.kind = SeriesKind::Area,
+                                                            .title = QStringLiteral("Mesures"),
+                                                            .color = Qt::red,
+                                                            .brush = Qt::SolidPattern});
+    Series3 = Chart1->addSeries(QStringLiteral("Series3"), {.kind = SeriesKind::Points,
+                                                            .title = QStringLiteral("Gauss"),
+                                                            .color = Qt::yellow,
+                                                            .outline = Qt::blue,
+                                                            .shape = PointShape::Diamond,
+                                                            .pointSize = 8});
+    Series2 = Chart1->addSeries(QStringLiteral("Series2"), {.kind = SeriesKind::Points,
+                                                            .title = QStringLiteral("Poisson"),
+                                                            .color = QColor(128, 255, 0),
+                                                            .outline = Qt::blue,
+                                                            .shape = PointShape::Circle,
+                                                            .pointSize = 7});
 }
 
 void TForm1::buildConnections() {
