@@ -2,6 +2,7 @@
 // run and the emergency stop.
 
 #include "experiments/activity/UnitActivite.h"
+#include "shell/Accessibility.h"
 #include "shell/ErrorReporter.h"
 #include "shell/Pauses.h"
 #include "shell/SessionStamp.h"
@@ -181,6 +182,14 @@ private slots:
         QCOMPARE(menu.tempo(), 1);
         QCOMPARE(menu.demoLoops(), 1);
         QCOMPARE(menu.printerCoefficient(), 5);
+    }
+
+    void everyControlIsReachableAndNamed() {
+        TForm3 menu;
+        menu.show();
+        QCOMPARE(Accessibility::problems(&menu), QStringList{});
+        QCOMPARE(menu.findChild<SpinEdit*>(QStringLiteral("SpinEdit1"))->accessibleName(),
+                 QStringLiteral("Tempo (+30s)"));
     }
 
     void sessionStampForm() {

@@ -1,6 +1,7 @@
 // The mechanisms every experiment window shares: caption sets, the run guard, the error
 // reporter, the demonstration script and its release, the pauses and the event pump.
 
+#include "shell/Accessibility.h"
 #include "shell/CaptionSet.h"
 #include "shell/ErrorReporter.h"
 #include "shell/EventPump.h"
@@ -37,6 +38,7 @@ public:
         nameByLabel(label, field);
         memo = new QPlainTextEdit(QStringLiteral("a\nb\nc"), page());
         memo->setObjectName(QStringLiteral("Memo1"));
+        memo->setAccessibleName(QStringLiteral("Notes"));
         group = new RadioGroup(QStringLiteral("RadioGroup2"), QStringLiteral("x"),
                                {QStringLiteral("1"), QStringLiteral("2")}, 2, 1, page());
         chart = new ChartPanel(page());
@@ -65,6 +67,8 @@ public:
         ++runs;
         if (body) body();
     }
+
+    using ExperimentWindow::page;
 
     /** One step of a run: the interface gets control back. */
     void step() { pumpRun(); }
@@ -165,6 +169,18 @@ private slots:
         QCOMPARE(window.label->text(), QStringLiteral("Moyenne"));
         applyLanguage(&window, QStringLiteral("FR"), {&french});
         QCOMPARE(window.label->text(), QStringLiteral("Moyenne FR"));
+    }
+
+    void unnamedOrUnreachableControlsAreFound() {
+        SampleWindow window;
+        QCOMPARE(Accessibility::problems(&window), QStringList{});
+        auto* anonymous = new QLineEdit(window.page());  // no label, no name
+        anonymous->setObjectName(QStringLiteral("anonymous"));
+        window.start->setFocusPolicy(Qt::NoFocus);
+        const QStringList problems = Accessibility::problems(&window);
+        QCOMPARE(problems.size(), 2);
+        QVERIFY(problems.filter(QStringLiteral("anonymous")).size() == 1);
+        QVERIFY(problems.filter(QStringLiteral("Start")).size() == 1);
     }
 
     void errorsAreReportedAndTheStateReachedStays() {

@@ -3,6 +3,7 @@
 // collected instead of shown, and the uniform source's clock is pinned.
 
 #include "experiments/activity/UnitActivite.h"
+#include "shell/Accessibility.h"
 #include "shell/ErrorReporter.h"
 #include "shell/Pauses.h"
 #include "shell/Printing.h"
@@ -190,6 +191,7 @@ private slots:
         for (const auto& [field, name] : names) QCOMPARE(field->accessibleName(), name);
         QVERIFY(!f.Edit2->accessibleName().isEmpty());
         QVERIFY(!f.Edit6->accessibleName().isEmpty());
+        QCOMPARE(Accessibility::problems(&f), QStringList{});
 
         QTest::mouseClick(f.RadioGroup1->button(4), Qt::LeftButton);
         QCOMPARE(f.chosenDistance(), QStringLiteral("12"));
