@@ -110,4 +110,4 @@ void TestSpinEdit::typingDisabledLeavesOnlyTheArrows() {
 }
 
 QTEST_MAIN(TestSpinEdit)
-#include "test_spinedit.moc"
+#include "tst_spinedit.moc"

@@ -271,4 +271,4 @@ void TestChartPanel::renderDrawsIntoTheTargetRectangle() {
 }
 
 QTEST_MAIN(TestChartPanel)
-#include "test_chartpanel.moc"
+#include "tst_chartpanel.moc"

@@ -158,4 +158,4 @@ void TestControls::picturesAreDrawnAtTheAskedSize() {
 }
 
 QTEST_MAIN(TestControls)
-#include "test_controls.moc"
+#include "tst_controls.moc"

@@ -276,4 +276,4 @@ int main(int argc, char* argv[]) {
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "test_menu.moc"
+#include "tst_menu.moc"

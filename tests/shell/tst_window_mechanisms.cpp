@@ -330,4 +330,4 @@ private slots:
 };
 
 QTEST_MAIN(WindowMechanismsTest)
-#include "test_window_mechanisms.moc"
+#include "tst_window_mechanisms.moc"

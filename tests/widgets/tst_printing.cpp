@@ -349,4 +349,4 @@ void TestPrinting::printerThatCannotOpenThrows() {
 }
 
 QTEST_MAIN(TestPrinting)
-#include "test_printing.moc"
+#include "tst_printing.moc"
