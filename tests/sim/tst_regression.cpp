@@ -104,6 +104,15 @@ void TestRegression::failingStepKeepsLaterFields_data() {
         QTest::addRow("symmetric, %s", name)
             << std::vector<double>{-1, 0, 1} << std::vector<double>{1, 0, 1} << form
             << Kind::DivisionByZero << std::vector<double>{0, 2.0 / 3};
+        // A horizontal line at a height that is no binary fraction: mxy and mx·my round apart,
+        // so cov is a residue of about 1e-20 while vy is exactly 0. penteY = 0 goes through and
+        // the fit fails at r2 (x/0): before pente and d with the slope ratio, after them with
+        // the covariance form.
+        std::vector<double> stored{0, 0.1, 0, 0.1};
+        if (form == R2Form::Covariance) stored.insert(stored.end(), {1.0 / 30, 7.0 / 9});
+        QTest::addRow("rounded horizontal, %s", name)
+            << std::vector<double>{1, 2, 4} << std::vector<double>{0.1, 0.1, 0.1} << form
+            << Kind::DivisionByZero << stored;
     }
 }
 

@@ -88,6 +88,19 @@ QString readBack(QWidget* window, const CaptionRow& row) {
     return QStringLiteral("<no such property>");
 }
 
+/** Records every pause, in steps, while it lives; pauses last nothing all the same. */
+struct PauseRecorder {
+    PauseRecorder() {
+        Pauses::setStepDuration(std::chrono::nanoseconds(1));
+        Pauses::setSleeper([this](std::chrono::nanoseconds d) { steps << d.count(); });
+    }
+    ~PauseRecorder() {
+        Pauses::setSleeper({});
+        Pauses::setStepDuration(std::chrono::nanoseconds(0));
+    }
+    QList<long long> steps;
+};
+
 /** The window of a test: shown and activated as the opener does it. */
 struct OpenWindow {
     OpenWindow() {
@@ -179,11 +192,18 @@ private slots:
         QCOMPARE(f.Edit2->text().size(), 15);  // the stamp with empty user names
         QCOMPARE(f.Chart1->allSeries(), (QList<ChartSeries*>{f.Series1, f.Series5, f.Series3, f.Series2}));
         QCOMPARE(f.Series1->style().kind, SeriesKind::Bars);
+        QCOMPARE(f.Series1->style().color, QColor(Qt::red));
+        QCOMPARE(f.Series1->style().outline, QColor(Qt::red));
+        QCOMPARE(f.Series1->style().brush, Qt::HorPattern);
         QCOMPARE(f.Series5->style().kind, SeriesKind::Area);
+        QCOMPARE(f.Series5->style().color, QColor(Qt::red));
+        QCOMPARE(f.Series5->style().brush, Qt::SolidPattern);
         QCOMPARE(f.Series3->style().shape, PointShape::Diamond);
         QCOMPARE(f.Series3->style().color, QColor(Qt::yellow));
+        QCOMPARE(f.Series3->style().outline, QColor(Qt::blue));
         QCOMPARE(f.Series2->style().shape, PointShape::Circle);
         QCOMPARE(f.Series2->style().color, QColor(128, 255, 0));
+        QCOMPARE(f.Series2->style().outline, QColor(Qt::blue));
         const std::map<QWidget*, QString> names = {
             {f.Edit2M, "Moyenne"},     {f.Edit3E, "EcartType"},        {f.Edit4th, "EctTh"},
             {f.Edit4T, "Total"},       {f.Edit1, "TempsTotal (sec)"},  {f.Edit5, "No_de_mesure"},
@@ -267,7 +287,9 @@ private slots:
     }
 
     // The real-time trace shows the running fields from the first measurement and
-    // redraws the histogram from the 6th on.
+    // redraws the histogram from the 6th on, each redraw after a pause of 10 × D steps
+    // so that the run goes at the pace of the counting duration; the final chart then
+    // replaces the real-time bars by the histogram over first..hi.
     void realTimeTrace_data() {
         QTest::addColumn<int>("n");
         QTest::addColumn<int>("redraws");
@@ -279,10 +301,14 @@ private slots:
         QFETCH(int, n);
         QFETCH(int, redraws);
         OpenWindow w;
-        w.start(n, 50, 3, true);
+        PauseRecorder pauses;
+        w.start(n, 75, 3, true);
         QCOMPARE(w.window.realTimeRedrawCount(), redraws);
+        QCOMPARE(pauses.steps, QList<long long>(redraws, 750));
         QCOMPARE(w.window.Edit5->text(), QString::number(n));
         QVERIFY(!w.window.Edit2M->text().isEmpty());
+        const auto range = *w.window.model().range();
+        QCOMPARE(xs(w.window.Series1), classes(range.first, range.hi));
     }
 
     // A real-time redraw draws bars over the histogram's own range, also for means far
@@ -361,13 +387,17 @@ private slots:
         QCOMPARE(f.model().currentMeasurement(), 300);
     }
 
-    // The demonstration plays both runs and leaves the inputs of the second, then releases
-    // the window.
+    // The demonstration plays both runs with their pauses in order (the real-time run's
+    // redraws, three pauses at the end of each run, two after it) and leaves the inputs
+    // of the second, then releases the window.
     void demonstrationScript() {
         settings_.setRunMode(QStringLiteral("demo"));
         QPointer<TForm1> window = new TForm1;
+        PauseRecorder pauses;
         ExperimentWindow::openForDemo(window);
         QVERIFY(window);
+        const QList<long long> afterRun = {10000, 10000, 10000, 20000, 20000};
+        QCOMPARE(pauses.steps, QList<long long>(395, 500) + afterRun + afterRun);
         QVERIFY(window->isReleased());
         QCOMPARE(window->SpinEdit1->value(), 10000);
         QCOMPARE(window->SpinEdit2->value(), 250);
