@@ -6,6 +6,7 @@
 #include "widgets/Pictures.h"
 #include "widgets/SpinEdit.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -312,8 +313,14 @@ void TForm3::FinClick() {
 
 void TForm3::closeEvent(QCloseEvent* event) {
     // While the demonstration plays, the windows' stop pictures are the way out.
-    if (acceptsClicks())
-        event->accept();
-    else
+    if (!acceptsClicks()) {
         event->ignore();
+        return;
+    }
+    // Closing the menu ends the program. A window left on screen by a failed demonstration
+    // script refuses to be closed and would keep the program running: hide it first.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* widget : windows)
+        if (auto* window = qobject_cast<ExperimentWindow*>(widget)) window->hide();
+    event->accept();
 }

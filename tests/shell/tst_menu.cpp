@@ -8,6 +8,7 @@
 #include "shell/SessionStamp.h"
 #include "shell/UnitMenu.h"
 #include "shell/WindowCatalog.h"
+#include "widgets/RadioGroup.h"
 #include "widgets/SpinEdit.h"
 #include "widgets/StopPicture.h"
 
@@ -22,6 +23,8 @@
 #include <QTimer>
 #include <QElapsedTimer>
 #include <QTextBlock>
+
+#include <stdexcept>
 
 namespace {
 
@@ -46,6 +49,16 @@ public:
     void Init() override { showStopPicture(); }
 };
 
+/** A window whose demonstration script fails: it stays on screen, not released. */
+class FailingScriptWindow : public ExperimentWindow {
+public:
+    FailingScriptWindow() : ExperimentWindow(0) {}
+    void Init() override {
+        showStopPicture();
+        playScript([] { throw std::runtime_error("Division flottante par zéro"); });
+    }
+};
+
 /**
  * Child side of the emergency-stop tests: opens a window, clicks its stop picture (for
  * the activity window in the middle of a run) and reports 99 if the program went on.
@@ -62,7 +75,18 @@ int runStopChild(const QString& which) {
     TForm1 window;
     window.show();
     window.Init();
-    QTimer::singleShot(0, &window, [&window] { window.Image1->click(); });
+    // A real-time run writes the count field at every measurement: once it shows a count,
+    // the run is inside its counting loop, however fast the machine.
+    auto* count = window.findChild<QLineEdit*>(QStringLiteral("Edit5"));
+    auto* whenCounting = new QTimer(&window);
+    whenCounting->setInterval(0);
+    QObject::connect(whenCounting, &QTimer::timeout, &window, [&window, count] {
+        if (!count->text().isEmpty()) window.Image1->click();
+    });
+    whenCounting->start();
+    auto* realTime = window.findChild<RadioGroup*>(QStringLiteral("RadioGroup2"));
+    for (int i = 0; i < realTime->count(); ++i)
+        if (realTime->itemText(i) == QLatin1String("oui")) realTime->setItemIndex(i);
     window.findChild<SpinEdit*>(QStringLiteral("SpinEdit1"))->setValue(60000);
     window.findChild<QPushButton*>(QStringLiteral("Activite"))->click();
     return 99;
@@ -231,6 +255,10 @@ private slots:
     }
 
     void demonstrationPlaysTheWindowsThatExistThenReturnsToNormal() {
+        QStringList order;
+        for (const WindowEntry& entry : windowCatalog()) order << entry.className;
+        QCOMPARE(order, (QStringList{"Tform9", "TForm8", "TForm1", "TForm2", "TForm4", "TForm7",
+                                     "TForm5", "TForm6"}));
         TForm3 menu;
         menu.show();
         menu.findChild<SpinEdit*>(QStringLiteral("SpinEdit2"))->setValue(2);
@@ -258,6 +286,35 @@ private slots:
         QCOMPARE(refusedWhileDemo, 2);
         QCOMPARE(menu.runMode(), QStringLiteral("non"));
         QTRY_VERIFY(played[0].isNull() && played[1].isNull());
+    }
+
+    void closingTheMenuEndsTheProgram_data() {
+        QTest::addColumn<bool>("byCloseBox");
+        QTest::addRow("Fin") << false;
+        QTest::addRow("close box") << true;
+    }
+    void closingTheMenuEndsTheProgram() {
+        // Also while a window whose demonstration script failed is still on screen.
+        QFETCH(bool, byCloseBox);
+        TForm3 menu;
+        menu.show();
+        menu.setRunMode(QStringLiteral("demo"));
+        FailingScriptWindow leftOpen;
+        ExperimentWindow::openForDemo(&leftOpen);
+        menu.setRunMode(QStringLiteral("non"));
+        QVERIFY(leftOpen.isVisible() && !leftOpen.isReleased());
+
+        QTimer::singleShot(0, &menu, [&menu, byCloseBox] {
+            if (byCloseBox)
+                menu.close();
+            else
+                menu.findChild<QPushButton*>(QStringLiteral("Fin"))->click();
+        });
+        QTimer stillRunning;
+        stillRunning.setSingleShot(true);
+        connect(&stillRunning, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        stillRunning.start(5000);
+        QCOMPARE(QApplication::exec(), 0);
     }
 
     void emergencyStopEndsTheProgramWithTheWindowsStatus() {

@@ -13,6 +13,7 @@
 #include "widgets/RadioGroup.h"
 #include "widgets/StopPicture.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -118,6 +119,7 @@ private slots:
                              {
                                  {"window", CaptionProperty::Caption, 0, "Activité"},
                                  {"Moyenne_", CaptionProperty::Caption, 0, "Moyenne X"},
+                                 {"Moyenne_", CaptionProperty::Hint, 0, "moyenne des comptages"},
                                  {"Edit2M", CaptionProperty::Text, 0, "12"},
                                  {"Image1", CaptionProperty::Hint, 0, "Arrêt"},
                                  {"Chart1", CaptionProperty::TitleLine, 2, " deux"},
@@ -130,6 +132,10 @@ private slots:
         QCOMPARE(window.windowTitle(), QStringLiteral("Activité"));
         QCOMPARE(window.label->text(), QStringLiteral("Moyenne X"));
         QCOMPARE(window.field->accessibleName(), QStringLiteral("Moyenne X"));
+        // A hint does not rename a label: it is still announced by its text.
+        QCOMPARE(window.label->toolTip(), QStringLiteral("moyenne des comptages"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(window.label)->text(QAccessible::Name),
+                 QStringLiteral("Moyenne X"));
         QCOMPARE(window.field->text(), QStringLiteral("12"));
         QCOMPARE(window.Image1->toolTip(), QStringLiteral("Arrêt"));
         QCOMPARE(window.Image1->accessibleName(), QStringLiteral("Arrêt"));
