@@ -10,9 +10,9 @@
 #include "widgets/RadioGroup.h"
 #include "widgets/SpinEdit.h"
 
+#include <qcustomplot.h>
 #include <QApplication>
 #include <QPushButton>
-#include <qcustomplot.h>
 
 #include <benchmark/benchmark.h>
 
@@ -50,7 +50,8 @@ void BM_RunClickToChart(benchmark::State& state) {
         window.Activite->click();
         QCoreApplication::processEvents();  // the queued replot of the final chart
     }
-    state.counters["replots_per_run"] = benchmark::Counter(replots, benchmark::Counter::kAvgIterations);
+    state.counters["replots_per_run"] =
+        benchmark::Counter(replots, benchmark::Counter::kAvgIterations);
     state.counters["classes"] = window.Series5->count();
 }
 BENCHMARK(BM_RunClickToChart)->ArgName("N")->Arg(60000)->Arg(10000)->Unit(benchmark::kMillisecond);
@@ -91,7 +92,8 @@ void BM_RealTimeRedraw(benchmark::State& state) {
         if (replot) window.Chart1->replotNow();
     }
     state.counters["classes"] = window.Series1->count();
-    state.counters["pause_ms_at_D"] = static_cast<double>(10LL * state.range(0)) *
+    state.counters["pause_ms_at_D"] =
+        static_cast<double>(10LL * state.range(0)) *
         std::chrono::duration<double, std::milli>(std::chrono::microseconds(67)).count();
 }
 BENCHMARK(BM_RealTimeRedraw)

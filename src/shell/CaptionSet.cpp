@@ -127,7 +127,8 @@ QStringList applyCaptionSet(QWidget* window, const CaptionSet& set) {
 QStringList applyLanguage(QWidget* window, const QString& languageCode,
                           std::initializer_list<const CaptionSet*> sets) {
     for (const CaptionSet* set : sets) {
-        if (languageCode == QString::fromUtf8(set->languageCode)) return applyCaptionSet(window, *set);
+        if (languageCode == QString::fromUtf8(set->languageCode))
+            return applyCaptionSet(window, *set);
     }
     return {};
 }

@@ -60,9 +60,7 @@ bool PrintBackend::defaultPrinter(QPrinter& printer, QWidget* parent) {
 
 namespace Printing {
 
-void setBackend(std::unique_ptr<PrintBackend> backend) {
-    replacement() = std::move(backend);
-}
+void setBackend(std::unique_ptr<PrintBackend> backend) { replacement() = std::move(backend); }
 
 PrintBackend& backend() {
     static PrintBackend standard;
@@ -121,7 +119,8 @@ bool printTextAndChart(QWidget* window, const QStringList& lines, ChartPanel* ch
         painter.drawText(QPoint(0, row * lineHeight + metrics.ascent()), line);
         ++row;
     }
-    if (chart) chart->render(&painter, chartRectangle(printer.pageRect(QPrinter::DevicePixel).toRect()));
+    if (chart)
+        chart->render(&painter, chartRectangle(printer.pageRect(QPrinter::DevicePixel).toRect()));
     endOrThrow(painter, printer);
     return true;
 }

@@ -91,6 +91,8 @@ TForm3::~TForm3() {
 
 const QStringList& TForm3::physicsText() {
     static const QStringList lines = [] {
+        // One entry per line of the panel, kept whole so that it reads as displayed.
+        // clang-format off
         static const char* const text[] = {
             "Désintégration du Cesium 137 :",
             "D'une façon très générale un corps radioactif qui se désintègre émet\u00a0:",
@@ -117,6 +119,7 @@ const QStringList& TForm3::physicsText() {
             " ( 845 = 1000 x 0.93x10/11), soit\u00a0:\u00a0",
             " 70 bétas de 1.176MeV, 930  de 0.514MeV , 85  de 0.625MeV.",
         };
+        // clang-format on
         QStringList list;
         for (const char* line : text) list << QString::fromUtf8(line);
         return list;
@@ -195,8 +198,9 @@ QWidget* TForm3::buildTitle() {
                                     {QStringLiteral("Etude des désintégrations Béta "),
                                      QStringLiteral("et  Gamma du Césium 137.")},
                                     20, QColor(0, 128, 128), title));
-    layout->addWidget(makeTitleMemo(QStringLiteral("Memo5"), {QStringLiteral("Simulation numérique")},
-                                    18, QColor(0, 128, 0), title));
+    layout->addWidget(makeTitleMemo(QStringLiteral("Memo5"),
+                                    {QStringLiteral("Simulation numérique")}, 18, QColor(0, 128, 0),
+                                    title));
     return title;
 }
 
@@ -261,7 +265,8 @@ QWidget* TForm3::buildSettings() {
 void TForm3::buildConnections() {
     for (QPushButton* button : experimentButtons_) {
         const QString windowClass = button->property("windowClass").toString();
-        connect(button, &QPushButton::clicked, this, [this, windowClass] { openWindow(windowClass); });
+        connect(button, &QPushButton::clicked, this,
+                [this, windowClass] { openWindow(windowClass); });
     }
     connect(Button5, &QPushButton::clicked, this, &TForm3::Button5Click);
     connect(Fin, &QPushButton::clicked, this, &TForm3::FinClick);

@@ -22,14 +22,10 @@ QHash<QString, QPointer<ExperimentWindow>>& currentInstances() {
 const std::vector<WindowEntry>& windowCatalog() {
     // The demonstration's order: sound first, distance last.
     static const std::vector<WindowEntry> catalog = {
-        {QStringLiteral("Tform9"), {}},
-        {QStringLiteral("TForm8"), {}},
-        {QStringLiteral("TForm1"), make<TForm1>},
-        {QStringLiteral("TForm2"), {}},
-        {QStringLiteral("TForm4"), {}},
-        {QStringLiteral("TForm7"), {}},
-        {QStringLiteral("TForm5"), {}},
-        {QStringLiteral("TForm6"), {}},
+        {QStringLiteral("Tform9"), {}},           {QStringLiteral("TForm8"), {}},
+        {QStringLiteral("TForm1"), make<TForm1>}, {QStringLiteral("TForm2"), {}},
+        {QStringLiteral("TForm4"), {}},           {QStringLiteral("TForm7"), {}},
+        {QStringLiteral("TForm5"), {}},           {QStringLiteral("TForm6"), {}},
     };
     return catalog;
 }

@@ -9,7 +9,8 @@
 
 namespace {
 
-/** Linear ticker with a fixed number of minor ticks between major ticks (-1: QCustomPlot's choice). */
+/** Linear ticker with a fixed number of minor ticks between major ticks (-1: QCustomPlot's choice).
+ */
 class MinorCountTicker : public QCPAxisTicker {
 public:
     explicit MinorCountTicker(int minorCount) : minorCount_(minorCount) {}
@@ -74,9 +75,7 @@ QCPRange automaticRange(bool found, QCPRange data, bool logarithmic, bool keepZe
 
 }  // namespace
 
-ChartPanel::ChartPanel(QWidget* parent) : QWidget(parent) {
-    buildPlot();
-}
+ChartPanel::ChartPanel(QWidget* parent) : QWidget(parent) { buildPlot(); }
 
 void ChartPanel::buildPlot() {
     auto* layout = new QVBoxLayout(this);
@@ -139,9 +138,7 @@ void ChartPanel::setLegendVisible(bool visible) {
     queueReplot();
 }
 
-bool ChartPanel::isLegendVisible() const {
-    return plot_->legend->visible();
-}
+bool ChartPanel::isLegendVisible() const { return plot_->legend->visible(); }
 
 static QCPAxis* axisOf(QCustomPlot* plot, ChartPanel::Axis axis) {
     return axis == ChartPanel::Axis::Bottom ? plot->xAxis : plot->yAxis;
@@ -158,9 +155,7 @@ void ChartPanel::setAxisAutomatic(Axis axis) {
     queueReplot();
 }
 
-bool ChartPanel::isAxisAutomatic(Axis axis) const {
-    return axis == Axis::Bottom ? autoX_ : autoY_;
-}
+bool ChartPanel::isAxisAutomatic(Axis axis) const { return axis == Axis::Bottom ? autoX_ : autoY_; }
 
 void ChartPanel::setAxisLogarithmic(Axis axis, bool logarithmic) {
     QCPAxis* a = axisOf(plot_, axis);
@@ -218,14 +213,13 @@ ChartSeries* ChartPanel::addSeries(const QString& name, const SeriesStyle& style
         }
         if (shape != PointShape::None) {
             static const QCPScatterStyle::ScatterShape shapes[] = {
-                QCPScatterStyle::ssNone,     QCPScatterStyle::ssCircle, QCPScatterStyle::ssDiamond,
-                QCPScatterStyle::ssSquare,   QCPScatterStyle::ssTriangle,
-                QCPScatterStyle::ssCross,    QCPScatterStyle::ssPlus};
+                QCPScatterStyle::ssNone,   QCPScatterStyle::ssCircle,   QCPScatterStyle::ssDiamond,
+                QCPScatterStyle::ssSquare, QCPScatterStyle::ssTriangle, QCPScatterStyle::ssCross,
+                QCPScatterStyle::ssPlus};
             const bool filled = shape != PointShape::Cross && shape != PointShape::Plus;
-            graph->setScatterStyle(QCPScatterStyle(shapes[static_cast<int>(shape)],
-                                                   QPen(filled ? outline : style.color, 1),
-                                                   filled ? QBrush(style.color) : QBrush(),
-                                                   style.pointSize));
+            graph->setScatterStyle(QCPScatterStyle(
+                shapes[static_cast<int>(shape)], QPen(filled ? outline : style.color, 1),
+                filled ? QBrush(style.color) : QBrush(), style.pointSize));
         }
         plottable = graph;
     }
@@ -254,13 +248,9 @@ void ChartPanel::clearAll() {
     queueReplot();
 }
 
-void ChartPanel::queueReplot() {
-    plot_->replot(QCustomPlot::rpQueuedReplot);
-}
+void ChartPanel::queueReplot() { plot_->replot(QCustomPlot::rpQueuedReplot); }
 
-void ChartPanel::replotNow() {
-    plot_->replot(QCustomPlot::rpImmediateRefresh);
-}
+void ChartPanel::replotNow() { plot_->replot(QCustomPlot::rpImmediateRefresh); }
 
 void ChartPanel::rescaleAutomaticAxes() {
     for (Axis axis : {Axis::Bottom, Axis::Left}) {
@@ -283,10 +273,12 @@ void ChartPanel::rescaleAutomaticAxes() {
                 r = QCPRange(keys.lower - bars->width() / 2, keys.upper + bars->width() / 2);
                 if (log && r.lower <= 0) r.lower = keys.lower;
             } else {
-                r = axis == Axis::Bottom ? p->getKeyRange(found, domain) : p->getValueRange(found, domain);
+                r = axis == Axis::Bottom ? p->getKeyRange(found, domain)
+                                         : p->getValueRange(found, domain);
             }
             if (!found) continue;
-            total = any ? QCPRange(std::min(total.lower, r.lower), std::max(total.upper, r.upper)) : r;
+            total =
+                any ? QCPRange(std::min(total.lower, r.lower), std::max(total.upper, r.upper)) : r;
             any = true;
             const SeriesKind kind = s->style().kind;
             if (axis == Axis::Left && (kind == SeriesKind::Bars || kind == SeriesKind::Area)) {
@@ -306,7 +298,8 @@ void ChartPanel::render(QPainter* painter, const QRect& target) {
     // 300-dpi page as on a 96-dpi image.
     const QPaintDevice* device = painter->device();
     const double screenDpi = logicalDpiX() > 0 ? logicalDpiX() : 96.0;
-    const double deviceDpi = device && device->logicalDpiX() > 0 ? device->logicalDpiX() : screenDpi;
+    const double deviceDpi =
+        device && device->logicalDpiX() > 0 ? device->logicalDpiX() : screenDpi;
     const double scale = std::max(1.0, deviceDpi / screenDpi);
     const int w = std::max(1, static_cast<int>(std::lround(target.width() / scale)));
     const int h = std::max(1, static_cast<int>(std::lround(target.height() / scale)));

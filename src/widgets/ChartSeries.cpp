@@ -30,9 +30,7 @@ void ChartSeries::addXY(double x, double y) {
     chart_->queueReplot();
 }
 
-QString ChartSeries::title() const {
-    return plottable_->name();
-}
+QString ChartSeries::title() const { return plottable_->name(); }
 
 void ChartSeries::setTitle(const QString& title) {
     style_.title = title;
@@ -40,9 +38,7 @@ void ChartSeries::setTitle(const QString& title) {
     chart_->queueReplot();
 }
 
-bool ChartSeries::isVisible() const {
-    return plottable_->visible();
-}
+bool ChartSeries::isVisible() const { return plottable_->visible(); }
 
 void ChartSeries::setVisible(bool visible) {
     plottable_->setVisible(visible);

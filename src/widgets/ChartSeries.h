@@ -19,8 +19,9 @@ enum class PointShape { None, Circle, Diamond, Square, Triangle, Cross, Plus };
 struct SeriesStyle {
     SeriesKind kind = SeriesKind::Line;
     QString title;
-    QColor color = Qt::red;           ///< fill of bars/areas/points, pen of lines
-    QColor outline = Qt::transparent; ///< outline of bars and point markers (transparent: same as color)
+    QColor color = Qt::red;  ///< fill of bars/areas/points, pen of lines
+    QColor outline =
+        Qt::transparent;  ///< outline of bars and point markers (transparent: same as color)
     Qt::BrushStyle brush = Qt::SolidPattern;  ///< fill pattern of bars and areas
     int penWidth = 1;
     PointShape shape = PointShape::None;

@@ -155,7 +155,8 @@ QPixmap banner(int width, int height) {
     lead.setColorAt(0.5, QColor(96, 102, 112));
     lead.setColorAt(1.0, QColor(60, 64, 72));
     QPainterPath holder;
-    holder.addRoundedRect(QRectF(source.x() - hw * 1.2, cy - hw, hw * 1.55, 2 * hw), h * 0.06, h * 0.06);
+    holder.addRoundedRect(QRectF(source.x() - hw * 1.2, cy - hw, hw * 1.55, 2 * hw), h * 0.06,
+                          h * 0.06);
     QPainterPath mouth;
     mouth.addRect(QRectF(source.x(), cy - hw * 0.45, hw, hw * 0.9));
     p.setBrush(lead);
@@ -179,7 +180,8 @@ QPixmap banner(int width, int height) {
     metal.setColorAt(1.0, QColor(80, 86, 94));
     p.setBrush(metal);
     p.setPen(QPen(QColor(40, 44, 52), 1));
-    p.drawRoundedRect(QRectF(tubeLeft, cy - tr, tubeRight - tubeLeft, 2 * tr), tr * 0.35, tr * 0.35);
+    p.drawRoundedRect(QRectF(tubeLeft, cy - tr, tubeRight - tubeLeft, 2 * tr), tr * 0.35,
+                      tr * 0.35);
     p.setBrush(QColor(70, 60, 40));
     p.drawEllipse(QPointF(tubeLeft, cy), tr * 0.35, tr * 0.95);
     p.setPen(QPen(QColor(255, 255, 255, 90), 1));
@@ -210,8 +212,8 @@ QPixmap banner(int width, int height) {
     p.setBrush(Qt::NoBrush);
     QPainterPath cable(QPointF(tubeRight, cy));
     const double boxLeft = w * 0.845, boxRight = w - h * 0.12;
-    cable.cubicTo(QPointF(tubeRight + h * 0.2, cy + h * 0.3), QPointF(boxLeft - h * 0.2, cy + h * 0.3),
-                  QPointF(boxLeft, cy + h * 0.12));
+    cable.cubicTo(QPointF(tubeRight + h * 0.2, cy + h * 0.3),
+                  QPointF(boxLeft - h * 0.2, cy + h * 0.3), QPointF(boxLeft, cy + h * 0.12));
     p.drawPath(cable);
     const QRectF box(boxLeft, cy - h * 0.3, boxRight - boxLeft, h * 0.6);
     QLinearGradient boxColour(box.topLeft(), box.bottomLeft());
@@ -232,10 +234,12 @@ QPixmap banner(int width, int height) {
     p.drawText(display, Qt::AlignCenter, digits);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 70, 60));
-    p.drawEllipse(QPointF(box.left() + box.width() * 0.25, box.bottom() - box.height() * 0.22), h * 0.028, h * 0.028);
+    p.drawEllipse(QPointF(box.left() + box.width() * 0.25, box.bottom() - box.height() * 0.22),
+                  h * 0.028, h * 0.028);
     p.setBrush(QColor(150, 155, 165));
     for (int i = 0; i < 3; ++i)
-        p.drawEllipse(QPointF(box.left() + box.width() * (0.5 + i * 0.14), box.bottom() - box.height() * 0.22),
+        p.drawEllipse(QPointF(box.left() + box.width() * (0.5 + i * 0.14),
+                              box.bottom() - box.height() * 0.22),
                       h * 0.02, h * 0.02);
 
     // A discreet caption between the source and the tube.

@@ -27,9 +27,7 @@ RadioGroup::RadioGroup(const QString& name, const QString& caption, const QStrin
     connect(group_, &QButtonGroup::idClicked, this, &RadioGroup::itemClicked);
 }
 
-int RadioGroup::itemIndex() const {
-    return group_->checkedId();
-}
+int RadioGroup::itemIndex() const { return group_->checkedId(); }
 
 void RadioGroup::setItemIndex(int index) {
     if (index < 0 || index >= buttons_.size()) {
@@ -53,13 +51,9 @@ bool RadioGroup::setItemText(int index, const QString& text) {
     return true;
 }
 
-int RadioGroup::count() const {
-    return static_cast<int>(buttons_.size());
-}
+int RadioGroup::count() const { return static_cast<int>(buttons_.size()); }
 
-QString RadioGroup::currentText() const {
-    return itemText(itemIndex());
-}
+QString RadioGroup::currentText() const { return itemText(itemIndex()); }
 
 QRadioButton* RadioGroup::button(int index) const {
     return index >= 0 && index < buttons_.size() ? buttons_[index] : nullptr;

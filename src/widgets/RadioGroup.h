@@ -14,8 +14,8 @@ class QGridLayout;
 class RadioGroup : public QGroupBox {
     Q_OBJECT
 public:
-    RadioGroup(const QString& name, const QString& caption, const QStringList& items,
-               int columns, int itemIndex, QWidget* parent = nullptr);
+    RadioGroup(const QString& name, const QString& caption, const QStringList& items, int columns,
+               int itemIndex, QWidget* parent = nullptr);
 
     int itemIndex() const;
     void setItemIndex(int index);

@@ -45,9 +45,7 @@ void SpinEdit::fixup(QString& input) const {
     input = prefix() + textFromValue(clamped(input)) + suffix();
 }
 
-int SpinEdit::valueFromText(const QString& text) const {
-    return clamped(text);
-}
+int SpinEdit::valueFromText(const QString& text) const { return clamped(text); }
 
 int SpinEdit::clamped(const QString& text) const {
     const QString t = numberPart(text, prefix(), suffix());

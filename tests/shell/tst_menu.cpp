@@ -13,6 +13,7 @@
 #include "widgets/StopPicture.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -20,9 +21,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
-#include <QTimer>
-#include <QElapsedTimer>
 #include <QTextBlock>
+#include <QTimer>
 
 #include <stdexcept>
 
@@ -97,7 +97,8 @@ constexpr char kStopChildOption[] = "--stop-child";
 /** Exit status of this program started again as the child of a stop test. */
 int exitStatusOfStopChild(const QString& which) {
     QProcess child;
-    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kStopChildOption), which});
+    child.start(QCoreApplication::applicationFilePath(),
+                {QString::fromLatin1(kStopChildOption), which});
     if (!child.waitForFinished(60000)) return -1;
     return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -2;
 }
@@ -155,10 +156,12 @@ private slots:
         QCOMPARE(lines.size(), 24);
         QCOMPARE(lines[0], QStringLiteral("Désintégration du Cesium 137 :"));
         QCOMPARE(lines[10], QString());
-        QCOMPARE(lines[18], QStringLiteral("\"\u00a0électron de conversion\u00a0\") de 625 keV, issu du "
-                                           "cortège électronique de l'atome."));
+        QCOMPARE(lines[18],
+                 QStringLiteral("\"\u00a0électron de conversion\u00a0\") de 625 keV, issu du "
+                                "cortège électronique de l'atome."));
         QCOMPARE(lines[22], QStringLiteral(" ( 845 = 1000 x 0.93x10/11), soit\u00a0:\u00a0"));
-        QCOMPARE(lines[23], QStringLiteral(" 70 bétas de 1.176MeV, 930  de 0.514MeV , 85  de 0.625MeV."));
+        QCOMPARE(lines[23],
+                 QStringLiteral(" 70 bétas de 1.176MeV, 930  de 0.514MeV , 85  de 0.625MeV."));
         // The panel keeps every line as it stands, non-breaking spaces included.
         const QTextDocument* document =
             menu.findChild<QPlainTextEdit*>(QStringLiteral("RichEdit1"))->document();
@@ -173,9 +176,12 @@ private slots:
         QTest::addColumn<int>("minimum");
         QTest::addColumn<int>("maximum");
         QTest::addColumn<bool>("typing");
+        // clang-format off
         QTest::addRow("Tempo") << "SpinEdit1" << "Tempo (+30s)" << 1 << 1 << 10 << true;
         QTest::addRow("DemoLoops") << "SpinEdit2" << "Boucles de démo." << 1 << 1 << 10 << false;
-        QTest::addRow("PrinterCoefficient") << "SpinEdit3" << "Coefficient d'imprimante" << 5 << 1 << 10 << true;
+        QTest::addRow("PrinterCoefficient")
+            << "SpinEdit3" << "Coefficient d'imprimante" << 5 << 1 << 10 << true;
+        // clang-format on
     }
     void settingsAndTheirRanges() {
         QFETCH(QString, name);
@@ -198,7 +204,8 @@ private slots:
         TForm3 menu;
         menu.show();
         QCOMPARE(&sharedSettings(), static_cast<SharedSettings*>(&menu));
-        for (const char* name : {"StaticText1", "StaticText2"}) QVERIFY(!menu.findChild<QLabel*>(name)->isVisible());
+        for (const char* name : {"StaticText1", "StaticText2"})
+            QVERIFY(!menu.findChild<QLabel*>(name)->isVisible());
         QVERIFY(!menu.findChild<QLineEdit*>("Edit1")->isVisible());
         QCOMPARE(menu.runMode(), QStringLiteral("non"));
         QCOMPARE(menu.languageCode(), QStringLiteral("FR"));
@@ -219,11 +226,14 @@ private slots:
     void sessionStampForm() {
         const QDateTime when(QDate(2026, 3, 7), QTime(9, 5, 42));
         QCOMPARE(SessionStamp(QString(), when), QStringLiteral("26_03_07_09_05_"));
-        QCOMPARE(SessionStamp(QStringLiteral("Ada Léa"), when), QStringLiteral("26_03_07_09_05_Ada Léa"));
+        QCOMPARE(SessionStamp(QStringLiteral("Ada Léa"), when),
+                 QStringLiteral("26_03_07_09_05_Ada Léa"));
         TForm3 menu;
         const QString now = SessionStamp();
         QCOMPARE(now.size(), 15);
-        QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d_\\d\\d_\\d\\d_\\d\\d_\\d\\d_$")).match(now).hasMatch());
+        QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d_\\d\\d_\\d\\d_\\d\\d_\\d\\d_$"))
+                    .match(now)
+                    .hasMatch());
     }
 
     void eachOpeningGivesAFreshWindow() {

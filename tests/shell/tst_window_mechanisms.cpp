@@ -14,15 +14,15 @@
 #include "widgets/StopPicture.h"
 
 #include <QAccessible>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
-#include <QElapsedTimer>
 #include <QTextBlock>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -59,9 +59,7 @@ public:
     void Init() override {
         ++inits;
         showStopPicture();
-        playScript([this] {
-            script();
-        });
+        playScript([this] { script(); });
     }
 
     void StartClick() {
@@ -139,12 +137,14 @@ private slots:
         QCOMPARE(window.field->text(), QStringLiteral("12"));
         QCOMPARE(window.Image1->toolTip(), QStringLiteral("Arrêt"));
         QCOMPARE(window.Image1->accessibleName(), QStringLiteral("Arrêt"));
-        QCOMPARE(window.chart->titleLines(), (QStringList{QStringLiteral("t1"), QStringLiteral(" deux")}));
+        QCOMPARE(window.chart->titleLines(),
+                 (QStringList{QStringLiteral("t1"), QStringLiteral(" deux")}));
         QCOMPARE(window.memo->document()->blockCount(), 3);
         QCOMPARE(window.memo->document()->findBlockByNumber(1).text(), QStringLiteral("B "));
         QCOMPARE(window.group->itemText(0), QStringLiteral("oui"));
         QCOMPARE(window.group->title(), QStringLiteral("Tracé"));
-        QCOMPARE(window.chart->series(QStringLiteral("Series1"))->title(), QStringLiteral("Mesures"));
+        QCOMPARE(window.chart->series(QStringLiteral("Series1"))->title(),
+                 QStringLiteral("Mesures"));
     }
 
     void captionRowsThatCannotApplyAreReported_data() {
@@ -152,9 +152,11 @@ private slots:
         QTest::addColumn<int>("property");
         QTest::addColumn<int>("index");
         QTest::addRow("missing control") << "NoSuchLabel" << int(CaptionProperty::Caption) << 0;
-        QTest::addRow("memo line beyond the memo") << "Memo1" << int(CaptionProperty::MemoLine) << 4;
+        QTest::addRow("memo line beyond the memo")
+            << "Memo1" << int(CaptionProperty::MemoLine) << 4;
         QTest::addRow("item beyond the group") << "RadioGroup2" << int(CaptionProperty::Item) << 3;
-        QTest::addRow("title line beyond the title") << "Chart1" << int(CaptionProperty::TitleLine) << 3;
+        QTest::addRow("title line beyond the title")
+            << "Chart1" << int(CaptionProperty::TitleLine) << 3;
         QTest::addRow("text of a label") << "Moyenne_" << int(CaptionProperty::Text) << 0;
     }
     void captionRowsThatCannotApplyAreReported() {

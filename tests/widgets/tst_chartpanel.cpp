@@ -93,7 +93,8 @@ void TestChartPanel::seriesLookFollowsTheirStyle() {
     QCOMPARE(bars->width(), 1.0);
     QVERIFY(bars->barsGroup() == nullptr);
 
-    auto* area = qobject_cast<QCPGraph*>(chart.addSeries("Series5", style(SeriesKind::Area, "Mesures"))->plottable());
+    auto* area = qobject_cast<QCPGraph*>(
+        chart.addSeries("Series5", style(SeriesKind::Area, "Mesures"))->plottable());
     QVERIFY(area);
     QCOMPARE(area->brush().style(), Qt::SolidPattern);
     QVERIFY(area->channelFillGraph() == nullptr);
@@ -153,7 +154,7 @@ void TestChartPanel::automaticAxesFollowTheDataAtEachReplot() {
     // addXY only queues the redraw: the range follows once events run.
     QTRY_VERIFY(chart.axisRange(ChartPanel::Axis::Left).second >= 120);
     auto [xmin, xmax] = chart.axisRange(ChartPanel::Axis::Bottom);
-    QVERIFY(xmin <= 9.5 && xmin > 8);   // bars are one class wide
+    QVERIFY(xmin <= 9.5 && xmin > 8);  // bars are one class wide
     QVERIFY(xmax >= 20.5 && xmax < 22);
     auto [ymin, ymax] = chart.axisRange(ChartPanel::Axis::Left);
     QCOMPARE(ymin, 0.0);  // bars stand on zero
@@ -213,8 +214,7 @@ void TestChartPanel::axesNeverDegenerate() {
     chart.setAxisLogarithmic(ChartPanel::Axis::Left, logarithmic);
     chart.setAxisLogarithmic(ChartPanel::Axis::Bottom, logarithmic);
     chart.setAxisMinorTicks(ChartPanel::Axis::Left, 4);
-    if (logarithmic)
-        QVERIFY(chart.plot()->yAxis->ticker().dynamicCast<QCPAxisTickerLog>());
+    if (logarithmic) QVERIFY(chart.plot()->yAxis->ticker().dynamicCast<QCPAxisTickerLog>());
     ChartSeries* s = chart.addSeries("Series1", style(SeriesKind::Points, "Mesures"));
     for (const QPointF& p : points) s->addXY(p.x(), p.y());
     chart.replotNow();

@@ -130,7 +130,8 @@ void TestControls::picturesAreDrawnAtTheAskedSize_data() {
     QTest::addColumn<QColor>("centre");  // the dominant colour expected at the centre
 
     QTest::addRow("stop sign") << Pictures::stopSign(40) << QSize(40, 40) << QColor(Qt::red);
-    QTest::addRow("large stop sign") << Pictures::stopSign(200) << QSize(200, 200) << QColor(Qt::red);
+    QTest::addRow("large stop sign")
+        << Pictures::stopSign(200) << QSize(200, 200) << QColor(Qt::red);
     QTest::addRow("logo") << Pictures::logo(100) << QSize(100, 100) << QColor(Qt::black);
     QTest::addRow("banner") << Pictures::banner() << QSize(640, 90) << QColor(Qt::blue);
 }
@@ -149,7 +150,8 @@ void TestControls::picturesAreDrawnAtTheAskedSize() {
             const QColor c = image.pixelColor(size.width() / 2 + dx, size.height() / 2 + dy);
             ++samples;
             if (centre == Qt::red && c.red() > 150 && c.green() < 100 && c.blue() < 100) ++matching;
-            if (centre == Qt::red && c.red() > 200 && c.green() > 200 && c.blue() > 200) ++matching;  // the letters
+            if (centre == Qt::red && c.red() > 200 && c.green() > 200 && c.blue() > 200)
+                ++matching;  // the letters
             if (centre == Qt::black && c.lightness() < 60 && c.alpha() == 255) ++matching;
             if (centre == Qt::blue && c.blue() > c.red()) ++matching;
         }

@@ -51,7 +51,8 @@ QString run(const QString& program, const QStringList& args) {
 }
 
 int pageCount(const QString& pdf) {
-    const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption);
+    const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"),
+                                   QRegularExpression::MultilineOption);
     const auto m = pages.match(run("pdfinfo", {pdf}));
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
@@ -237,13 +238,15 @@ void TestPrinting::textAndChartPageHasTheLinesInOrderAndTheChart() {
     for (const char* expected : {"Nombre de mesures = 5", "Durée de comptage (s) = 10",
                                  "Épaisseur 0.5mm : Moyenne = 1234,5", "penteX = -0,1234"}) {
         const qsizetype at = text.indexOf(QString::fromUtf8(expected), from);
-        QVERIFY2(at >= 0, qPrintable(QString::fromUtf8(expected) + " after " + QString::number(from) + " in\n" + text));
+        QVERIFY2(at >= 0, qPrintable(QString::fromUtf8(expected) + " after " +
+                                     QString::number(from) + " in\n" + text));
         from = at;
     }
     // Each result line starts with the margin text, at the left edge of the page.
     const QStringList printed = text.split('\n');
-    const auto first = std::find_if(printed.begin(), printed.end(),
-                                    [](const QString& l) { return l.contains("Nombre de mesures"); });
+    const auto first = std::find_if(printed.begin(), printed.end(), [](const QString& l) {
+        return l.contains("Nombre de mesures");
+    });
     QVERIFY(first != printed.end());
     QVERIFY(first->startsWith('.'));
 
@@ -271,7 +274,8 @@ void TestPrinting::chartStaysInPlaceWhateverTheNumberOfLines() {
     const QRect chartWithFew = boxOf(pageImage(pdf_, 50), isRed);
 
     QStringList many;
-    for (int i = 0; i < 12; ++i) many << Printing::kMargin + QStringLiteral(".      ligne %1").arg(i);
+    for (int i = 0; i < 12; ++i)
+        many << Printing::kMargin + QStringLiteral(".      ligne %1").arg(i);
     const QString second = dir_.filePath("many.pdf");
     Printing::setBackend(std::make_unique<PdfBackend>(second));
     QVERIFY(Printing::printTextAndChart(nullptr, many, chart.get()));
@@ -287,7 +291,8 @@ void TestPrinting::chartRectangleFitsThePage_data() {
     QTest::addRow("A4 at 300 dpi") << QRect(0, 0, 2480, 3508) << QRect(531, 708, 1949, 1949);
     QTest::addRow("large page") << QRect(0, 0, 5100, 6600) << QRect(600, 800, 2200, 2200);
     QTest::addRow("exact fit") << QRect(0, 0, 2800, 3000) << QRect(600, 800, 2200, 2200);
-    QTest::addRow("origin of the rectangle ignored") << QRect(120, 150, 5000, 7000) << QRect(600, 800, 2200, 2200);
+    QTest::addRow("origin of the rectangle ignored")
+        << QRect(120, 150, 5000, 7000) << QRect(600, 800, 2200, 2200);
     QTest::addRow("short page") << QRect(0, 0, 4000, 1500) << QRect(300, 400, 1100, 1100);
     QTest::addRow("no page") << QRect() << QRect(0, 0, 0, 0);
 }

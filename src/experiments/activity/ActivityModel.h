@@ -53,7 +53,8 @@ public:
     /** Mean count of one measurement of `durationMs` at distance index `distanceIndex`. */
     static std::int32_t meanFor(std::int32_t durationMs, std::int32_t distanceIndex);
 
-    /** Draws the N counts of a run of mean `mean` (one generator call, re-seeded from the clock). */
+    /** Draws the N counts of a run of mean `mean` (one generator call, re-seeded from the clock).
+     */
     void generate(std::int32_t mean, std::int32_t n);
 
     /** Empties the histogram and the sums before the counting loop. */

@@ -88,6 +88,8 @@ TForm1::~TForm1() = default;
 
 const CaptionSet& TForm1::FR() {
     using P = CaptionProperty;
+    // One row per line, kept whole so that each text reads as the window shows it.
+    // clang-format off
     static const CaptionSet set{
         "FR",
         {
@@ -134,6 +136,7 @@ const CaptionSet& TForm1::FR() {
             {"Edit6", P::Text, 0, "Gauss ou Poisson ?"},
         },
     };
+    // clang-format on
     return set;
 }
 
@@ -226,20 +229,22 @@ void TForm1::buildControls() {
     Reste = makeLabel("Reste", QStringLiteral("Reste"), p);
     Memo1 = new QPlainTextEdit(p);
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setPlainText(QStringLiteral("La \nmoyenne \nmax \nautorisée \npar la \nfactorielle \nest 1754"));
+    Memo1->setPlainText(
+        QStringLiteral("La \nmoyenne \nmax \nautorisée \npar la \nfactorielle \nest 1754"));
     Impression = makeButton("Impression", QStringLiteral("Impression_Graphique"), p);
     Button2Fichier = makeButton("Button2Fichier", QStringLiteral("Rappel Fichier"), p);
     Button2 = makeButton("Button2", QStringLiteral("STOP"), p);
-    for (QWidget* hidden : std::initializer_list<QWidget*>{Label2, Reste, Memo1, Impression,
-                                                           Button2Fichier, Button2})
+    for (QWidget* hidden :
+         std::initializer_list<QWidget*>{Label2, Reste, Memo1, Impression, Button2Fichier, Button2})
         hidden->hide();
 }
 
 void TForm1::buildChart() {
     Chart1 = new ChartPanel(page());
     Chart1->setObjectName(QStringLiteral("Chart1"));
-    Chart1->setTitleLines({QStringLiteral("Diagramme en batons des nombres de désintégrations par unité"),
-                           QStringLiteral(" de temps de comptage")});
+    Chart1->setTitleLines(
+        {QStringLiteral("Diagramme en batons des nombres de désintégrations par unité"),
+         QStringLiteral(" de temps de comptage")});
     Chart1->setLegendVisible(true);
     Chart1->setAxisAutomatic(ChartPanel::Axis::Bottom);
     Chart1->setAxisAutomatic(ChartPanel::Axis::Left);
@@ -299,13 +304,13 @@ void TForm1::layOut() {
 
     auto* results = new QGridLayout;
     int row = 0;
-    for (auto [label, field] : std::initializer_list<std::pair<QLabel*, QLineEdit*>>{
-             {No_de_mesure, Edit5},
-             {Moyenne_, Edit2M},
-             {EcartType, Edit3E},
-             {Label3, Edit4th},
-             {Total, Edit4T},
-             {Label4, Edit1}}) {
+    for (auto [label, field] :
+         std::initializer_list<std::pair<QLabel*, QLineEdit*>>{{No_de_mesure, Edit5},
+                                                               {Moyenne_, Edit2M},
+                                                               {EcartType, Edit3E},
+                                                               {Label3, Edit4th},
+                                                               {Total, Edit4T},
+                                                               {Label4, Edit1}}) {
         results->addWidget(label, row, 0);
         results->addWidget(field, row, 1);
         ++row;
@@ -350,9 +355,9 @@ void TForm1::layOut() {
     pageLayout->addLayout(body, 1);
 
     // Keyboard order: inputs, start, read-outs, print, question, then the ways out.
-    QWidget* order[] = {SpinEdit1, SpinEdit2, RadioGroup1, RadioGroup2, Activite, Edit5, Edit2M,
-                        Edit3E,    Edit4th,   Edit4T,      Edit1,       Button1,  Edit6,  Edit2,
-                        Fin,       Image1};
+    QWidget* order[] = {SpinEdit1, SpinEdit2, RadioGroup1, RadioGroup2, Activite, Edit5,
+                        Edit2M,    Edit3E,    Edit4th,     Edit4T,      Edit1,    Button1,
+                        Edit6,     Edit2,     Fin,         Image1};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -398,7 +403,8 @@ void TForm1::ActiviteClick() {
     EventPump::pump();
 
     inputs.durationMs = SpinEdit2->value();
-    const std::int32_t mean = tavrel::ActivityModel::meanFor(inputs.durationMs, inputs.distanceIndex);
+    const std::int32_t mean =
+        tavrel::ActivityModel::meanFor(inputs.durationMs, inputs.distanceIndex);
     EventPump::pump();
 
     model_.generate(mean, inputs.measurementCount);

@@ -55,8 +55,8 @@ public:
     const QString& chosenDistance() const { return chosenDistance_; }
 
     // Inputs
-    SpinEdit* SpinEdit1 = nullptr;  ///< N, 2..60000
-    SpinEdit* SpinEdit2 = nullptr;  ///< D in ms, 50..100000
+    SpinEdit* SpinEdit1 = nullptr;      ///< N, 2..60000
+    SpinEdit* SpinEdit2 = nullptr;      ///< D in ms, 50..100000
     RadioGroup* RadioGroup1 = nullptr;  ///< distance
     RadioGroup* RadioGroup2 = nullptr;  ///< real-time trace "oui" / "non"
     QPushButton* Activite = nullptr;

@@ -37,8 +37,10 @@ public:
         // The redraw must see every measurement up to i in the histogram, and no other.
         const auto range = model_.range();
         std::int64_t inHistogram = 0;
-        for (std::int32_t k = range->first; k < range->hi; ++k) inHistogram += model_.histogram()[k];
-        histogramComplete = histogramComplete && inHistogram == i && model_.currentMeasurement() == i;
+        for (std::int32_t k = range->first; k < range->hi; ++k)
+            inHistogram += model_.histogram()[k];
+        histogramComplete =
+            histogramComplete && inHistogram == i && model_.currentMeasurement() == i;
     }
     void yield() override { ++yields; }
 
@@ -135,24 +137,32 @@ private slots:
         for (std::int32_t k = range->lo; k <= range->hi; ++k) inHistogram += model.histogram()[k];
         QCOMPARE(inHistogram, static_cast<std::int64_t>(n));
 
-        const std::int64_t total = std::accumulate(counts.begin() + 1, counts.begin() + 1 + n, std::int64_t{0});
+        const std::int64_t total =
+            std::accumulate(counts.begin() + 1, counts.begin() + 1 + n, std::int64_t{0});
         long double squares = 0;
-        for (int i = 1; i <= n; ++i) squares += static_cast<long double>(std::int64_t{counts[i]} * counts[i]);
+        for (int i = 1; i <= n; ++i)
+            squares += static_cast<long double>(std::int64_t{counts[i]} * counts[i]);
         const auto stats = model.statistics();
         const Real xbar = static_cast<Real>(total) / n;
         QCOMPARE(static_cast<std::int64_t>(stats.total), total);
         QVERIFY(std::fabs(stats.mean - xbar) <= 1e-15L * xbar);
-        QVERIFY(std::fabs(stats.deviation - std::sqrt(squares / n - xbar * xbar)) <= 1e-6L * stats.deviation);
-        QVERIFY(std::fabs(stats.theoreticalDeviation - std::sqrt(xbar)) <= 1e-15L * std::sqrt(xbar));
+        QVERIFY(std::fabs(stats.deviation - std::sqrt(squares / n - xbar * xbar)) <=
+                1e-6L * stats.deviation);
+        QVERIFY(std::fabs(stats.theoreticalDeviation - std::sqrt(xbar)) <=
+                1e-15L * std::sqrt(xbar));
         // A correct generator cannot miss its mean by 6 standard errors.
         QVERIFY(std::fabs(xbar - mean) < 6 * std::sqrt(static_cast<Real>(mean) / n));
 
         model.computePoissonCurve();
         const auto& poisson = model.poissonCurve();
         QCOMPARE(static_cast<int>(poisson.size()), tavrel::kClassCount);
-        const Real expectedAtFirst = n * std::exp(range->first * std::log(xbar) - xbar - std::lgamma(range->first + 1.0L));
-        QVERIFY2(std::fabs(poisson[range->first] - expectedAtFirst) <= 1e-3L * expectedAtFirst + 1e-12L,
-                 qPrintable(QStringLiteral("%1 vs %2").arg(double(poisson[range->first])).arg(double(expectedAtFirst))));
+        const Real expectedAtFirst =
+            n * std::exp(range->first * std::log(xbar) - xbar - std::lgamma(range->first + 1.0L));
+        QVERIFY2(
+            std::fabs(poisson[range->first] - expectedAtFirst) <= 1e-3L * expectedAtFirst + 1e-12L,
+            qPrintable(QStringLiteral("%1 vs %2")
+                           .arg(double(poisson[range->first]))
+                           .arg(double(expectedAtFirst))));
         const Real curveTotal = std::accumulate(poisson.begin(), poisson.end(), Real{0});
         QVERIFY(std::fabs(curveTotal - n) < 1e-3L * n);
     }
@@ -233,8 +243,10 @@ private slots:
         QCOMPARE(static_cast<int>(gauss.size()), range.hi - range.lo + 1);
         for (std::int32_t k : {range.lo, 80, range.hi}) {
             const Real z = (k - stats.mean) / stats.deviation;
-            const Real expected = std::exp(-z * z / 2) / (std::sqrt(6.28318L) * stats.deviation) * 500;
-            QVERIFY(std::fabs(gauss[static_cast<std::size_t>(k - range.lo)] - expected) <= 1e-12L * expected + 1e-300L);
+            const Real expected =
+                std::exp(-z * z / 2) / (std::sqrt(6.28318L) * stats.deviation) * 500;
+            QVERIFY(std::fabs(gauss[static_cast<std::size_t>(k - range.lo)] - expected) <=
+                    1e-12L * expected + 1e-300L);
         }
     }
 };

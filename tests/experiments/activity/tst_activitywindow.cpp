@@ -48,7 +48,9 @@ void pinClock(int millisecond) {
 
 std::string separator() { return QLocale::system().decimalPoint().toStdString(); }
 
-QString fixed(Real v, int p, int d) { return QString::fromStdString(tavrel::formatFixed(v, p, d, separator())); }
+QString fixed(Real v, int p, int d) {
+    return QString::fromStdString(tavrel::formatFixed(v, p, d, separator()));
+}
 QString general(Real v, int p, int d) {
     return QString::fromStdString(tavrel::formatGeneral(v, p, d, separator()));
 }
@@ -72,7 +74,8 @@ QString readBack(QWidget* window, const CaptionRow& row) {
             if (auto* w = qobject_cast<QWidget*>(control)) return w->toolTip();
             break;
         case CaptionProperty::TitleLine:
-            if (auto* c = qobject_cast<ChartPanel*>(control)) return c->titleLines().value(row.index - 1);
+            if (auto* c = qobject_cast<ChartPanel*>(control))
+                return c->titleLines().value(row.index - 1);
             break;
         case CaptionProperty::MemoLine:
             if (auto* m = qobject_cast<QPlainTextEdit*>(control))
@@ -169,9 +172,9 @@ private slots:
         QCOMPARE(window.Memo1->blockCount(), 7);
         QCOMPARE(window.windowTitle(), QStringLiteral("Activité"));
         // Controls without a function stay hidden after activation.
-        for (QWidget* hidden : std::initializer_list<QWidget*>{window.Label2, window.Reste, window.Memo1,
-                                                               window.Impression, window.Button2Fichier,
-                                                               window.Button2, window.Label5})
+        for (QWidget* hidden : std::initializer_list<QWidget*>{
+                 window.Label2, window.Reste, window.Memo1, window.Impression,
+                 window.Button2Fichier, window.Button2, window.Label5})
             QVERIFY2(!hidden->isVisible(), qPrintable(hidden->objectName()));
         QVERIFY(window.Image1->isVisible());
     }
@@ -190,7 +193,8 @@ private slots:
         QCOMPARE(f.RadioGroup2->currentText(), QStringLiteral("non"));
         QCOMPARE(f.Edit2->hasFrame(), false);
         QCOMPARE(f.Edit2->text().size(), 15);  // the stamp with empty user names
-        QCOMPARE(f.Chart1->allSeries(), (QList<ChartSeries*>{f.Series1, f.Series5, f.Series3, f.Series2}));
+        QCOMPARE(f.Chart1->allSeries(),
+                 (QList<ChartSeries*>{f.Series1, f.Series5, f.Series3, f.Series2}));
         QCOMPARE(f.Series1->style().kind, SeriesKind::Bars);
         QCOMPARE(f.Series1->style().color, QColor(Qt::red));
         QCOMPARE(f.Series1->style().outline, QColor(Qt::red));
@@ -205,8 +209,9 @@ private slots:
         QCOMPARE(f.Series2->style().color, QColor(128, 255, 0));
         QCOMPARE(f.Series2->style().outline, QColor(Qt::blue));
         const std::map<QWidget*, QString> names = {
-            {f.Edit2M, "Moyenne"},     {f.Edit3E, "EcartType"},        {f.Edit4th, "EctTh"},
-            {f.Edit4T, "Total"},       {f.Edit1, "TempsTotal (sec)"},  {f.Edit5, "No_de_mesure"},
+            {f.Edit2M, "Moyenne"},          {f.Edit3E, "EcartType"},
+            {f.Edit4th, "EctTh"},           {f.Edit4T, "Total"},
+            {f.Edit1, "TempsTotal (sec)"},  {f.Edit5, "No_de_mesure"},
             {f.SpinEdit1, "Nb de mesures"}, {f.SpinEdit2, "Duree Comptage ms"}};
         for (const auto& [field, name] : names) QCOMPARE(field->accessibleName(), name);
         QVERIFY(!f.Edit2->accessibleName().isEmpty());
@@ -262,7 +267,8 @@ private slots:
         QVERIFY(f.Edit5->text().isEmpty());  // measurement numbers only in real-time runs
         bool ok = false;
         QVERIFY(QLocale::system().toDouble(f.Edit1->text(), &ok) >= 0 && ok);
-        QCOMPARE(f.Edit1->text().chopped(2).right(1), QString::fromStdString(separator()));  // fixed(12, 2)
+        QCOMPARE(f.Edit1->text().chopped(2).right(1),
+                 QString::fromStdString(separator()));  // fixed(12, 2)
         QVERIFY(!f.Label5->isVisible());
         QVERIFY(f.Edit2->text().endsWith('_') && f.Edit2->text().size() == 15);
 
@@ -272,7 +278,8 @@ private slots:
         ChartSeries* bars = area ? f.Series5 : f.Series1;
         QCOMPARE((area ? f.Series1 : f.Series5)->count(), 0);
         QCOMPARE(xs(bars), classes(first, hi));
-        for (const QPointF& p : bars->points()) QCOMPARE(p.y(), double(histogram.count(int(p.x())) ? histogram[int(p.x())] : 0));
+        for (const QPointF& p : bars->points())
+            QCOMPARE(p.y(), double(histogram.count(int(p.x())) ? histogram[int(p.x())] : 0));
         QCOMPARE(xs(f.Series2), classes(lo, hi));
         QCOMPARE(xs(f.Series3), classes(lo, hi));
 
@@ -281,7 +288,8 @@ private slots:
         const Real poisson = n * std::exp(k * std::log(mean) - mean - std::lgamma(k + 1.0L));
         const Real z = (k - mean) / deviation;
         const Real gauss = std::exp(-z * z / 2) / (std::sqrt(6.28318L) * deviation) * n;
-        QVERIFY(std::fabs(f.Series2->points()[k - lo].y() - double(poisson)) < 1e-4 * double(poisson));
+        QVERIFY(std::fabs(f.Series2->points()[k - lo].y() - double(poisson)) <
+                1e-4 * double(poisson));
         QVERIFY(std::fabs(f.Series3->points()[k - lo].y() - double(gauss)) < 1e-9 * double(gauss));
         QCOMPARE(f.realTimeRedrawCount(), 0);
     }
@@ -369,7 +377,8 @@ private slots:
                 if (event->type() == QEvent::Show && !clicked) {
                     clicked = true;  // "Mesure en cours" appears: the run has started
                     QTest::mouseClick(form->Activite, Qt::LeftButton);
-                    nestedRan = !form->Label5->isVisible() || form->model().currentMeasurement() != 0;
+                    nestedRan =
+                        !form->Label5->isVisible() || form->model().currentMeasurement() != 0;
                 }
                 return QObject::eventFilter(watched, event);
             }
@@ -405,7 +414,8 @@ private slots:
         QCOMPARE(window->chosenDistance(), QStringLiteral("3"));
         QCOMPARE(window->RadioGroup2->currentText(), QStringLiteral("non"));
         QCOMPARE(window->model().currentMeasurement(), 10000);
-        QCOMPARE(window->Series1->count(), window->model().range()->hi - window->model().range()->first + 1);
+        QCOMPARE(window->Series1->count(),
+                 window->model().range()->hi - window->model().range()->first + 1);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!window);
     }
