@@ -30,18 +30,27 @@ QPolygonF octagon(QPointF c, double r) {
     return poly;
 }
 
-/** Largest bold font whose rendering of `text` fits in `width` × `height`. */
-QFont fittedFont(const QString& text, double width, double height) {
-    QFont font(QStringLiteral("DejaVu Sans"));
+/**
+ * Largest bold font of `family` whose rendering of `text` fits in `width` × `height`.
+ * Text extents grow in proportion to the pixel size, so one measurement at a reference size
+ * gives the answer; a second one corrects the rare hinting overshoot. Each size tried costs a
+ * font-engine load, which is what the menu's start-up would otherwise wait for.
+ */
+QFont fittedFont(const QString& text, double width, double height,
+                 const QString& family = QStringLiteral("DejaVu Sans")) {
+    QFont font(family);
     font.setBold(true);
     font.setStyleStrategy(QFont::PreferAntialias);
-    double px = height;
-    for (int i = 0; i < 40 && px > 2; ++i) {
-        font.setPixelSize(std::max(1, static_cast<int>(px)));
-        const QFontMetricsF fm(font);
-        if (fm.horizontalAdvance(text) <= width && fm.capHeight() <= height) break;
-        px *= 0.92;
-    }
+    constexpr int kReference = 100;
+    font.setPixelSize(kReference);
+    const QFontMetricsF reference(font);
+    const double scale = std::min({height / kReference, width / reference.horizontalAdvance(text),
+                                   height / reference.capHeight()});
+    int px = std::max(1, static_cast<int>(kReference * scale));
+    font.setPixelSize(px);
+    const QFontMetricsF fm(font);
+    if (px > 1 && (fm.horizontalAdvance(text) > width || fm.capHeight() > height))
+        font.setPixelSize(px - 1);
     return font;
 }
 
@@ -227,8 +236,8 @@ QPixmap banner(int width, int height) {
     p.setBrush(QColor(12, 40, 22));
     p.drawRoundedRect(display, 2, 2);
     const QString digits = QStringLiteral("0137");
-    QFont lcd = fittedFont(digits, display.width() * 0.85, display.height() * 0.62);
-    lcd.setFamily(QStringLiteral("DejaVu Sans Mono"));
+    const QFont lcd = fittedFont(digits, display.width() * 0.85, display.height() * 0.62,
+                                 QStringLiteral("DejaVu Sans Mono"));
     p.setFont(lcd);
     p.setPen(QColor(110, 255, 140));
     p.drawText(display, Qt::AlignCenter, digits);
