@@ -5,6 +5,7 @@
 
 #include "sim/FloatError.h"
 #include "sim/PoissonGenerator.h"
+#include "sim/PoissonLaw.h"
 
 namespace tavrel {
 
@@ -37,7 +38,6 @@ SeriesStatistics computeSeriesStatistics(std::span<const std::int32_t> counts) {
 
 namespace {
 
-constexpr std::int32_t kExactLast = 200;
 constexpr std::int32_t kLast = kClassCount - 1;
 
 /**
@@ -47,17 +47,15 @@ constexpr std::int32_t kLast = kClassCount - 1;
 constexpr Real kZeroExponent = -11600;
 
 /**
- * Stirling's form of ln k!, k·ln k − k + ½·ln(2πk) with π = 4·arctan 1, for k = 201..60000.
- * It does not depend on the mean: computed once (two logarithms per class, a few ms) and
- * kept for the life of the program (under 1 MB), it halves the cost of every later curve.
+ * ln k! in Stirling's form for k = 201..60000. It does not depend on the mean: computed once
+ * (two logarithms per class, a few ms) and kept for the life of the program (under 1 MB), it
+ * halves the cost of every later curve.
  */
 const std::vector<Real>& stirlingLnFactorials() {
     static const std::vector<Real> table = [] {
         std::vector<Real> t(kClassCount, Real{0});
-        const Real pi = 4 * std::atan(1.0L);
-        for (std::int32_t k = kExactLast + 1; k <= kLast; ++k) {
-            const Real kk = k;
-            t[static_cast<std::size_t>(k)] = kk * std::log(kk) - kk + 0.5L * std::log(2 * kk * pi);
+        for (std::int32_t k = kExactFactorialLast + 1; k <= kLast; ++k) {
+            t[static_cast<std::size_t>(k)] = stirlingLnFactorial(static_cast<Real>(k));
         }
         return t;
     }();
@@ -77,12 +75,11 @@ std::vector<Real> poissonReference(Real mean, std::int32_t n) {
     const Real lnMean = checkedLn(mean);  // a negative mean fails here
     const Real expMinusMean = std::exp(-mean);
 
-    // k ≤ 200: N × e^(−x̄) × x̄^k / k!, k! as the running product of reals.
-    Real factorial = 1;
-    for (std::int32_t k = 0; k <= kExactLast; ++k) {
-        if (k > 0) factorial = factorial * static_cast<Real>(k);
-        curve[static_cast<std::size_t>(k)] =
-            expMinusMean * PowerOf(mean, static_cast<Real>(k)) / factorial * count;
+    // k ≤ 200: N × e^(−x̄) × x̄^k / k!.
+    const auto& factorials = exactFactorials();
+    for (std::int32_t k = 0; k <= kExactFactorialLast; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        curve[i] = expMinusMean * PowerOf(mean, static_cast<Real>(k)) / factorials[i] * count;
     }
 
     // k > 200: N × exp((k·ln x̄ − x̄) − (k·ln k − k + ½·ln(2πk))). Far from the mean the
@@ -94,10 +91,10 @@ std::vector<Real> poissonReference(Real mean, std::int32_t n) {
         return (static_cast<Real>(k) * lnMean - mean) - lnFactorial[static_cast<std::size_t>(k)];
     };
     const std::int32_t peak = static_cast<std::int32_t>(std::clamp<Real>(
-        std::floor(mean), static_cast<Real>(kExactLast + 1), static_cast<Real>(kLast)));
+        std::floor(mean), static_cast<Real>(kExactFactorialLast + 1), static_cast<Real>(kLast)));
     if (exponent(peak) < kZeroExponent) return curve;  // only when x̄ is far beyond 60000
 
-    std::int32_t first = kExactLast + 1;  // g increases on [201, peak]
+    std::int32_t first = kExactFactorialLast + 1;  // g increases on [201, peak]
     if (exponent(first) < kZeroExponent) {
         std::int32_t below = first, above = peak;  // g(below) < limit ≤ g(above)
         while (above - below > 1) {

@@ -1,20 +1,18 @@
 #include "sim/PoissonGenerator.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstring>
 #include <iterator>
 
 #include "sim/FloatError.h"
+#include "sim/PoissonLaw.h"
 #include "sim/UniformSource.h"
 
 namespace tavrel {
 
 namespace {
 
-/** Last count value whose probability uses the exact factorial. */
-constexpr std::int32_t kExactLast = 200;
 /** Last count value of the probability table. */
 constexpr std::int32_t kTableLast = 60000;
 /** Total weight of the sampling table: 64000 × p(k) entries per count value k. */
@@ -26,27 +24,11 @@ constexpr Real kScale = 64000;
  */
 constexpr Real kScanStop = 0.25L;
 
-/** k! for k = 0..200 as the running product 1 × 2 × … × k of extended reals. */
-const std::array<Real, kExactLast + 1>& factorials() {
-    static const auto table = [] {
-        std::array<Real, kExactLast + 1> f{};
-        Real product = 1;
-        f[0] = product;
-        for (std::int32_t k = 1; k <= kExactLast; ++k) {
-            product = product * static_cast<Real>(k);
-            f[static_cast<std::size_t>(k)] = product;
-        }
-        return f;
-    }();
-    return table;
-}
-
 /**
  * The weight 64000 × p(k) of count value k for a mean m.
  *
  * k ≤ 200:  e^(−m) × m^k / k!, with m^k = PowerOf(m, k) and k! the real product.
- * k > 200:  exp((k·ln m − m) − (k·ln k − k + ½·ln(2πk))), Stirling's form of ln k!
- *           (relative error below 1/(12k) < 0.05 %), π = 4·arctan 1.
+ * k > 200:  exp((k·ln m − m) − ln k!), ln k! in Stirling's form.
  *
  * Every entry depends on k alone, so evaluating a subset of k gives the very same values as
  * evaluating them all.
@@ -56,18 +38,15 @@ public:
     explicit PoissonWeights(Real mean)
         : m_(mean),
           lnM_(checkedLn(mean)),  // ln 0 and ln of a negative mean fail here, before any output
-          expMinusM_(std::exp(-mean)),
-          pi_(4 * std::atan(1.0L)) {}
+          expMinusM_(std::exp(-mean)) {}
 
     Real operator()(std::int64_t k) const {
         const Real kk = static_cast<Real>(k);
-        if (k <= kExactLast) {
-            return expMinusM_ * PowerOf(m_, kk) / factorials()[static_cast<std::size_t>(k)] *
+        if (k <= kExactFactorialLast) {
+            return expMinusM_ * PowerOf(m_, kk) / exactFactorials()[static_cast<std::size_t>(k)] *
                    kScale;
         }
-        const Real a = kk * lnM_ - m_;
-        const Real b = kk * std::log(kk) - kk + 0.5L * std::log(2 * kk * pi_);
-        return std::exp(a - b) * kScale;
+        return std::exp((kk * lnM_ - m_) - stirlingLnFactorial(kk)) * kScale;
     }
 
     Real mean() const { return m_; }
@@ -76,7 +55,6 @@ private:
     Real m_;
     Real lnM_;
     Real expMinusM_;
-    Real pi_;
 };
 
 /** Count values [first, last] that the probability table covers for one mean. */
@@ -228,10 +206,10 @@ PoissonSamplingTable makeTable(std::int32_t mean, bool full) {
         // The exact and the Stirling parts are scanned separately: each is log-concave on
         // its own, their junction at k = 200/201 is not smooth. The exact part stays in
         // extended precision: its factorials overflow a double.
-        appendPeak(table.values, weight, domain.first, std::min(domain.last, kExactLast),
+        appendPeak(table.values, weight, domain.first, std::min(domain.last, kExactFactorialLast),
                    roundExtended);
-        appendPeak(table.values, weight, std::max(domain.first, kExactLast + 1), domain.last,
-                   StirlingScreen(weight.mean()));
+        appendPeak(table.values, weight, std::max(domain.first, kExactFactorialLast + 1),
+                   domain.last, StirlingScreen(weight.mean()));
     }
     return table;
 }
