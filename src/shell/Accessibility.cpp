@@ -7,6 +7,7 @@
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -43,6 +44,11 @@ bool isPartOfAnotherControl(QWidget* widget) {
 }  // namespace
 
 namespace Accessibility {
+
+void nameByLabel(QLabel* label, QWidget* field) {
+    label->setBuddy(field);
+    field->setAccessibleName(label->text());
+}
 
 QStringList problems(QWidget* root) {
     QStringList found;

@@ -57,10 +57,6 @@ bool setText(QObject* control, const QString& text) {
 bool setHint(QObject* control, const QString& text) {
     auto* widget = qobject_cast<QWidget*>(control);
     if (!widget) return false;
-    // A control that is named by its hint (the stop picture) follows its new hint. Others
-    // keep their name: a label without a name of its own is announced by its text.
-    const QString name = widget->accessibleName();
-    if (!name.isEmpty() && name == widget->toolTip()) widget->setAccessibleName(text);
     widget->setToolTip(text);
     return true;
 }

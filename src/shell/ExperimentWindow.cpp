@@ -156,11 +156,6 @@ void ExperimentWindow::applyCaptions(std::initializer_list<const CaptionSet*> se
         qWarning().noquote() << objectName() << "caption row not applied:" << problem;
 }
 
-void ExperimentWindow::nameByLabel(QLabel* label, QWidget* field) {
-    label->setBuddy(field);
-    field->setAccessibleName(label->text());
-}
-
 void ExperimentWindow::reject() {
     // Escape does not close an experiment window.
 }

@@ -10,8 +10,6 @@
 #include <functional>
 #include <initializer_list>
 
-class QLabel;
-
 /**
  * Shows a window maximised. Without a window manager to maximise it (a bare X server),
  * it is given the screen's available area first, which is what maximised means anyway.
@@ -112,9 +110,6 @@ protected:
 
     /** Applies the set of the current language code; rows that fail are warned and kept. */
     void applyCaptions(std::initializer_list<const CaptionSet*> sets);
-
-    /** Gives the label a buddy and names the field by the label's text for screen readers. */
-    static void nameByLabel(QLabel* label, QWidget* field);
 
     void reject() override;
     void closeEvent(QCloseEvent* event) override;

@@ -1,5 +1,6 @@
 #include "shell/UnitMenu.h"
 
+#include "shell/Accessibility.h"
 #include "shell/ErrorReporter.h"
 #include "shell/ExperimentWindow.h"
 #include "shell/WindowCatalog.h"
@@ -251,8 +252,7 @@ QWidget* TForm3::buildSettings() {
     for (const auto& [caption, field] : rows) {
         auto* label = new QLabel(QString::fromUtf8(caption), settings);
         label->setStyleSheet(QStringLiteral("color: blue;"));
-        label->setBuddy(field);
-        field->setAccessibleName(label->text());
+        Accessibility::nameByLabel(label, field);
         field->setFixedWidth(90);
         grid->addWidget(label, 0, column);
         grid->addWidget(field, 1, column);

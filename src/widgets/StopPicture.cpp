@@ -13,8 +13,7 @@ StopPicture::StopPicture(const QString& hint, QWidget* parent) : QToolButton(par
     setFixedSize(40, 40);
     setAutoRaise(true);
     setToolButtonStyle(Qt::ToolButtonIconOnly);
-    setToolTip(hint);
-    setAccessibleName(hint);
+    setToolTip(hint);  // also its accessible name, see event()
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
 }
@@ -27,4 +26,9 @@ void StopPicture::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QToolButton::keyPressEvent(event);
+}
+
+bool StopPicture::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTipChange) setAccessibleName(toolTip());
+    return QToolButton::event(event);
 }

@@ -14,4 +14,6 @@ public:
 protected:
     /** Enter and Return press the picture as Space does. */
     void keyPressEvent(QKeyEvent* event) override;
+    /** The hint is the picture's name: a new hint renames it for screen readers. */
+    bool event(QEvent* event) override;
 };

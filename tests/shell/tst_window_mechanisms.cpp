@@ -36,7 +36,7 @@ public:
         label->setObjectName(QStringLiteral("Moyenne_"));
         field = new QLineEdit(page());
         field->setObjectName(QStringLiteral("Edit2M"));
-        nameByLabel(label, field);
+        Accessibility::nameByLabel(label, field);
         memo = new QPlainTextEdit(QStringLiteral("a\nb\nc"), page());
         memo->setObjectName(QStringLiteral("Memo1"));
         memo->setAccessibleName(QStringLiteral("Notes"));

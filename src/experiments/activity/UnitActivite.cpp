@@ -1,5 +1,6 @@
 #include "experiments/activity/UnitActivite.h"
 
+#include "shell/Accessibility.h"
 #include "shell/EventPump.h"
 #include "shell/Pauses.h"
 #include "shell/Printing.h"
@@ -214,14 +215,14 @@ void TForm1::buildControls() {
     Edit6->setAccessibleName(QStringLiteral("Réponse à la question Gauss ou Poisson"));
 
     // Each field is announced by its label.
-    nameByLabel(Nb_de_mesures, SpinEdit1);
-    nameByLabel(Label1, SpinEdit2);
-    nameByLabel(No_de_mesure, Edit5);
-    nameByLabel(Moyenne_, Edit2M);
-    nameByLabel(EcartType, Edit3E);
-    nameByLabel(Label3, Edit4th);
-    nameByLabel(Total, Edit4T);
-    nameByLabel(Label4, Edit1);
+    Accessibility::nameByLabel(Nb_de_mesures, SpinEdit1);
+    Accessibility::nameByLabel(Label1, SpinEdit2);
+    Accessibility::nameByLabel(No_de_mesure, Edit5);
+    Accessibility::nameByLabel(Moyenne_, Edit2M);
+    Accessibility::nameByLabel(EcartType, Edit3E);
+    Accessibility::nameByLabel(Label3, Edit4th);
+    Accessibility::nameByLabel(Total, Edit4T);
+    Accessibility::nameByLabel(Label4, Edit1);
 
     // Controls of the window's design that stay hidden and have no function; the caption
     // set still writes their texts.
