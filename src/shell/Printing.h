@@ -33,8 +33,9 @@ void setBackend(std::unique_ptr<PrintBackend> backend);
 PrintBackend& backend();
 
 /**
- * Prints the window's client area as shown, at its physical screen size, top-left on
- * one page, after the user confirms the print dialog. Returns false when cancelled;
+ * Prints the window's client area as shown, at its physical screen size (scaled down,
+ * proportions kept, when that exceeds the sheet), top-left on one page, after the user
+ * confirms the print dialog. Returns false when cancelled;
  * throws std::runtime_error when the printer fails.
  */
 bool printWindowPage(QWidget* window);

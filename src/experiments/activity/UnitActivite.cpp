@@ -214,16 +214,6 @@ void TForm1::buildControls() {
     Edit6->setPalette(questionPalette);
     Edit6->setAccessibleName(QStringLiteral("Réponse à la question Gauss ou Poisson"));
 
-    // Each field is announced by its label.
-    Accessibility::nameByLabel(Nb_de_mesures, SpinEdit1);
-    Accessibility::nameByLabel(Label1, SpinEdit2);
-    Accessibility::nameByLabel(No_de_mesure, Edit5);
-    Accessibility::nameByLabel(Moyenne_, Edit2M);
-    Accessibility::nameByLabel(EcartType, Edit3E);
-    Accessibility::nameByLabel(Label3, Edit4th);
-    Accessibility::nameByLabel(Total, Edit4T);
-    Accessibility::nameByLabel(Label4, Edit1);
-
     // Controls of the window's design that stay hidden and have no function; the caption
     // set still writes their texts.
     Label2 = makeLabel("Label2", QStringLiteral("arrondi_a"), p);
@@ -296,27 +286,26 @@ void TForm1::layOut() {
     Fin->setMinimumWidth(100);
     top->addWidget(Fin);
 
-    auto* inputs = new QGridLayout;
-    inputs->addWidget(Nb_de_mesures, 0, 0);
-    inputs->addWidget(SpinEdit1, 0, 1);
-    inputs->addWidget(Label1, 1, 0);
-    inputs->addWidget(SpinEdit2, 1, 1);
-    inputs->setColumnStretch(1, 1);
-
-    auto* results = new QGridLayout;
-    int row = 0;
-    for (auto [label, field] :
-         std::initializer_list<std::pair<QLabel*, QLineEdit*>>{{No_de_mesure, Edit5},
-                                                               {Moyenne_, Edit2M},
-                                                               {EcartType, Edit3E},
-                                                               {Label3, Edit4th},
-                                                               {Total, Edit4T},
-                                                               {Label4, Edit1}}) {
-        results->addWidget(label, row, 0);
-        results->addWidget(field, row, 1);
-        ++row;
-    }
-    results->setColumnStretch(1, 1);
+    // Each field sits to the right of its label and is announced by it.
+    const auto labelledRows = [](std::initializer_list<std::pair<QLabel*, QWidget*>> rows) {
+        auto* grid = new QGridLayout;
+        int row = 0;
+        for (auto [label, field] : rows) {
+            Accessibility::nameByLabel(label, field);
+            grid->addWidget(label, row, 0);
+            grid->addWidget(field, row, 1);
+            ++row;
+        }
+        grid->setColumnStretch(1, 1);
+        return grid;
+    };
+    QGridLayout* inputs = labelledRows({{Nb_de_mesures, SpinEdit1}, {Label1, SpinEdit2}});
+    QGridLayout* results = labelledRows({{No_de_mesure, Edit5},
+                                         {Moyenne_, Edit2M},
+                                         {EcartType, Edit3E},
+                                         {Label3, Edit4th},
+                                         {Total, Edit4T},
+                                         {Label4, Edit1}});
 
     auto* logoRow = new QHBoxLayout;
     logoRow->addStretch();
