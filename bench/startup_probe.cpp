@@ -1,17 +1,41 @@
-// The program's start-up up to the menu on screen, then an immediate exit: timed as a
-// whole process (and its peak memory read) to measure what a user waits for.
+// The program's start-up up to the menu painted on screen, then an immediate exit: timed as
+// a whole process (and its peak memory read) to measure what a user waits for.
 
+#include "shell/ExperimentWindow.h"
 #include "shell/UnitMenu.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QTimer>
+
+namespace {
+
+/** Ends the program once the watched window has been painted for the first time. */
+class QuitAfterFirstPaint : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !quitting_) {
+            quitting_ = true;
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);  // after this paint
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool quitting_ = false;
+};
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavrel"));
     TForm3 menu;
-    menu.showMaximized();
-    // Queued behind the first expose and paint of the menu.
-    QTimer::singleShot(0, &application, &QCoreApplication::quit);
+    QuitAfterFirstPaint quit;
+    menu.installEventFilter(&quit);
+    showMaximizedOnScreen(&menu);
     return QApplication::exec();
 }

@@ -6,7 +6,7 @@
 
 RadioGroup::RadioGroup(const QString& name, const QString& caption, const QStringList& items,
                        int columns, int itemIndex, QWidget* parent)
-    : QGroupBox(caption, parent), group_(new QButtonGroup(this)), grid_(new QGridLayout(this)) {
+    : QGroupBox(caption, parent), group_(new QButtonGroup(this)) {
     setObjectName(name);
     setAccessibleName(caption);
     group_->setExclusive(true);
@@ -14,12 +14,13 @@ RadioGroup::RadioGroup(const QString& name, const QString& caption, const QStrin
     // Items fill the first column top to bottom, then the next one, as many rows as needed.
     const int cols = std::max(1, columns);
     const int rows = std::max<int>(1, (items.size() + cols - 1) / cols);
+    auto* grid = new QGridLayout(this);
     for (int i = 0; i < items.size(); ++i) {
         auto* button = new QRadioButton(items[i], this);
         button->setObjectName(name + QStringLiteral("_") + QString::number(i));
         button->setFocusPolicy(Qt::StrongFocus);
         group_->addButton(button, i);
-        grid_->addWidget(button, i % rows, i / rows);
+        grid->addWidget(button, i % rows, i / rows);
         buttons_.append(button);
     }
     if (itemIndex >= 0 && itemIndex < buttons_.size()) buttons_[itemIndex]->setChecked(true);

@@ -5,7 +5,6 @@
 
 class QButtonGroup;
 class QRadioButton;
-class QGridLayout;
 
 /**
  * A captioned group of exclusive choices laid out in columns; items are numbered from 0
@@ -33,6 +32,5 @@ signals:
 
 private:
     QButtonGroup* group_;
-    QGridLayout* grid_;
     QList<QRadioButton*> buttons_;
 };
