@@ -4,7 +4,7 @@
 
 #include "experiments/activity/ActivityModel.h"
 #include "experiments/activity/UnitActivite.h"
-#include "shell/Pauses.h"
+#include "frame/Pauses.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/ChartSeries.h"
 #include "widgets/RadioGroup.h"

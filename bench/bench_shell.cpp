@@ -1,8 +1,8 @@
 // Costs of the shell's shared mechanisms: the event pump called at every step of a long
 // run, and building and showing the menu.
 
-#include "shell/EventPump.h"
-#include "shell/UnitMenu.h"
+#include "frame/EventPump.h"
+#include "app/UnitMenu.h"
 
 #include <QApplication>
 

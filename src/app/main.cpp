@@ -1,5 +1,5 @@
-#include "shell/ExperimentWindow.h"
-#include "shell/UnitMenu.h"
+#include "frame/ExperimentWindow.h"
+#include "app/UnitMenu.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "experiments/activity/ActivityModel.h"
-#include "shell/CaptionSet.h"
-#include "shell/ExperimentWindow.h"
+#include "frame/CaptionSet.h"
+#include "frame/ExperimentWindow.h"
 
 #include <QString>
 

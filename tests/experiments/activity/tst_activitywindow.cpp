@@ -3,11 +3,11 @@
 // collected instead of shown, and the uniform source's clock is pinned.
 
 #include "experiments/activity/UnitActivite.h"
-#include "shell/Accessibility.h"
-#include "shell/ErrorReporter.h"
-#include "shell/Pauses.h"
-#include "shell/Printing.h"
-#include "shell/SharedSettings.h"
+#include "frame/Accessibility.h"
+#include "frame/ErrorReporter.h"
+#include "frame/Pauses.h"
+#include "frame/Printing.h"
+#include "frame/SharedSettings.h"
 #include "sim/NumberFormat.h"
 #include "sim/UniformSource.h"
 #include "widgets/ChartPanel.h"

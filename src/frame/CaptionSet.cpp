@@ -1,4 +1,4 @@
-#include "shell/CaptionSet.h"
+#include "frame/CaptionSet.h"
 
 #include "widgets/ChartPanel.h"
 #include "widgets/ChartSeries.h"

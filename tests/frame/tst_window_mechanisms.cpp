@@ -1,13 +1,13 @@
 // The mechanisms every experiment window shares: caption sets, the run guard, the error
 // reporter, the demonstration script and its release, the pauses and the event pump.
 
-#include "shell/Accessibility.h"
-#include "shell/CaptionSet.h"
-#include "shell/ErrorReporter.h"
-#include "shell/EventPump.h"
-#include "shell/ExperimentWindow.h"
-#include "shell/Pauses.h"
-#include "shell/SharedSettings.h"
+#include "frame/Accessibility.h"
+#include "frame/CaptionSet.h"
+#include "frame/ErrorReporter.h"
+#include "frame/EventPump.h"
+#include "frame/ExperimentWindow.h"
+#include "frame/Pauses.h"
+#include "frame/SharedSettings.h"
 #include "sim/FloatError.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/RadioGroup.h"

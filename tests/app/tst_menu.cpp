@@ -2,12 +2,12 @@
 // run and the emergency stop.
 
 #include "experiments/activity/UnitActivite.h"
-#include "shell/Accessibility.h"
-#include "shell/ErrorReporter.h"
-#include "shell/Pauses.h"
-#include "shell/SessionStamp.h"
-#include "shell/UnitMenu.h"
-#include "shell/WindowCatalog.h"
+#include "frame/Accessibility.h"
+#include "frame/ErrorReporter.h"
+#include "frame/Pauses.h"
+#include "frame/SessionStamp.h"
+#include "app/UnitMenu.h"
+#include "app/WindowTable.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/SpinEdit.h"
 #include "widgets/StopPicture.h"
@@ -256,6 +256,30 @@ private slots:
         QVERIFY(opened[0].isNull() && opened[1].isNull());
     }
 
+    // The one table of windows: each entry names a button of the menu with its caption, and
+    // each window built opens from that button as an instance of the entry's class.
+    void everyMenuButtonOpensItsWindow() {
+        TForm3 menu;
+        menu.show();
+        QStringList buttons;
+        for (const WindowEntry& entry : windowTable()) {
+            auto* button = menu.findChild<QPushButton*>(entry.menuButton);
+            QVERIFY2(button, qPrintable(entry.menuButton));
+            QCOMPARE(button->text(), entry.caption);
+            buttons << entry.menuButton;
+            if (!entry.create) continue;
+            QString opened;
+            whenModalOpens(entry.className, [&](ExperimentWindow* window) {
+                opened = QString::fromLatin1(window->metaObject()->className());
+                window->Fin->click();
+            });
+            button->click();
+            QCOMPARE(opened, entry.className);
+        }
+        QCOMPARE(buttons.size(), 8);
+        QCOMPARE(QSet<QString>(buttons.begin(), buttons.end()).size(), 8);
+    }
+
     void buttonsOfWindowsNotBuiltOpenNothing() {
         TForm3 menu;
         menu.show();
@@ -266,7 +290,7 @@ private slots:
 
     void demonstrationPlaysTheWindowsThatExistThenReturnsToNormal() {
         QStringList order;
-        for (const WindowEntry& entry : windowCatalog()) order << entry.className;
+        for (const WindowEntry& entry : windowTable()) order << entry.className;
         QCOMPARE(order, (QStringList{"Tform9", "TForm8", "TForm1", "TForm2", "TForm4", "TForm7",
                                      "TForm5", "TForm6"}));
         TForm3 menu;
@@ -279,7 +303,7 @@ private slots:
         auto* watcher = new QTimer(&menu);
         watcher->setInterval(0);
         connect(watcher, &QTimer::timeout, [&] {
-            QPointer<ExperimentWindow> current = currentInstance(QStringLiteral("TForm1"));
+            QPointer<ExperimentWindow> current = menu.currentInstance(QStringLiteral("TForm1"));
             if (current && !played.contains(current)) {
                 played << current;
                 modesSeen << menu.runMode();

@@ -1,9 +1,8 @@
-#include "shell/UnitMenu.h"
+#include "app/UnitMenu.h"
 
-#include "shell/Accessibility.h"
-#include "shell/ErrorReporter.h"
-#include "shell/ExperimentWindow.h"
-#include "shell/WindowCatalog.h"
+#include "frame/Accessibility.h"
+#include "frame/ErrorReporter.h"
+#include "frame/ExperimentWindow.h"
 #include "widgets/Pictures.h"
 #include "widgets/SpinEdit.h"
 
@@ -19,25 +18,9 @@
 #include <QTextOption>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
-
-/** One experiment button of the menu and the window class it opens. */
-struct ExperimentButton {
-    const char* name;
-    const char* caption;
-    const char* windowClass;
-};
-
-constexpr ExperimentButton kExperimentButtons[] = {
-    {"Button6", "Population de noyaux radioactifs", "TForm8"},
-    {"Button8", "Illustration sonore (HP pc)", "Tform9"},
-    {"Activite", "Activité", "TForm1"},
-    {"Button1intervalles", "Intervalles de temps", "TForm2"},
-    {"ButtonAbs", "Absorption des rayons béta", "TForm4"},
-    {"Button123", "Absorption des rayons béta  Al=1, 2, 3mm", "TForm7"},
-    {"ButtonGamma", "Absorption des rayons gamma", "TForm5"},
-    {"Button2Distance", "Influence de la distance source-compteur", "TForm6"},
-};
 
 constexpr int kButtonWidth = 380;
 
@@ -77,7 +60,8 @@ QLabel* makePicture(const QString& name, const QPixmap& pixmap, QWidget* parent)
 
 }  // namespace
 
-TForm3::TForm3(QWidget* parent) : QWidget(parent) {
+TForm3::TForm3(const WindowTable& windows, QWidget* parent)
+    : QWidget(parent), windows_(windows) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Menu de la séance de TP"));
     setWindowIcon(QIcon(Pictures::logo(64)));
@@ -211,10 +195,14 @@ QWidget* TForm3::buildButtonColumn() {
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
-    for (const ExperimentButton& entry : kExperimentButtons) {
-        auto* button = new QPushButton(QString::fromUtf8(entry.caption), column);
-        button->setObjectName(QString::fromUtf8(entry.name));
-        button->setProperty("windowClass", QString::fromUtf8(entry.windowClass));
+    std::vector<const WindowEntry*> rows;
+    for (const WindowEntry& entry : windows_) rows.push_back(&entry);
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const WindowEntry* a, const WindowEntry* b) { return a->menuRow < b->menuRow; });
+    for (const WindowEntry* entry : rows) {
+        auto* button = new QPushButton(entry->caption, column);
+        button->setObjectName(entry->menuButton);
+        button->setProperty("windowClass", entry->className);
         button->setFixedWidth(kButtonWidth);
         button->setMinimumHeight(32);
         layout->addWidget(button);
@@ -283,9 +271,28 @@ int TForm3::printerCoefficient() const { return SpinEdit3->value(); }
 
 bool TForm3::acceptsClicks() const { return !demoRunning_ && openWindows_ == 0; }
 
+const WindowEntry* TForm3::entry(const QString& className) const {
+    for (const WindowEntry& e : windows_)
+        if (e.className == className) return &e;
+    return nullptr;
+}
+
+ExperimentWindow* TForm3::createWindow(const WindowEntry& entry) {
+    if (!entry.create) return nullptr;
+    ExperimentWindow* window = entry.create();
+    window->setObjectName(entry.className);
+    currentInstances_[entry.className] = window;
+    return window;
+}
+
+QPointer<ExperimentWindow> TForm3::currentInstance(const QString& className) const {
+    return currentInstances_.value(className);
+}
+
 void TForm3::openWindow(const QString& className) {
     if (!acceptsClicks()) return;
-    ExperimentWindow* window = createWindow(className);
+    const WindowEntry* e = entry(className);
+    ExperimentWindow* window = e ? createWindow(*e) : nullptr;
     if (!window) return;  // not part of the program yet
     ++openWindows_;
     ExperimentWindow::openModal(window);
@@ -298,9 +305,9 @@ void TForm3::Button5Click() {
     setRunMode(QStringLiteral("demo"));
     const int loops = demoLoops();
     for (int pass = 0; pass < loops; ++pass) {
-        for (const WindowEntry& entry : windowCatalog()) {
+        for (const WindowEntry& entry : windows_) {
             if (!entry.create) continue;
-            QPointer<ExperimentWindow> window = createWindow(entry.className);
+            QPointer<ExperimentWindow> window = createWindow(entry);
             ExperimentWindow::openForDemo(window);
             // The script has released the window: nothing of it is on the stack any more.
             // A window whose script failed stays open for the user to read the error's state.

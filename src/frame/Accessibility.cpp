@@ -1,4 +1,4 @@
-#include "shell/Accessibility.h"
+#include "frame/Accessibility.h"
 
 #include "widgets/ChartPanel.h"
 

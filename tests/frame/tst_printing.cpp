@@ -1,4 +1,4 @@
-#include "shell/Printing.h"
+#include "frame/Printing.h"
 #include "widgets/ChartPanel.h"
 
 #include <QFontMetrics>

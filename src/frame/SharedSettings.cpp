@@ -1,4 +1,4 @@
-#include "shell/SharedSettings.h"
+#include "frame/SharedSettings.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "shell/Pauses.h"
+#include "frame/Pauses.h"
 
-#include "shell/SharedSettings.h"
+#include "frame/SharedSettings.h"
 
 #include <thread>
 

@@ -1,4 +1,4 @@
-#include "shell/ErrorReporter.h"
+#include "frame/ErrorReporter.h"
 
 #include <QMessageBox>
 

@@ -1,9 +1,13 @@
 #pragma once
 
-#include "shell/SharedSettings.h"
+#include "app/WindowTable.h"
+#include "frame/SharedSettings.h"
 
+#include <QHash>
+#include <QPointer>
 #include <QWidget>
 
+class ExperimentWindow;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -14,12 +18,13 @@ class SpinEdit;
  * The menu of the practical session: the title, a short physics text on the decay of
  * caesium-137, one button per experiment, the demonstration, the three numeric settings
  * and "Fin". It holds the shared settings for the whole run of the program, the hidden
- * ones in controls the user never sees.
+ * ones in controls the user never sees. It knows the experiment windows only through the
+ * table it is given: one button per entry, and the demonstration in the table's order.
  */
 class TForm3 : public QWidget, public SharedSettings {
     Q_OBJECT
 public:
-    explicit TForm3(QWidget* parent = nullptr);
+    explicit TForm3(const WindowTable& windows = windowTable(), QWidget* parent = nullptr);
     ~TForm3() override;
 
     /** The lines of the physics text panel, in order. */
@@ -40,6 +45,8 @@ public:
 
     /** Opens a new instance of an experiment window class modally, if it exists yet. */
     void openWindow(const QString& className);
+    /** The instance of the class created last, while it exists. */
+    QPointer<ExperimentWindow> currentInstance(const QString& className) const;
     /** "Démonstration (env. 3min)": plays every window that exists, DemoLoops times. */
     void Button5Click();
     /** "Fin": closes the menu, which ends the program. */
@@ -56,6 +63,15 @@ private:
     QWidget* buildSettings();
     /** Refuses a click during the demonstration or while a window is open over the menu. */
     bool acceptsClicks() const;
+    /**
+     * A new instance of the class, recorded as its current instance; nullptr when the
+     * window is not part of the program yet.
+     */
+    ExperimentWindow* createWindow(const WindowEntry& entry);
+    const WindowEntry* entry(const QString& className) const;
+
+    WindowTable windows_;
+    QHash<QString, QPointer<ExperimentWindow>> currentInstances_;
 
     QList<QPushButton*> experimentButtons_;
     QPushButton* Button5 = nullptr;

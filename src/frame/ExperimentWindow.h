@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shell/CaptionSet.h"
-#include "shell/ErrorReporter.h"
+#include "frame/CaptionSet.h"
+#include "frame/ErrorReporter.h"
 
 #include <QAbstractButton>
 #include <QDialog>

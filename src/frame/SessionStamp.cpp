@@ -1,6 +1,6 @@
-#include "shell/SessionStamp.h"
+#include "frame/SessionStamp.h"
 
-#include "shell/SharedSettings.h"
+#include "frame/SharedSettings.h"
 
 QString SessionStamp(const QString& userNames, const QDateTime& localNow) {
     // Date as yy_mm_dd, time as hh_mm on the 24-hour clock, each part followed by "_".

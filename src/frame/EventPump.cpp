@@ -1,4 +1,4 @@
-#include "shell/EventPump.h"
+#include "frame/EventPump.h"
 
 #include <QCoreApplication>
 

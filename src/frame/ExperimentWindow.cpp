@@ -1,7 +1,7 @@
-#include "shell/ExperimentWindow.h"
+#include "frame/ExperimentWindow.h"
 
-#include "shell/EventPump.h"
-#include "shell/SharedSettings.h"
+#include "frame/EventPump.h"
+#include "frame/SharedSettings.h"
 #include "widgets/StopPicture.h"
 
 #include <QCloseEvent>

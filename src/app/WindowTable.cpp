@@ -1,0 +1,30 @@
+#include "app/WindowTable.h"
+
+#include "experiments/activity/UnitActivite.h"
+
+namespace {
+
+template <class Window>
+ExperimentWindow* make() {
+    return new Window;
+}
+
+}  // namespace
+
+const WindowTable& windowTable() {
+    // The demonstration's order: sound first, distance last. The menu lists the same
+    // buttons in its own order, population first.
+    // clang-format off
+    static const WindowTable table = {
+        {"Tform9", "Button8", "Illustration sonore (HP pc)", 1, {}},
+        {"TForm8", "Button6", "Population de noyaux radioactifs", 0, {}},
+        {"TForm1", "Activite", "Activité", 2, make<TForm1>},
+        {"TForm2", "Button1intervalles", "Intervalles de temps", 3, {}},
+        {"TForm4", "ButtonAbs", "Absorption des rayons béta", 4, {}},
+        {"TForm7", "Button123", "Absorption des rayons béta  Al=1, 2, 3mm", 5, {}},
+        {"TForm5", "ButtonGamma", "Absorption des rayons gamma", 6, {}},
+        {"TForm6", "Button2Distance", "Influence de la distance source-compteur", 7, {}},
+    };
+    // clang-format on
+    return table;
+}
