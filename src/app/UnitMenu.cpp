@@ -60,8 +60,7 @@ QLabel* makePicture(const QString& name, const QPixmap& pixmap, QWidget* parent)
 
 }  // namespace
 
-TForm3::TForm3(const WindowTable& windows, QWidget* parent)
-    : QWidget(parent), windows_(windows) {
+TForm3::TForm3(const WindowTable& windows, QWidget* parent) : QWidget(parent), windows_(windows) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Menu de la séance de TP"));
     setWindowIcon(QIcon(Pictures::logo(64)));
@@ -197,8 +196,9 @@ QWidget* TForm3::buildButtonColumn() {
     layout->setSpacing(6);
     std::vector<const WindowEntry*> rows;
     for (const WindowEntry& entry : windows_) rows.push_back(&entry);
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const WindowEntry* a, const WindowEntry* b) { return a->menuRow < b->menuRow; });
+    std::stable_sort(rows.begin(), rows.end(), [](const WindowEntry* a, const WindowEntry* b) {
+        return a->menuRow < b->menuRow;
+    });
     for (const WindowEntry* entry : rows) {
         auto* button = new QPushButton(entry->caption, column);
         button->setObjectName(entry->menuButton);

@@ -1,5 +1,5 @@
-#include "frame/ExperimentWindow.h"
 #include "app/UnitMenu.h"
+#include "frame/ExperimentWindow.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

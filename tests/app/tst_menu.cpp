@@ -1,13 +1,14 @@
 // The menu window: its texts, buttons and settings, opening windows, the demonstration
 // run and the emergency stop.
 
+#include "TestSupport.h"
+#include "app/UnitMenu.h"
+#include "app/WindowTable.h"
 #include "experiments/activity/UnitActivite.h"
 #include "frame/Accessibility.h"
 #include "frame/ErrorReporter.h"
 #include "frame/Pauses.h"
 #include "frame/SessionStamp.h"
-#include "app/UnitMenu.h"
-#include "app/WindowTable.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/SpinEdit.h"
 #include "widgets/StopPicture.h"
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -59,19 +59,9 @@ public:
     }
 };
 
-/**
- * Child side of the emergency-stop tests: opens a window, clicks its stop picture (for
- * the activity window in the middle of a run) and reports 99 if the program went on.
- */
-int runStopChild(const QString& which) {
+/** Opens the activity window and clicks its stop picture in the middle of a run. */
+const TestSupport::ChildScenario stopInTheMiddleOfARun("activity run stopped", [] {
     Pauses::setStepDuration(std::chrono::nanoseconds(0));
-    if (which == QLatin1String("plain")) {
-        PlainWindow window;
-        window.show();
-        window.Init();
-        window.Image1->click();
-        return 99;
-    }
     TForm1 window;
     window.show();
     window.Init();
@@ -89,19 +79,14 @@ int runStopChild(const QString& which) {
         if (realTime->itemText(i) == QLatin1String("oui")) realTime->setItemIndex(i);
     window.findChild<SpinEdit*>(QStringLiteral("SpinEdit1"))->setValue(60000);
     window.findChild<QPushButton*>(QStringLiteral("Activite"))->click();
-    return 99;
-}
+});
 
-constexpr char kStopChildOption[] = "--stop-child";
-
-/** Exit status of this program started again as the child of a stop test. */
-int exitStatusOfStopChild(const QString& which) {
-    QProcess child;
-    child.start(QCoreApplication::applicationFilePath(),
-                {QString::fromLatin1(kStopChildOption), which});
-    if (!child.waitForFinished(60000)) return -1;
-    return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -2;
-}
+const TestSupport::ChildScenario plainWindowStopped("plain window stopped", [] {
+    PlainWindow window;
+    window.show();
+    window.Init();
+    window.Image1->click();
+});
 
 }  // namespace
 
@@ -354,17 +339,11 @@ private slots:
     void emergencyStopEndsTheProgramWithTheWindowsStatus() {
         // The activity window ends the program with status 1, in the middle of a run too;
         // the other windows with status 0.
-        QCOMPARE(exitStatusOfStopChild(QStringLiteral("activity")), 1);
-        QCOMPARE(exitStatusOfStopChild(QStringLiteral("plain")), 0);
+        QCOMPARE(TestSupport::exitStatusInChild("activity run stopped"), 1);
+        QCOMPARE(TestSupport::exitStatusInChild("plain window stopped"), 0);
     }
 };
 
-int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
-    if (argc == 3 && qstrcmp(argv[1], kStopChildOption) == 0)
-        return runStopChild(QString::fromLatin1(argv[2]));
-    MenuTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+TAVREL_TEST_MAIN(MenuTest)
 
 #include "tst_menu.moc"

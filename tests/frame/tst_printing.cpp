@@ -1,67 +1,21 @@
+#include "TestSupport.h"
 #include "frame/Printing.h"
 #include "widgets/ChartPanel.h"
 
 #include <QFontMetrics>
 #include <QImage>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include <stdexcept>
 
+using namespace TestSupport;
+
 namespace {
-
-/** Prints to a PDF file instead of asking; counts how often each kind of print asked. */
-class PdfBackend : public PrintBackend {
-public:
-    explicit PdfBackend(QString file) : file_(std::move(file)) {}
-    bool choosePrinter(QPrinter& printer, QWidget*) override {
-        ++dialogs;
-        return route(printer);
-    }
-    bool defaultPrinter(QPrinter& printer, QWidget*) override {
-        ++defaults;
-        return route(printer);
-    }
-    bool accept = true;
-    int dialogs = 0;
-    int defaults = 0;
-
-private:
-    bool route(QPrinter& printer) {
-        if (!accept) return false;
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file_);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        return true;
-    }
-    QString file_;
-};
-
-QString run(const QString& program, const QStringList& args) {
-    QProcess process;
-    process.start(program, args);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0) return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-int pageCount(const QString& pdf) {
-    const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"),
-                                   QRegularExpression::MultilineOption);
-    const auto m = pages.match(run("pdfinfo", {pdf}));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
-QImage pageImage(const QString& pdf, int dpi) {
-    const QString prefix = pdf + QStringLiteral("-page");
-    run("pdftoppm", {"-png", "-r", QString::number(dpi), "-singlefile", pdf, prefix});
-    return QImage(prefix + QStringLiteral(".png"));
-}
 
 /** Bounding box of the pixels that `match` accepts. */
 template <class Match>
@@ -110,24 +64,12 @@ private slots:
 private:
     ChartPanel* makeChart();
 
-    QTemporaryDir dir_;
-    QString pdf_;
-    PdfBackend* backend_ = nullptr;
+    std::unique_ptr<PdfPrinter> printer_;
 };
 
-void TestPrinting::init() {
-    QVERIFY(dir_.isValid());
-    static int n = 0;
-    pdf_ = dir_.filePath(QStringLiteral("print%1.pdf").arg(++n));
-    auto backend = std::make_unique<PdfBackend>(pdf_);
-    backend_ = backend.get();
-    Printing::setBackend(std::move(backend));
-}
+void TestPrinting::init() { printer_ = std::make_unique<PdfPrinter>(); }
 
-void TestPrinting::cleanup() {
-    Printing::setBackend(nullptr);
-    backend_ = nullptr;
-}
+void TestPrinting::cleanup() { printer_.reset(); }
 
 ChartPanel* TestPrinting::makeChart() {
     auto* chart = new ChartPanel;
@@ -148,12 +90,13 @@ void TestPrinting::windowPageHasThePhysicalSizeOfTheWindow() {
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 
     QVERIFY(Printing::printWindowPage(window.get()));
-    QCOMPARE(backend_->dialogs, 1);
-    QCOMPARE(backend_->defaults, 0);
-    QCOMPARE(pageCount(pdf_), 1);
+    QCOMPARE(printer_->dialogs, 1);
+    QCOMPARE(printer_->defaults, 0);
+    QCOMPARE(printer_->pageCount(), 1);
 
     // One image of the window's pixels, placed at the window's dots per inch.
-    const QStringList rows = run("pdfimages", {"-list", pdf_}).split('\n', Qt::SkipEmptyParts);
+    const QStringList rows =
+        run("pdfimages", {"-list", printer_->path()}).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(rows.size(), 3);  // two header lines and one image
     const QStringList f = rows[2].simplified().split(' ');
     QCOMPARE(f.value(3).toInt(), 240);
@@ -162,7 +105,7 @@ void TestPrinting::windowPageHasThePhysicalSizeOfTheWindow() {
     QCOMPARE(f.value(13).toInt(), window->logicalDpiY());
 
     // At the top-left of the printable page.
-    const QImage page = pageImage(pdf_, 50);
+    const QImage page = printer_->pageImage(50);
     const QRect red = boxOf(page, isRed);
     QVERIFY(!red.isEmpty());
     QVERIFY(red.left() < page.width() / 8 && red.top() < page.height() / 8);
@@ -176,9 +119,9 @@ void TestPrinting::windowLargerThanThePageIsScaledToFit() {
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QVERIFY(Printing::printWindowPage(window.get()));
-    QCOMPARE(pageCount(pdf_), 1);
+    QCOMPARE(printer_->pageCount(), 1);
 
-    const QImage page = pageImage(pdf_, 50);
+    const QImage page = printer_->pageImage(50);
     QVERIFY(page.width() > page.height());  // offered in landscape
     const QRect red = boxOf(page, isRed);
     QVERIFY(page.rect().contains(red));
@@ -214,8 +157,8 @@ void TestPrinting::windowPagePrintsTheVisiblePartOfAScrolledWindow() {
     if (scrolledDown) area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
 
     QVERIFY(Printing::printWindowPage(&window));
-    QCOMPARE(pageCount(pdf_), 1);
-    const QImage page = pageImage(pdf_, 50);
+    QCOMPARE(printer_->pageCount(), 1);
+    const QImage page = printer_->pageImage(50);
     QCOMPARE(boxOf(page, isRed).isEmpty(), scrolledDown);
     QCOMPARE(boxOf(page, isBlue).isEmpty(), !scrolledDown);
 }
@@ -229,11 +172,11 @@ void TestPrinting::textAndChartPageHasTheLinesInOrderAndTheChart() {
         Printing::kMargin + ".      penteX = -0,1234",
     };
     QVERIFY(Printing::printTextAndChart(nullptr, lines, chart.get()));
-    QCOMPARE(backend_->defaults, 1);
-    QCOMPARE(backend_->dialogs, 0);
-    QCOMPARE(pageCount(pdf_), 1);
+    QCOMPARE(printer_->defaults, 1);
+    QCOMPARE(printer_->dialogs, 0);
+    QCOMPARE(printer_->pageCount(), 1);
 
-    const QString text = run("pdftotext", {"-layout", pdf_, "-"});
+    const QString text = printer_->text();
     qsizetype from = 0;
     for (const char* expected : {"Nombre de mesures = 5", "Durée de comptage (s) = 10",
                                  "Épaisseur 0.5mm : Moyenne = 1234,5", "penteX = -0,1234"}) {
@@ -251,7 +194,7 @@ void TestPrinting::textAndChartPageHasTheLinesInOrderAndTheChart() {
     QVERIFY(first->startsWith('.'));
 
     // The chart (its red bars) lies below the text on the same page, inside the page.
-    const QImage page = pageImage(pdf_, 50);
+    const QImage page = printer_->pageImage(50);
     const QRect red = boxOf(page, isRed);
     const QRect ink = boxOf(page, [](const QColor& c) { return c.lightness() < 80; });
     QVERIFY(!red.isEmpty());
@@ -271,16 +214,15 @@ void TestPrinting::chartStaysInPlaceWhateverTheNumberOfLines() {
     std::unique_ptr<ChartPanel> chart(makeChart());
     QStringList few = {Printing::kMargin + ".      Nombre de mesures = 5"};
     QVERIFY(Printing::printTextAndChart(nullptr, few, chart.get()));
-    const QRect chartWithFew = boxOf(pageImage(pdf_, 50), isRed);
+    const QRect chartWithFew = boxOf(printer_->pageImage(50), isRed);
 
     QStringList many;
     for (int i = 0; i < 12; ++i)
         many << Printing::kMargin + QStringLiteral(".      ligne %1").arg(i);
-    const QString second = dir_.filePath("many.pdf");
-    Printing::setBackend(std::make_unique<PdfBackend>(second));
+    printer_->setPath(printer_->filePath("many.pdf"));
     QVERIFY(Printing::printTextAndChart(nullptr, many, chart.get()));
-    QCOMPARE(pageCount(second), 1);
-    QCOMPARE(boxOf(pageImage(second, 50), isRed), chartWithFew);
+    QCOMPARE(printer_->pageCount(), 1);
+    QCOMPARE(boxOf(printer_->pageImage(50), isRed), chartWithFew);
 }
 
 void TestPrinting::chartRectangleFitsThePage_data() {
@@ -320,25 +262,25 @@ void TestPrinting::chartRectangleOnARealA4PageAt300Dpi() {
 }
 
 void TestPrinting::cancelledDialogPrintsNothing() {
-    backend_->accept = false;
+    printer_->accept = false;
     QWidget window;
     window.resize(100, 80);
     window.show();
     std::unique_ptr<ChartPanel> chart(makeChart());
     QVERIFY(!Printing::printWindowPage(&window));
     QVERIFY(!Printing::printTextAndChart(&window, {"x"}, chart.get()));
-    QCOMPARE(backend_->dialogs, 1);
-    QCOMPARE(backend_->defaults, 1);
-    QVERIFY(!QFile::exists(pdf_));
+    QCOMPARE(printer_->dialogs, 1);
+    QCOMPARE(printer_->defaults, 1);
+    QVERIFY(!QFile::exists(printer_->path()));
 }
 
 void TestPrinting::printerThatCannotOpenThrows() {
-    const QString unreachable = dir_.filePath("no/such/folder/print.pdf");
+    const QString unreachable = printer_->filePath("no/such/folder/print.pdf");
     QWidget window;
     window.resize(100, 80);
     window.show();
     for (int kind = 0; kind < 2; ++kind) {
-        Printing::setBackend(std::make_unique<PdfBackend>(unreachable));
+        printer_->setPath(unreachable);
         QString message;
         try {
             if (kind == 0)

@@ -1,6 +1,7 @@
 // The mechanisms every experiment window shares: caption sets, the run guard, the error
 // reporter, the demonstration script and its release, the pauses and the event pump.
 
+#include "TestSupport.h"
 #include "frame/Accessibility.h"
 #include "frame/CaptionSet.h"
 #include "frame/ErrorReporter.h"
@@ -95,20 +96,18 @@ class WindowMechanismsTest : public QObject {
 
 private:
     StandaloneSettings settings_;
-    QStringList reported_;
+    std::unique_ptr<TestSupport::ErrorCollector> errors_;
 
 private slots:
     void init() {
         settings_ = StandaloneSettings{};
         installSharedSettings(&settings_);
-        reported_.clear();
-        ErrorReporter::setReporter([this](QWidget*, const QString& text) { reported_ << text; });
+        errors_ = std::make_unique<TestSupport::ErrorCollector>();
         Pauses::setStepDuration(std::chrono::nanoseconds(0));
     }
     void cleanup() {
-        ErrorReporter::setReporter({});
+        errors_.reset();
         installSharedSettings(nullptr);
-        Pauses::setSleeper({});
     }
 
     void captionRowsWriteEveryKindOfProperty() {
@@ -198,7 +197,7 @@ private slots:
             throw tavrel::FloatError(tavrel::FloatError::Kind::DivisionByZero);
         };
         window.start->click();
-        QCOMPARE(reported_, QStringList{QStringLiteral("Division flottante par zéro")});
+        QCOMPARE(errors_->texts, QStringList{QStringLiteral("Division flottante par zéro")});
         QCOMPARE(window.field->text(), QStringLiteral("written before the failure"));
         QVERIFY(!window.isRunning());
         window.body = {};
@@ -257,7 +256,7 @@ private slots:
         };
         ExperimentWindow::openForDemo(&window);
         QCOMPARE(afterFailure, 0);
-        QCOMPARE(reported_, QStringList{QStringLiteral("Opération flottante incorrecte")});
+        QCOMPARE(errors_->texts, QStringList{QStringLiteral("Opération flottante incorrecte")});
         QVERIFY(!window.isReleased());
         QVERIFY(window.isVisible());
         QVERIFY(!window.isRunning());
@@ -282,7 +281,7 @@ private slots:
         ExperimentWindow::openModal(window);
         QCOMPARE(stepsAfterMenu, 0);
         QVERIFY(window.isNull());
-        QCOMPARE(reported_, QStringList{});
+        QCOMPARE(errors_->texts, QStringList{});
     }
 
     void menuButtonInTheDemonstrationHidesTheWindowAndTheScriptGoesOn() {
@@ -309,9 +308,7 @@ private slots:
     }
 
     void pausesFollowTempoAndTempoXDoesNot() {
-        std::vector<long long> slept;
-        Pauses::setStepDuration(std::chrono::microseconds(1));
-        Pauses::setSleeper([&](std::chrono::nanoseconds d) { slept.push_back(d.count()); });
+        TestSupport::PauseRecorder pauses;
         settings_.setTempo(10);
         BusyWait(3);
         TempoX(3);
@@ -319,7 +316,7 @@ private slots:
         BusyWait(-5);
         settings_.setTempo(0);
         BusyWait(3);
-        QCOMPARE(slept, (std::vector<long long>{30'000, 3'000}));
+        QCOMPARE(pauses.steps, (QList<long long>{30, 3}));
     }
 
     void pumpDeliversPendingEvents() {

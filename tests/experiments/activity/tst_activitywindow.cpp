@@ -2,6 +2,7 @@
 // Activité", read the fields and the chart's series. Pauses last nothing, errors are
 // collected instead of shown, and the uniform source's clock is pinned.
 
+#include "TestSupport.h"
 #include "experiments/activity/UnitActivite.h"
 #include "frame/Accessibility.h"
 #include "frame/ErrorReporter.h"
@@ -22,29 +23,19 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QtTest>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <map>
 
 using tavrel::ActivityModel;
 using tavrel::Real;
+using namespace TestSupport;
 
 namespace {
-
-void pinClock(int millisecond) {
-    tavrel::UniformSource::instance().setClock([millisecond] {
-        return tavrel::TimeOfDay{9, 41, 7, millisecond};
-    });
-}
 
 std::string separator() { return QLocale::system().decimalPoint().toStdString(); }
 
@@ -54,55 +45,6 @@ QString fixed(Real v, int p, int d) {
 QString general(Real v, int p, int d) {
     return QString::fromStdString(tavrel::formatGeneral(v, p, d, separator()));
 }
-
-/** Reads back what a caption row wrote, from the control itself. */
-QString readBack(QWidget* window, const CaptionRow& row) {
-    const QString name = QString::fromUtf8(row.control);
-    QObject* control = name == QLatin1String("window") ? window : window->findChild<QObject*>(name);
-    if (!control) return QStringLiteral("<missing>");
-    switch (row.property) {
-        case CaptionProperty::Caption:
-            if (control == window) return window->windowTitle();
-            if (auto* l = qobject_cast<QLabel*>(control)) return l->text();
-            if (auto* b = qobject_cast<QAbstractButton*>(control)) return b->text();
-            if (auto* g = qobject_cast<QGroupBox*>(control)) return g->title();
-            break;
-        case CaptionProperty::Text:
-            if (auto* e = qobject_cast<QLineEdit*>(control)) return e->text();
-            break;
-        case CaptionProperty::Hint:
-            if (auto* w = qobject_cast<QWidget*>(control)) return w->toolTip();
-            break;
-        case CaptionProperty::TitleLine:
-            if (auto* c = qobject_cast<ChartPanel*>(control))
-                return c->titleLines().value(row.index - 1);
-            break;
-        case CaptionProperty::MemoLine:
-            if (auto* m = qobject_cast<QPlainTextEdit*>(control))
-                return m->document()->findBlockByNumber(row.index - 1).text();
-            break;
-        case CaptionProperty::Item:
-            if (auto* r = qobject_cast<RadioGroup*>(control)) return r->itemText(row.index - 1);
-            break;
-        case CaptionProperty::SeriesTitle:
-            if (auto* s = qobject_cast<ChartSeries*>(control)) return s->title();
-            break;
-    }
-    return QStringLiteral("<no such property>");
-}
-
-/** Records every pause, in steps, while it lives; pauses last nothing all the same. */
-struct PauseRecorder {
-    PauseRecorder() {
-        Pauses::setStepDuration(std::chrono::nanoseconds(1));
-        Pauses::setSleeper([this](std::chrono::nanoseconds d) { steps << d.count(); });
-    }
-    ~PauseRecorder() {
-        Pauses::setSleeper({});
-        Pauses::setStepDuration(std::chrono::nanoseconds(0));
-    }
-    QList<long long> steps;
-};
 
 /** The window of a test: shown and activated as the opener does it. */
 struct OpenWindow {
@@ -132,6 +74,11 @@ QList<double> classes(int from, int to) {
     return out;
 }
 
+const ChildScenario stopClicked("stop clicked", [] {
+    OpenWindow w;
+    w.window.Image1->click();
+});
+
 }  // namespace
 
 class TestUnitActivite : public QObject {
@@ -141,19 +88,14 @@ private slots:
     void initTestCase() {
         Pauses::setStepDuration(std::chrono::nanoseconds(0));
         installSharedSettings(&settings_);
-        ErrorReporter::setReporter([this](QWidget*, const QString& text) { errors_ << text; });
     }
     void init() {
-        errors_.clear();
+        errors_.texts.clear();
         settings_.setRunMode(QStringLiteral("non"));
-        pinClock(321);
+        clock_.pin(321);
     }
-    void cleanup() { QCOMPARE(errors_, QStringList{}); }
-    void cleanupTestCase() {
-        tavrel::UniformSource::instance().setClock({});
-        ErrorReporter::setReporter({});
-        installSharedSettings(nullptr);
-    }
+    void cleanup() { QCOMPARE(errors_.texts, QStringList{}); }
+    void cleanupTestCase() { installSharedSettings(nullptr); }
 
     // Every row of the French set names an existing control and property, and its text
     // is what the control shows after activation, also where the user changed it before.
@@ -165,8 +107,7 @@ private slots:
         QCOMPARE(window.captionProblems(), QStringList{});
         QCOMPARE(static_cast<int>(TForm1::FR().rows.size()), 41);
         QCOMPARE(QString::fromUtf8(TForm1::FR().languageCode), QStringLiteral("FR"));
-        for (const CaptionRow& row : TForm1::FR().rows)
-            QCOMPARE(readBack(&window, row), QString::fromUtf8(row.text));
+        QCOMPARE(captionMismatches(&window, TForm1::FR()), QStringList{});
         QCOMPARE(window.Series1->title(), QStringLiteral("Mesures"));
         QCOMPARE(window.Series5->title(), QStringLiteral("Mesures"));
         QCOMPARE(window.Memo1->blockCount(), 7);
@@ -345,7 +286,7 @@ private slots:
         {
             ActivityModel probe;
             for (; millisecond < 1000; ++millisecond) {
-                pinClock(millisecond);
+                clock_.pin(millisecond);
                 probe.generate(1, 2);
                 if (probe.counts()[1] == 0 && probe.counts()[2] == 0) break;
             }
@@ -353,7 +294,7 @@ private slots:
         }
         OpenWindow w;
         TForm1& f = w.window;
-        pinClock(millisecond);
+        clock_.pin(millisecond);
         w.start(2, 50, 4, false);
         QCOMPARE(f.Edit2M->text(), QStringLiteral("0"));
         QCOMPARE(f.Series1->points(), (QVector<QPointF>{{0, 2}, {1, 0}}));
@@ -422,45 +363,21 @@ private slots:
 
     // "Impression_page" prints the window as one page.
     void pagePrint() {
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("activite.pdf"));
-        struct ToPdf : PrintBackend {
-            QString path;
-            bool choosePrinter(QPrinter& printer, QWidget*) override {
-                printer.setOutputFormat(QPrinter::PdfFormat);
-                printer.setOutputFileName(path);
-                return true;
-            }
-        };
-        auto backend = std::make_unique<ToPdf>();
-        backend->path = path;
-        Printing::setBackend(std::move(backend));
+        PdfPrinter printer;
         OpenWindow w;
         QTest::mouseClick(w.window.Button1, Qt::LeftButton);
-        Printing::setBackend(nullptr);
-        QFile pdf(path);
-        QVERIFY(pdf.open(QIODevice::ReadOnly));
-        QVERIFY(pdf.read(5) == "%PDF-");
+        QCOMPARE(printer.dialogs, 1);
+        QCOMPARE(printer.pageCount(), 1);
     }
 
     // The stop picture ends the program at once with exit status 1.
-    void stopExitStatus() {
-        OpenWindow w;
-        const pid_t child = fork();
-        if (child == 0) {
-            w.window.Image1->click();
-            _exit(99);  // not reached when the stop works
-        }
-        int status = 0;
-        QCOMPARE(waitpid(child, &status, 0), child);
-        QVERIFY(WIFEXITED(status));
-        QCOMPARE(WEXITSTATUS(status), 1);
-    }
+    void stopExitStatus() { QCOMPARE(exitStatusInChild("stop clicked"), 1); }
 
 private:
     StandaloneSettings settings_;
-    QStringList errors_;
+    ErrorCollector errors_;
+    PinnedSeedClock clock_{321};
 };
 
-QTEST_MAIN(TestUnitActivite)
+TAVREL_TEST_MAIN(TestUnitActivite)
 #include "tst_activitywindow.moc"

@@ -1,0 +1,135 @@
+#pragma once
+
+// What every window test needs: pinned clocks, a pause recorder, an error collector, print
+// to PDF read back, the caption read-back and the emergency stop in a child process. Each
+// helper installs itself for its lifetime and puts the program's own mechanism back after.
+
+#include "frame/CaptionSet.h"
+#include "frame/Printing.h"
+
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <QApplication>
+#include <QTest>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace TestSupport {
+
+/** Pins the uniform source's time of day (and so every re-seed) while it lives. */
+class PinnedSeedClock {
+public:
+    explicit PinnedSeedClock(int millisecond, int hour = 9, int minute = 41, int second = 7);
+    ~PinnedSeedClock();
+    PinnedSeedClock(const PinnedSeedClock&) = delete;
+    PinnedSeedClock& operator=(const PinnedSeedClock&) = delete;
+    /** Moves the pinned time to another millisecond of the same second. */
+    void pin(int millisecond);
+
+private:
+    int hour_, minute_, second_;
+};
+
+/**
+ * Records every pause in steps while it lives (each step lasts nothing); without a recorder
+ * tests run with zero-length steps as well.
+ */
+class PauseRecorder {
+public:
+    PauseRecorder();
+    ~PauseRecorder();
+    PauseRecorder(const PauseRecorder&) = delete;
+    PauseRecorder& operator=(const PauseRecorder&) = delete;
+    QList<long long> steps;
+};
+
+/** Collects the texts the error reporter would show, instead of message boxes. */
+class ErrorCollector {
+public:
+    ErrorCollector();
+    ~ErrorCollector();
+    ErrorCollector(const ErrorCollector&) = delete;
+    ErrorCollector& operator=(const ErrorCollector&) = delete;
+    QStringList texts;
+};
+
+/**
+ * Sends both kinds of print to a PDF file of a temporary folder without asking, while it
+ * lives, and reads the file back. `accept` = false answers as a cancelled dialog.
+ */
+class PdfPrinter {
+public:
+    PdfPrinter();
+    ~PdfPrinter();
+    PdfPrinter(const PdfPrinter&) = delete;
+    PdfPrinter& operator=(const PdfPrinter&) = delete;
+
+    QString path() const { return path_; }
+    /** Prints go to this file from now on (by default print.pdf in a temporary folder). */
+    void setPath(const QString& path) { path_ = path; }
+    /** A path of the printer's temporary folder. */
+    QString filePath(const QString& name) const { return dir_.filePath(name); }
+    /** Pages of the file printed last; -1 when there is none. */
+    int pageCount() const;
+    /** Text of the whole file (pdftotext -layout). */
+    QString text() const;
+    /** Page 1 rendered at `dpi`. */
+    QImage pageImage(int dpi = 50) const;
+
+    bool accept = true;
+    int dialogs = 0;   ///< page prints (the print dialog)
+    int defaults = 0;  ///< text-and-chart prints (the default printer)
+
+private:
+    QTemporaryDir dir_;
+    QString path_;
+};
+
+/** Output of a command (empty when it fails or does not end within a minute). */
+QString run(const QString& program, const QStringList& arguments);
+
+/** What the control named by a caption row shows for that row's property and index. */
+QString readBack(QWidget* window, const CaptionRow& row);
+
+/** Rows of the set whose text is not what the window shows; empty when all are. */
+QStringList captionMismatches(QWidget* window, const CaptionSet& set);
+
+/**
+ * An action a test runs in a child process, registered under a name at static
+ * initialisation: `const TestSupport::ChildScenario stop("stop", [] { ... });`.
+ */
+class ChildScenario {
+public:
+    ChildScenario(const char* name, std::function<void()> action);
+};
+
+/**
+ * Starts this test program again as a child that plays the named scenario, and returns the
+ * child's exit status: 99 when the scenario returned (the program did not end inside it),
+ * -1 when it did not end within a minute, -2 when it crashed. A new process rather than a
+ * fork: a forked copy of a Qt program lacks the threads its painting relies on.
+ */
+int exitStatusInChild(const char* scenario);
+
+/** In main(): plays the scenario the command line names, if any, and gives its status. */
+std::optional<int> playChildScenario(int argc, char** argv);
+
+}  // namespace TestSupport
+
+/** QTEST_MAIN that can also play a child scenario. */
+#define TAVREL_TEST_MAIN(TestClass)                                                         \
+    int main(int argc, char** argv) {                                                       \
+        QApplication application(argc, argv);                                               \
+        if (const auto status = TestSupport::playChildScenario(argc, argv)) return *status; \
+        QTEST_DISABLE_KEYPAD_NAVIGATION                                                     \
+        TestClass test;                                                                     \
+        QTEST_SET_MAIN_SOURCE_PATH                                                          \
+        return QTest::qExec(&test, argc, argv);                                             \
+    }
