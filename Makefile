@@ -24,7 +24,8 @@ build: configure
 # Benchmarks (not part of the tests): make bench, then run build/bench/bench_*.
 bench: build
 
-# The same suite under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The same suite under AddressSanitizer (leaks included) and UndefinedBehaviorSanitizer;
+# any report fails the test that met it.
 asan:
 	$(MAKE) test BUILD=build-asan CMAKE_ARGS="-DTAVREL_SANITIZE=ON -DTAVREL_BUILD_BENCH=OFF"
 

@@ -1,3 +1,18 @@
+# Environment of every test process. In a sanitizer build it makes every report fatal with
+# an exit status of its own, so that a memory error, a leak or undefined behaviour fails the
+# test that met it: AddressSanitizer (and its leak checker, at exit) ends with 86,
+# UndefinedBehaviorSanitizer with 87. Leaks of third-party libraries at exit are suppressed
+# by tests/lsan.supp, which names library modules only.
+# A test registered without tavrel_add_test() sets ENVIRONMENT to ${TAVREL_TEST_ENVIRONMENT}
+# (and its own variables) so that it is checked the same way.
+set(TAVREL_TEST_ENVIRONMENT "")
+if(TAVREL_SANITIZE)
+  list(APPEND TAVREL_TEST_ENVIRONMENT
+       "ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:exitcode=86:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
+       "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp"
+       "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:exitcode=87")
+endif()
+
 # tavrel_add_test(<name> <source> [LIBS <libs...>])
 # One Qt Test executable per test file, registered with CTest and run offscreen.
 function(tavrel_add_test name source)
@@ -5,5 +20,6 @@ function(tavrel_add_test name source)
   add_executable(${name} ${source})
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+  set(environment "QT_QPA_PLATFORM=offscreen" ${TAVREL_TEST_ENVIRONMENT})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 300)
 endfunction()
