@@ -8,21 +8,23 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QTextOption>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr int kButtonWidth = 380;
+constexpr int kButtonHeight = 28;
 
 /** A read-only, frameless text block with centred lines (the menu's titles). */
 QPlainTextEdit* makeTitleMemo(const QString& name, const QStringList& lines, int pointSize,
@@ -117,19 +119,20 @@ void TForm3::buildControls() {
     palette.setColor(QPalette::Window, QColor(192, 192, 192));  // silver
     setPalette(palette);
 
+    // From top to bottom: banner, title, picture with the button column and "Fin", the
+    // physics text across the whole width, the settings. The text's lines are long (up
+    // to about 90 characters): only the full width of a 1024-pixel screen shows them whole.
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 12, 16, 12);
-    layout->setSpacing(8);
+    layout->setContentsMargins(16, 8, 16, 8);
+    layout->setSpacing(6);
     layout->addWidget(makePicture(QStringLiteral("Image2"), Pictures::banner(640, 90), this), 0,
                       Qt::AlignHCenter);
     layout->addWidget(buildTitle());
 
     auto* body = new QHBoxLayout;
     body->setSpacing(16);
-    auto* left = new QVBoxLayout;
-    left->addWidget(makePicture(QStringLiteral("Image3"), Pictures::logo(100), this));
-    left->addStretch();
-    body->addLayout(left);
+    body->addWidget(makePicture(QStringLiteral("Image3"), Pictures::logo(100), this), 0,
+                    Qt::AlignTop);
     body->addWidget(buildButtonColumn(), 0, Qt::AlignTop);
 
     Fin = new QPushButton(QStringLiteral("Fin"), this);
@@ -142,24 +145,11 @@ void TForm3::buildControls() {
     Fin->setStyleSheet(QStringLiteral("color: red;"));
     Fin->setMinimumWidth(110);
     body->addWidget(Fin, 0, Qt::AlignTop);
+    body->addStretch(1);
+    layout->addLayout(body);
 
-    auto* right = new QVBoxLayout;
-    RichEdit1 = new QPlainTextEdit(this);
-    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
-    RichEdit1->setReadOnly(true);
-    RichEdit1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    RichEdit1->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    QPalette textPalette = RichEdit1->palette();
-    textPalette.setColor(QPalette::Text, QColor(0, 0, 128));  // navy
-    RichEdit1->setPalette(textPalette);
-    RichEdit1->setPlainText(physicsText().join(QLatin1Char('\n')));
-    RichEdit1->setAccessibleName(physicsText().first());
-    right->addWidget(RichEdit1, 1);
-    right->addWidget(buildSettings());
-    body->addLayout(right, 1);
-    layout->addLayout(body, 1);
+    layout->addWidget(buildPhysicsPanel(), 1);
+    layout->addWidget(buildSettings());
 
     // The settings the user never sees.
     StaticText1 = new QLabel(QStringLiteral("non"), this);
@@ -193,7 +183,7 @@ QWidget* TForm3::buildButtonColumn() {
     column->setObjectName(QStringLiteral("buttonColumn"));
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(6);
+    layout->setSpacing(4);
     std::vector<const WindowEntry*> rows;
     for (const WindowEntry& entry : windows_) rows.push_back(&entry);
     std::stable_sort(rows.begin(), rows.end(), [](const WindowEntry* a, const WindowEntry* b) {
@@ -204,49 +194,79 @@ QWidget* TForm3::buildButtonColumn() {
         button->setObjectName(entry->menuButton);
         button->setProperty("windowClass", entry->className);
         button->setFixedWidth(kButtonWidth);
-        button->setMinimumHeight(32);
+        button->setMinimumHeight(kButtonHeight);
         layout->addWidget(button);
         experimentButtons_ << button;
     }
     Button5 = new QPushButton(QStringLiteral("Démonstration (env. 3min)"), column);
     Button5->setObjectName(QStringLiteral("Button5"));
     Button5->setFixedWidth(kButtonWidth);
-    Button5->setMinimumHeight(32);
+    Button5->setMinimumHeight(kButtonHeight);
     QFont demoFont = Button5->font();
     demoFont.setBold(true);
     demoFont.setItalic(true);
     demoFont.setUnderline(true);
     Button5->setFont(demoFont);
     Button5->setStyleSheet(QStringLiteral("color: blue;"));
-    layout->addSpacing(10);
+    layout->addSpacing(8);
     layout->addWidget(Button5);
     return column;
 }
 
+QPlainTextEdit* TForm3::buildPhysicsPanel() {
+    RichEdit1 = new QPlainTextEdit(this);
+    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+    RichEdit1->setReadOnly(true);
+    RichEdit1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RichEdit1->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    QPalette textPalette = RichEdit1->palette();
+    textPalette.setColor(QPalette::Text, QColor(0, 0, 128));  // navy
+    RichEdit1->setPalette(textPalette);
+    RichEdit1->setPlainText(physicsText().join(QLatin1Char('\n')));
+    RichEdit1->setAccessibleName(physicsText().first());
+
+    // Never narrower than its longest line, so that the lines read whole without the
+    // horizontal scroll bar; at least a few lines high, the rest scrolls vertically.
+    const QFontMetrics metrics(RichEdit1->font());
+    int longest = 0;
+    for (const QString& line : physicsText())
+        longest = std::max(longest, metrics.horizontalAdvance(line));
+    const int margins = 2 * static_cast<int>(std::ceil(RichEdit1->document()->documentMargin())) +
+                        2 * RichEdit1->frameWidth();
+    const int scrollBar = RichEdit1->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    // A few pixels more for the cursor that QPlainTextEdit reserves at the end of a line.
+    RichEdit1->setMinimumWidth(longest + margins + scrollBar + 4);
+    RichEdit1->setMinimumHeight(5 * metrics.lineSpacing() + margins + scrollBar);
+    return RichEdit1;
+}
+
 QWidget* TForm3::buildSettings() {
+    // One row, each label beside its field: the physics text keeps the height.
     auto* settings = new QWidget(this);
-    auto* grid = new QGridLayout(settings);
-    grid->setContentsMargins(0, 0, 0, 0);
+    auto* row = new QHBoxLayout(settings);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
     SpinEdit3 = new SpinEdit(QStringLiteral("SpinEdit3"), 1, 10, 5, settings);
     SpinEdit2 = new SpinEdit(QStringLiteral("SpinEdit2"), 1, 10, 1, settings);
     SpinEdit2->setTypingEnabled(false);
     SpinEdit1 = new SpinEdit(QStringLiteral("SpinEdit1"), 1, 10, 1, settings);
-    const std::pair<const char*, SpinEdit*> rows[] = {
+    const std::pair<const char*, SpinEdit*> fields[] = {
         {"Coefficient d'imprimante", SpinEdit3},
         {"Boucles de démo.", SpinEdit2},
         {"Tempo (+30s)", SpinEdit1},
     };
-    int column = 0;
-    for (const auto& [caption, field] : rows) {
+    for (const auto& [caption, field] : fields) {
         auto* label = new QLabel(QString::fromUtf8(caption), settings);
         label->setStyleSheet(QStringLiteral("color: blue;"));
         Accessibility::nameByLabel(label, field);
         field->setFixedWidth(90);
-        grid->addWidget(label, 0, column);
-        grid->addWidget(field, 1, column);
-        ++column;
+        row->addWidget(label);
+        row->addWidget(field);
+        row->addSpacing(16);
     }
-    grid->setColumnStretch(column, 1);
+    row->addStretch(1);
     return settings;
 }
 

@@ -60,6 +60,8 @@ private:
     void buildConnections();
     QWidget* buildTitle();
     QWidget* buildButtonColumn();
+    /** The physics text, never narrower than its longest line. */
+    QPlainTextEdit* buildPhysicsPanel();
     QWidget* buildSettings();
     /** Refuses a click during the demonstration or while a window is open over the menu. */
     bool acceptsClicks() const;
