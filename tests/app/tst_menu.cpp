@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
@@ -57,6 +58,48 @@ public:
         showStopPicture();
         playScript([] { throw std::runtime_error("Division flottante par zéro"); });
     }
+};
+
+/**
+ * A window that plays an empty script in demonstration mode and logs each activation: its
+ * class, its serial number (one per instance, from 1 in the order of creation) and the
+ * RunMode it found. `duringScript` runs inside the script, where a user's clicks land.
+ */
+class ScriptedWindow : public ExperimentWindow {
+public:
+    struct Activation {
+        QString className;
+        int serial;
+        QString runMode;
+    };
+    static inline QList<Activation> log;
+    static inline int created = 0;
+    static inline std::function<void()> duringScript;
+
+    explicit ScriptedWindow(const QString& className)
+        : ExperimentWindow(0), className_(className), serial_(++created) {}
+    void Init() override {
+        showStopPicture();
+        log << Activation{className_, serial_, sharedSettings().runMode()};
+        playScript([] {
+            if (duringScript) duringScript();
+        });
+    }
+
+    /** The program's table of windows, every entry built as a ScriptedWindow. */
+    static WindowTable table() {
+        log.clear();
+        created = 0;
+        duringScript = nullptr;
+        WindowTable windows = windowTable();
+        for (WindowEntry& entry : windows)
+            entry.create = [className = entry.className] { return new ScriptedWindow(className); };
+        return windows;
+    }
+
+private:
+    QString className_;
+    int serial_;
 };
 
 /** Opens the activity window and clicks its stop picture in the middle of a run. */
@@ -152,6 +195,62 @@ private slots:
             menu.findChild<QPlainTextEdit*>(QStringLiteral("RichEdit1"))->document();
         QCOMPARE(document->blockCount(), 24);
         for (int i = 0; i < 24; ++i) QCOMPARE(document->findBlockByNumber(i).text(), lines[i]);
+    }
+
+    void fitsTheScreenWithWholeLines_data() {
+        QTest::addColumn<QSize>("screen");
+        QTest::addRow("1024x768") << QSize(1024, 768);
+        QTest::addRow("1280x800") << QSize(1280, 800);
+        QTest::addRow("1920x1080") << QSize(1920, 1080);
+    }
+    void fitsTheScreenWithWholeLines() {
+        QFETCH(QSize, screen);
+        // What the maximised menu gets: the screen less a desktop panel and its title bar.
+        const QSize area(screen.width(), screen.height() - 64);
+        TForm3 menu;
+        QVERIFY2(menu.minimumSizeHint().width() <= area.width() &&
+                     menu.minimumSizeHint().height() <= area.height(),
+                 qPrintable(QStringLiteral("needs %1x%2")
+                                .arg(menu.minimumSizeHint().width())
+                                .arg(menu.minimumSizeHint().height())));
+        menu.resize(area);
+        menu.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        QCOMPARE(menu.size(), area);
+
+        // Top to bottom: banner, title, picture and buttons, text panel, settings; all of
+        // it inside the window, none of it overlapping the next.
+        const auto box = [&menu](const char* name) {
+            auto* widget = menu.findChild<QWidget*>(QString::fromLatin1(name));
+            return widget ? QRect(widget->mapTo(&menu, QPoint()), widget->size()) : QRect();
+        };
+        const char* const column[] = {"Image2",
+                                      "Memo4",
+                                      "Memo5",
+                                      "Button6",
+                                      "Button8",
+                                      "Activite",
+                                      "Button1intervalles",
+                                      "ButtonAbs",
+                                      "Button123",
+                                      "ButtonGamma",
+                                      "Button2Distance",
+                                      "Button5",
+                                      "RichEdit1",
+                                      "SpinEdit1"};
+        for (const char* name : column) QVERIFY2(menu.rect().contains(box(name)), name);
+        for (qsizetype i = 1; i < std::ssize(column); ++i)
+            QVERIFY2(box(column[i - 1]).bottom() < box(column[i]).top(), column[i]);
+        QVERIFY(box("Image3").right() < box("Button6").left());
+        for (const char* name : {"Button8", "Activite", "Button2Distance", "Button5"})
+            QCOMPARE(box(name).width(), box("Button6").width());
+
+        // The panel keeps both scroll bars; every line fits its width.
+        auto* panel = menu.findChild<QPlainTextEdit*>(QStringLiteral("RichEdit1"));
+        QVERIFY(panel->horizontalScrollBar()->isVisible());
+        QVERIFY(panel->verticalScrollBar()->isVisible());
+        QCOMPARE(panel->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(panel->document()->blockCount(), 24);
     }
 
     void settingsAndTheirRanges_data() {
@@ -273,28 +372,86 @@ private slots:
         QVERIFY(menu.isVisible());
     }
 
-    void demonstrationPlaysTheWindowsThatExistThenReturnsToNormal() {
-        QStringList order;
-        for (const WindowEntry& entry : windowTable()) order << entry.className;
-        QCOMPARE(order, (QStringList{"Tform9", "TForm8", "TForm1", "TForm2", "TForm4", "TForm7",
-                                     "TForm5", "TForm6"}));
-        TForm3 menu;
+    void demonstrationPlaysEveryWindowInOrderEachLoop() {
+        const QStringList order = {"Tform9", "TForm8", "TForm1", "TForm2",
+                                   "TForm4", "TForm7", "TForm5", "TForm6"};
+        TForm3 menu(ScriptedWindow::table());
+        menu.show();
+        menu.findChild<SpinEdit*>(QStringLiteral("SpinEdit2"))->setValue(2);
+        menu.Button5Click();
+
+        QStringList classes, modes;
+        QList<int> serials;
+        for (const ScriptedWindow::Activation& activation : ScriptedWindow::log) {
+            classes << activation.className;
+            serials << activation.serial;
+            modes << activation.runMode;
+        }
+        QCOMPARE(classes, order + order);
+        // Each activation on an instance of its own, created just before it.
+        QList<int> fresh;
+        for (int serial = 1; serial <= 16; ++serial) fresh << serial;
+        QCOMPARE(serials, fresh);
+        QCOMPARE(modes, QStringList(16, QStringLiteral("demo")));
+
+        // Back to normal: a window opened from the menu plays no script and stays open.
+        QCOMPARE(menu.runMode(), QStringLiteral("non"));
+        bool openedModally = false;
+        whenModalOpens(QStringLiteral("TForm1"), [&](ExperimentWindow* window) {
+            openedModally = true;
+            window->Fin->click();
+        });
+        menu.findChild<QPushButton*>(QStringLiteral("Activite"))->click();
+        QVERIFY(openedModally);
+        QCOMPARE(ScriptedWindow::log.size(), 17);
+        QCOMPARE(ScriptedWindow::log.last().runMode, QStringLiteral("non"));
+    }
+
+    // While the demonstration plays, the menu's buttons and its close box do nothing: a
+    // window opened over the demonstration would play its own script inside the other's.
+    void demonstrationRefusesTheMenusClicksAndClosing() {
+        TForm3 menu(ScriptedWindow::table());
+        menu.show();
+        int closesRefused = 0;
+        bool clicking = false;  // a click let through would open a window that clicks again
+        ScriptedWindow::duringScript = [&] {
+            if (clicking) return;
+            clicking = true;
+            for (QPushButton* button : menu.findChildren<QPushButton*>()) button->click();
+            if (!menu.close()) ++closesRefused;
+            clicking = false;
+        };
+        menu.Button5Click();
+        QCOMPARE(ScriptedWindow::created, 8);  // the demonstration's own, no other
+        QCOMPARE(ScriptedWindow::log.size(), 8);
+        QCOMPARE(closesRefused, 8);
+        QVERIFY(menu.isVisible());
+    }
+
+    void demonstrationReleasesTheActivityWindow() {
+        // The program's table, its factories counting the instances they make.
+        WindowTable table = windowTable();
+        QStringList created;
+        for (WindowEntry& entry : table)
+            if (entry.create)
+                entry.create = [&created, className = entry.className, make = entry.create] {
+                    created << className;
+                    return make();
+                };
+        TForm3 menu(table);
         menu.show();
         menu.findChild<SpinEdit*>(QStringLiteral("SpinEdit2"))->setValue(2);
         QList<QPointer<ExperimentWindow>> played;
         QStringList modesSeen;
-        int refusedWhileDemo = 0;
-        // Watches every activation: each window of the demonstration is a new instance.
+        // Watches every activation and clicks "Activité" in the middle of each script.
         auto* watcher = new QTimer(&menu);
         watcher->setInterval(0);
         connect(watcher, &QTimer::timeout, [&] {
             QPointer<ExperimentWindow> current = menu.currentInstance(QStringLiteral("TForm1"));
-            if (current && !played.contains(current)) {
+            if (current && !played.contains(current) && played.size() < 2) {
                 played << current;
                 modesSeen << menu.runMode();
-                // A click on the menu's own buttons during the demonstration is refused.
                 menu.findChild<QPushButton*>(QStringLiteral("Activite"))->click();
-                if (!QApplication::activeModalWidget()) ++refusedWhileDemo;
             }
         });
         watcher->start();
@@ -302,7 +459,7 @@ private slots:
         watcher->stop();
         QCOMPARE(played.size(), 2);
         QCOMPARE(modesSeen, (QStringList{"demo", "demo"}));
-        QCOMPARE(refusedWhileDemo, 2);
+        QCOMPARE(created, (QStringList{"TForm1", "TForm1"}));  // the clicks opened nothing
         QCOMPARE(menu.runMode(), QStringLiteral("non"));
         QTRY_VERIFY(played[0].isNull() && played[1].isNull());
     }
