@@ -9,7 +9,9 @@
 #include "frame/Pauses.h"
 #include "frame/Printing.h"
 #include "frame/SharedSettings.h"
+#include "frame/WarningMemo.h"
 #include "sim/NumberFormat.h"
+#include "sim/ProgramWide.h"
 #include "sim/UniformSource.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/ChartSeries.h"
@@ -93,6 +95,8 @@ private slots:
         errors_.texts.clear();
         settings_.setRunMode(QStringLiteral("non"));
         clock_.pin(321);
+        tavrel::ProgramWide<ActivityModel>::resetForTests();  // each test starts as the program
+                                                              // does
     }
     void cleanup() { QCOMPARE(errors_.texts, QStringList{}); }
     void cleanupTestCase() { installSharedSettings(nullptr); }
