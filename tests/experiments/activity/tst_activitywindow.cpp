@@ -365,6 +365,37 @@ private slots:
         QVERIFY(!window);
     }
 
+    // The run state belongs to the program, not to a window: a window opened later finds
+    // the last run of an earlier one (its fields start empty all the same), and its own run
+    // replaces it; the tests' reset leaves a fresh model.
+    void runStateOutlivesTheWindow() {
+        std::vector<std::int32_t> firstCounts;
+        tavrel::HistogramRange firstRange{};
+        {
+            OpenWindow first;
+            first.start(300, 250, 0, false);
+            firstCounts = first.window.model().counts();
+            firstRange = *first.window.model().range();
+        }
+        OpenWindow second;
+        TForm1& f = second.window;
+        QCOMPARE(f.model().currentMeasurement(), 300);
+        QVERIFY(f.model().counts() == firstCounts);
+        QCOMPARE(f.model().range()->first, firstRange.first);
+        QCOMPARE(f.model().range()->hi, firstRange.hi);
+        QVERIFY(f.Edit2M->text().isEmpty());
+        QCOMPARE(f.Series1->count(), 0);
+
+        clock_.pin(322);
+        second.start(40, 50, 3, false);
+        QCOMPARE(f.model().currentMeasurement(), 40);
+        QVERIFY(f.model().counts() != firstCounts);
+
+        tavrel::ProgramWide<ActivityModel>::resetForTests();
+        QCOMPARE(f.model().currentMeasurement(), 0);
+        QVERIFY(!f.model().range().has_value());
+    }
+
     // "Impression_page" prints the window as one page.
     void pagePrint() {
         PdfPrinter printer;
