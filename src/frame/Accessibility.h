@@ -4,11 +4,11 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 #include <initializer_list>
 
 class QLabel;
-class QWidget;
 
 namespace Accessibility {
 
