@@ -7,6 +7,7 @@
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -41,13 +42,74 @@ bool isPartOfAnotherControl(QWidget* widget) {
     return parent && (qobject_cast<QAbstractSpinBox*>(parent) || qobject_cast<QComboBox*>(parent));
 }
 
+/** Object name of the record a named field keeps of what names it. */
+constexpr char kNameSource[] = "tavrel_accessibleNameSource";
+
+/** What names a field: kept as a child of the field, so that it goes with it. */
+class NameSource : public QObject {
+public:
+    NameSource(QWidget* field, const QList<Accessibility::NamePart>& parts,
+               const QString& separator)
+        : QObject(field), parts_(parts), separator_(separator) {
+        setObjectName(QString::fromLatin1(kNameSource));
+    }
+
+    void apply() const {
+        QStringList pieces;
+        for (const Accessibility::NamePart& part : parts_)
+            pieces << (part.control ? Accessibility::shownText(part.control) : part.text);
+        static_cast<QWidget*>(parent())->setAccessibleName(pieces.join(separator_));
+    }
+
+private:
+    QList<Accessibility::NamePart> parts_;
+    QString separator_;
+};
+
+/** The mnemonic marks of a caption: "&Menu" reads "Menu", "&&" reads "&". */
+QString withoutMnemonics(const QString& caption) {
+    QString out;
+    out.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) ++i;
+        out += caption[i];
+    }
+    return out;
+}
+
 }  // namespace
 
 namespace Accessibility {
 
-void nameByLabel(QLabel* label, QWidget* field) {
-    label->setBuddy(field);
-    field->setAccessibleName(label->text());
+void nameByLabel(QLabel* label, QWidget* field) { nameByLabels({label}, field); }
+
+void nameByLabels(std::initializer_list<QLabel*> labels, QWidget* field) {
+    if (labels.size() != 0) (*labels.begin())->setBuddy(field);
+    nameByParts(field, QList<NamePart>(labels.begin(), labels.end()), QString());
+}
+
+void nameByParts(QWidget* field, const QList<NamePart>& parts, const QString& separator) {
+    // A field has one name: a new naming replaces the old one.
+    delete field->findChild<QObject*>(QString::fromLatin1(kNameSource), Qt::FindDirectChildrenOnly);
+    (new NameSource(field, parts, separator))->apply();
+}
+
+void refreshNames(QWidget* root) {
+    const auto sources = root->findChildren<QObject*>(QString::fromLatin1(kNameSource));
+    for (QObject* source : sources) {
+        if (auto* named = dynamic_cast<NameSource*>(source)) named->apply();
+    }
+}
+
+QString shownText(QWidget* control) {
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        // A label's text is shown as it is, mnemonic marks aside when it has a buddy.
+        return label->buddy() ? withoutMnemonics(label->text()) : label->text();
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        return withoutMnemonics(button->text());
+    if (auto* group = qobject_cast<QGroupBox*>(control)) return withoutMnemonics(group->title());
+    return control ? control->accessibleName() : QString();
 }
 
 QStringList problems(QWidget* root) {

@@ -1,8 +1,10 @@
 #include "frame/CaptionSet.h"
 
+#include "frame/Accessibility.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/ChartSeries.h"
 #include "widgets/RadioGroup.h"
+#include "widgets/SymbolLabel.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -15,19 +17,18 @@
 
 namespace {
 
-/** A label's text also names its field for screen readers: keep the two together. */
-void setLabelText(QLabel* label, const QString& text) {
-    label->setText(text);
-    if (QWidget* field = label->buddy()) field->setAccessibleName(text);
-}
-
 bool setCaption(QObject* control, QWidget* window, const QString& text) {
     if (control == window) {
         window->setWindowTitle(text);
         return true;
     }
+    // A set writes the Symbol font's Latin letters where the label shows Greek ones.
+    if (auto* symbol = qobject_cast<SymbolLabel*>(control)) {
+        symbol->setSymbolText(text);
+        return true;
+    }
     if (auto* label = qobject_cast<QLabel*>(control)) {
-        setLabelText(label, text);
+        label->setText(text);
         return true;
     }
     if (auto* button = qobject_cast<QAbstractButton*>(control)) {
@@ -117,6 +118,8 @@ QStringList applyCaptionSet(QWidget* window, const CaptionSet& set) {
                             .arg(QString::fromUtf8(row.text));
         }
     }
+    // Labels and captions also name fields for screen readers: the names follow the texts.
+    Accessibility::refreshNames(window);
     return problems;
 }
 

@@ -10,7 +10,8 @@ class QWidget;
 
 /** The property of a control that a caption row writes. */
 enum class CaptionProperty {
-    Caption,      ///< label, button or group caption; the window's title for the control "window"
+    Caption,      ///< label, button or group caption; the window's title for the control "window";
+                  ///< a Greek-letter label takes the Symbol font's Latin letters ("r" shows "ρ")
     Text,         ///< text of an edit field
     Hint,         ///< tooltip (and the accessible description)
     TitleLine,    ///< line n of a chart title

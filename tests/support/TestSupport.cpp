@@ -6,6 +6,7 @@
 #include "widgets/ChartPanel.h"
 #include "widgets/ChartSeries.h"
 #include "widgets/RadioGroup.h"
+#include "widgets/SymbolLabel.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -149,7 +150,11 @@ QStringList captionMismatches(QWidget* window, const CaptionSet& set) {
     QStringList found;
     for (const CaptionRow& row : set.rows) {
         const QString shown = readBack(window, row);
-        const QString expected = QString::fromUtf8(row.text);
+        QString expected = QString::fromUtf8(row.text);
+        // A Greek-letter label shows as Greek the Symbol-font letters the set writes.
+        if (row.property == CaptionProperty::Caption &&
+            qobject_cast<SymbolLabel*>(window->findChild<QObject*>(QString::fromUtf8(row.control))))
+            expected = SymbolLabel::greekFromSymbol(expected);
         if (shown != expected)
             found << QStringLiteral("%1 [%2 %3]: shows \"%4\", set \"%5\"")
                          .arg(QString::fromUtf8(row.control))

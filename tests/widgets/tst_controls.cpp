@@ -1,6 +1,7 @@
 #include "widgets/Pictures.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/StopPicture.h"
+#include "widgets/SymbolLabel.h"
 
 #include <QApplication>
 #include <QImage>
@@ -20,6 +21,8 @@ private slots:
     void stopPictureIsAFocusableNamedButton();
     void picturesAreDrawnAtTheAskedSize_data();
     void picturesAreDrawnAtTheAskedSize();
+    void symbolLettersReadAsGreek_data();
+    void symbolLettersReadAsGreek();
 };
 
 static const QStringList kDistances = {"3", "4.25", "6", "8.5", "12"};
@@ -157,6 +160,35 @@ void TestControls::picturesAreDrawnAtTheAskedSize() {
         }
     }
     QVERIFY2(matching > samples / 2, qPrintable(QString("%1 of %2").arg(matching).arg(samples)));
+}
+
+// The Symbol font draws Greek letters for the Latin keys that type them, following the Greek
+// keyboard: the whole alphabet both ways, and the few keys that give variant letters.
+void TestControls::symbolLettersReadAsGreek_data() {
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<QString>("greek");
+
+    QTest::addRow("r") << "r" << u"ρ"_qs;
+    QTest::addRow("D") << "D" << u"Δ"_qs;
+    QTest::addRow("small letters")
+        << "abcdefghijklmnopqrstuvwxyz" << u"αβχδεφγηιϕκλμνοπθρστυϖωξψζ"_qs;
+    QTest::addRow("capital letters")
+        << "ABCDEFGHIJKLMNOPQRSTUVWXYZ" << u"ΑΒΧΔΕΦΓΗΙϑΚΛΜΝΟΠΘΡΣΤΥςΩΞΨΖ"_qs;
+    QTest::addRow("other characters kept") << "r^2 = 0,5 (Dt)" << u"ρ^2 = 0,5 (Δτ)"_qs;
+    QTest::addRow("empty") << ""
+                           << "";
+}
+
+void TestControls::symbolLettersReadAsGreek() {
+    QFETCH(QString, symbol);
+    QFETCH(QString, greek);
+    QCOMPARE(SymbolLabel::greekFromSymbol(symbol), greek);
+
+    SymbolLabel label(QStringLiteral("Label7"), QStringLiteral("x"));
+    QCOMPARE(label.objectName(), QStringLiteral("Label7"));
+    label.setSymbolText(symbol);
+    QCOMPARE(label.text(), greek);
+    QCOMPARE(label.symbolText(), symbol);
 }
 
 QTEST_MAIN(TestControls)

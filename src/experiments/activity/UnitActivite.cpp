@@ -1,12 +1,13 @@
 #include "experiments/activity/UnitActivite.h"
 
-#include "frame/Accessibility.h"
 #include "frame/EventPump.h"
+#include "frame/FormKit.h"
 #include "frame/Pauses.h"
 #include "frame/Printing.h"
 #include "frame/SessionStamp.h"
 #include "frame/SharedSettings.h"
-#include "sim/NumberFormat.h"
+#include "frame/WarningMemo.h"
+#include "sim/ProgramWide.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/ChartSeries.h"
 #include "widgets/Pictures.h"
@@ -19,13 +20,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include <chrono>
 
+using FormKit::fixed;
+using FormKit::general;
 using tavrel::Real;
 
 namespace {
@@ -44,41 +45,12 @@ std::int64_t tickCountMs() {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-QLabel* makeLabel(const char* name, const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    return label;
-}
-
-void makeRedBold(QLabel* label, int pointSizeDelta = 0) {
-    QFont font = label->font();
-    font.setBold(true);
-    if (pointSizeDelta) font.setPointSize(font.pointSize() + pointSizeDelta);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::red);
-    label->setPalette(palette);
-}
-
-QLineEdit* makeField(const char* name, QWidget* parent) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return edit;
-}
-
-QPushButton* makeButton(const char* name, const QString& text, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    return button;
-}
-
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : ExperimentWindow(1, parent) {
+TForm1::TForm1(QWidget* parent)
+    : ExperimentWindow(1, parent), model_(tavrel::ProgramWide<tavrel::ActivityModel>::instance()) {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Activité"));
-    separator_ = QLocale::system().decimalPoint().toStdString();
     buildControls();
     buildChart();
     buildConnections();
@@ -144,26 +116,23 @@ const CaptionSet& TForm1::FR() {
 void TForm1::buildControls() {
     QWidget* p = page();
 
-    Edit2 = makeField("Edit2", p);
+    Edit2 = FormKit::field("Edit2", p);
     Edit2->setFrame(false);
     Edit2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Edit2->setAccessibleName(QStringLiteral("Date, heure et noms de la séance"));
 
-    Label5 = makeLabel("Label5", QStringLiteral("Mesure en cours"), p);
-    makeRedBold(Label5, 6);
+    Label5 = FormKit::redBoldLabel("Label5", QStringLiteral("Mesure en cours"), p, 6);
     Label5->hide();
 
-    Image3 = makeLabel("Image3", QString(), p);
+    Image3 = FormKit::label("Image3", QString(), p);
     Image3->setPixmap(Pictures::logo(100));
     Image3->setAccessibleName(QStringLiteral("Logo"));
 
-    Nb_de_mesures = makeLabel("Nb_de_mesures", QStringLiteral("Nb de mesures"), p);
-    makeRedBold(Nb_de_mesures);
+    Nb_de_mesures = FormKit::redBoldLabel("Nb_de_mesures", QStringLiteral("Nb de mesures"), p);
     SpinEdit1 = new SpinEdit(QStringLiteral("SpinEdit1"), 2, 60000, kDefaultMeasurements, p);
     SpinEdit1->setToolTip(QStringLiteral("entre 2 et 60 000"));
 
-    Label1 = makeLabel("Label1", QStringLiteral("Duree Comptage ms"), p);
-    makeRedBold(Label1);
+    Label1 = FormKit::redBoldLabel("Label1", QStringLiteral("Duree Comptage ms"), p);
     SpinEdit2 = new SpinEdit(QStringLiteral("SpinEdit2"), 50, 100000, kDefaultDurationMs, p);
     SpinEdit2->setIncrement(25);
     SpinEdit2->setToolTip(QStringLiteral("entre 50 et 100 000"));
@@ -180,29 +149,29 @@ void TForm1::buildControls() {
     RadioGroup2->setToolTip(
         QStringLiteral("affiche ou n'affiche pas la construction de l'histogramme"));
 
-    Activite = makeButton("Activite", QStringLiteral("Départ Mesures Activité"), p);
+    Activite = FormKit::button("Activite", QStringLiteral("Départ Mesures Activité"), p);
     Activite->setDefault(true);
     QFont startFont = Activite->font();
     startFont.setBold(true);
     Activite->setFont(startFont);
     Activite->setMinimumHeight(36);
 
-    No_de_mesure = makeLabel("No_de_mesure", QStringLiteral("No_de_mesure"), p);
-    Edit5 = makeField("Edit5", p);
-    Moyenne_ = makeLabel("Moyenne_", QStringLiteral("Moyenne"), p);
-    Edit2M = makeField("Edit2M", p);
-    EcartType = makeLabel("EcartType", QStringLiteral("EcartType"), p);
-    Edit3E = makeField("Edit3E", p);
-    Label3 = makeLabel("Label3", QStringLiteral("EctTh"), p);
-    Edit4th = makeField("Edit4th", p);
-    Total = makeLabel("Total", QStringLiteral("Total"), p);
-    Edit4T = makeField("Edit4T", p);
-    Label4 = makeLabel("Label4", QStringLiteral("TempsTotal (sec)"), p);
-    Edit1 = makeField("Edit1", p);
+    No_de_mesure = FormKit::label("No_de_mesure", QStringLiteral("No_de_mesure"), p);
+    Edit5 = FormKit::field("Edit5", p);
+    Moyenne_ = FormKit::label("Moyenne_", QStringLiteral("Moyenne"), p);
+    Edit2M = FormKit::field("Edit2M", p);
+    EcartType = FormKit::label("EcartType", QStringLiteral("EcartType"), p);
+    Edit3E = FormKit::field("Edit3E", p);
+    Label3 = FormKit::label("Label3", QStringLiteral("EctTh"), p);
+    Edit4th = FormKit::field("Edit4th", p);
+    Total = FormKit::label("Total", QStringLiteral("Total"), p);
+    Edit4T = FormKit::field("Edit4T", p);
+    Label4 = FormKit::label("Label4", QStringLiteral("TempsTotal (sec)"), p);
+    Edit1 = FormKit::field("Edit1", p);
 
-    Button1 = makeButton("Button1", QStringLiteral("Impression_page"), p);
+    Button1 = FormKit::button("Button1", QStringLiteral("Impression_page"), p);
 
-    Edit6 = makeField("Edit6", p);
+    Edit6 = FormKit::field("Edit6", p);
     Edit6->setAlignment(Qt::AlignCenter);
     Edit6->setText(QStringLiteral("Gauss ou Poisson ?"));
     QFont questionFont = Edit6->font();
@@ -216,15 +185,17 @@ void TForm1::buildControls() {
 
     // Controls of the window's design that stay hidden and have no function; the caption
     // set still writes their texts.
-    Label2 = makeLabel("Label2", QStringLiteral("arrondi_a"), p);
-    Reste = makeLabel("Reste", QStringLiteral("Reste"), p);
-    Memo1 = new QPlainTextEdit(p);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setPlainText(
-        QStringLiteral("La \nmoyenne \nmax \nautorisée \npar la \nfactorielle \nest 1754"));
-    Impression = makeButton("Impression", QStringLiteral("Impression_Graphique"), p);
-    Button2Fichier = makeButton("Button2Fichier", QStringLiteral("Rappel Fichier"), p);
-    Button2 = makeButton("Button2", QStringLiteral("STOP"), p);
+    Label2 = FormKit::label("Label2", QStringLiteral("arrondi_a"), p);
+    Reste = FormKit::label("Reste", QStringLiteral("Reste"), p);
+    Memo1 = FormKit::warningMemo(
+        "Memo1",
+        {QStringLiteral("La "), QStringLiteral("moyenne "), QStringLiteral("max "),
+         QStringLiteral("autorisée "), QStringLiteral("par la "), QStringLiteral("factorielle "),
+         QStringLiteral("est 1754")},
+        p);
+    Impression = FormKit::button("Impression", QStringLiteral("Impression_Graphique"), p);
+    Button2Fichier = FormKit::button("Button2Fichier", QStringLiteral("Rappel Fichier"), p);
+    Button2 = FormKit::button("Button2", QStringLiteral("STOP"), p);
     for (QWidget* hidden :
          std::initializer_list<QWidget*>{Label2, Reste, Memo1, Impression, Button2Fichier, Button2})
         hidden->hide();
@@ -287,25 +258,13 @@ void TForm1::layOut() {
     top->addWidget(Fin);
 
     // Each field sits to the right of its label and is announced by it.
-    const auto labelledRows = [](std::initializer_list<std::pair<QLabel*, QWidget*>> rows) {
-        auto* grid = new QGridLayout;
-        int row = 0;
-        for (auto [label, field] : rows) {
-            Accessibility::nameByLabel(label, field);
-            grid->addWidget(label, row, 0);
-            grid->addWidget(field, row, 1);
-            ++row;
-        }
-        grid->setColumnStretch(1, 1);
-        return grid;
-    };
-    QGridLayout* inputs = labelledRows({{Nb_de_mesures, SpinEdit1}, {Label1, SpinEdit2}});
-    QGridLayout* results = labelledRows({{No_de_mesure, Edit5},
-                                         {Moyenne_, Edit2M},
-                                         {EcartType, Edit3E},
-                                         {Label3, Edit4th},
-                                         {Total, Edit4T},
-                                         {Label4, Edit1}});
+    QGridLayout* inputs = FormKit::labelledRows({{Nb_de_mesures, SpinEdit1}, {Label1, SpinEdit2}});
+    QGridLayout* results = FormKit::labelledRows({{No_de_mesure, Edit5},
+                                                  {Moyenne_, Edit2M},
+                                                  {EcartType, Edit3E},
+                                                  {Label3, Edit4th},
+                                                  {Total, Edit4T},
+                                                  {Label4, Edit1}});
 
     auto* logoRow = new QHBoxLayout;
     logoRow->addStretch();
@@ -384,7 +343,6 @@ void TForm1::ActiviteClick() {
     clearSeries();
     EventPump::pump();
     emptyFields();
-    separator_ = QLocale::system().decimalPoint().toStdString();
 
     tavrel::ActivityInputs inputs;
     inputs.measurementCount = SpinEdit1->value();
@@ -484,12 +442,4 @@ void TForm1::emptyFields() {
 
 void TForm1::clearSeries() {
     for (ChartSeries* series : {Series1, Series5, Series3, Series2}) series->clear();
-}
-
-QString TForm1::fixed(Real value, int precision, int digits) const {
-    return QString::fromStdString(tavrel::formatFixed(value, precision, digits, separator_));
-}
-
-QString TForm1::general(Real value, int precision, int digits) const {
-    return QString::fromStdString(tavrel::formatGeneral(value, precision, digits, separator_));
 }

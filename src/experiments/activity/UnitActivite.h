@@ -7,16 +7,15 @@
 #include <QString>
 
 #include <cstdint>
-#include <string>
 
 class ChartPanel;
 class ChartSeries;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class RadioGroup;
 class SpinEdit;
+class WarningMemo;
 
 /**
  * The activity experiment: N counts of D milliseconds of the caesium source at one of
@@ -47,7 +46,10 @@ public:
     /** The French caption set (41 rows), applied first at every activation. */
     static const CaptionSet& FR();
 
-    /** The run state, kept after a run until the next one overwrites it. */
+    /**
+     * The run state: the program-wide activity model, kept after a run until the next one
+     * overwrites it, also by a later visit of the window.
+     */
     const tavrel::ActivityModel& model() const { return model_; }
     /** Real-time redraws made by the last run (0 for runs without the trace or N ≤ 5). */
     int realTimeRedrawCount() const { return realTimeRedraws_; }
@@ -92,7 +94,7 @@ public:
     // Hidden in every state, without function
     QLabel* Label2 = nullptr;
     QLabel* Reste = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;
+    WarningMemo* Memo1 = nullptr;
     QPushButton* Impression = nullptr;
     QPushButton* Button2Fichier = nullptr;
     QPushButton* Button2 = nullptr;
@@ -107,16 +109,13 @@ private:
     void clearSeries();
     void showStatistics(const tavrel::SeriesStatistics& statistics);
     void drawFinalChart(std::int64_t startTick);
-    QString fixed(tavrel::Real value, int precision, int digits) const;
-    QString general(tavrel::Real value, int precision, int digits) const;
 
     // ActivityObserver: the counting loop's report of each measurement.
     void onMeasurement(std::int32_t i, std::int32_t count, tavrel::Real runningSum) override;
     void onRealTimeTrace(std::int32_t i) override;
     void yield() override;
 
-    tavrel::ActivityModel model_;
+    tavrel::ActivityModel& model_;
     QString chosenDistance_;
-    std::string separator_;
     int realTimeRedraws_ = 0;
 };

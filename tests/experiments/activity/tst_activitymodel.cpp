@@ -3,6 +3,7 @@
 // pinned so that every run of this test draws the same counts.
 
 #include "experiments/activity/ActivityModel.h"
+#include "sim/ProgramWide.h"
 #include "sim/UniformSource.h"
 
 #include <QtTest>
@@ -248,6 +249,29 @@ private slots:
             QVERIFY(std::fabs(gauss[static_cast<std::size_t>(k - range.lo)] - expected) <=
                     1e-12L * expected + 1e-300L);
         }
+    }
+
+    // One model for the whole program: every call gives the same object, which keeps the
+    // last run; the tests' reset gives a fresh model at the same address, so references
+    // that windows hold stay valid.
+    void programWideInstance() {
+        using Wide = tavrel::ProgramWide<ActivityModel>;
+        pinClock(7);
+        NullObserver observer;
+        runModel(Wide::instance(), 80, 500, false, observer);
+        ActivityModel& held = Wide::instance();
+        QCOMPARE(held.currentMeasurement(), 500);
+        QCOMPARE(held.measurementCount(), 500);
+        QVERIFY(held.range().has_value());
+
+        Wide::resetForTests();
+        QCOMPARE(&Wide::instance(), &held);
+        QCOMPARE(held.currentMeasurement(), 0);
+        QCOMPARE(held.measurementCount(), 0);
+        QVERIFY(!held.range().has_value());
+        QCOMPARE(held.counts().size(), ActivityModel().counts().size());
+        QVERIFY(std::all_of(held.counts().begin(), held.counts().end(),
+                            [](std::int32_t c) { return c == 0; }));
     }
 };
 

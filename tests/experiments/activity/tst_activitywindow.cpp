@@ -9,7 +9,9 @@
 #include "frame/Pauses.h"
 #include "frame/Printing.h"
 #include "frame/SharedSettings.h"
+#include "frame/WarningMemo.h"
 #include "sim/NumberFormat.h"
+#include "sim/ProgramWide.h"
 #include "sim/UniformSource.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/ChartSeries.h"
@@ -93,6 +95,8 @@ private slots:
         errors_.texts.clear();
         settings_.setRunMode(QStringLiteral("non"));
         clock_.pin(321);
+        tavrel::ProgramWide<ActivityModel>::resetForTests();  // each test starts as the program
+                                                              // does
     }
     void cleanup() { QCOMPARE(errors_.texts, QStringList{}); }
     void cleanupTestCase() { installSharedSettings(nullptr); }
@@ -359,6 +363,37 @@ private slots:
                  window->model().range()->hi - window->model().range()->first + 1);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!window);
+    }
+
+    // The run state belongs to the program, not to a window: a window opened later finds
+    // the last run of an earlier one (its fields start empty all the same), and its own run
+    // replaces it; the tests' reset leaves a fresh model.
+    void runStateOutlivesTheWindow() {
+        std::vector<std::int32_t> firstCounts;
+        tavrel::HistogramRange firstRange{};
+        {
+            OpenWindow first;
+            first.start(300, 250, 0, false);
+            firstCounts = first.window.model().counts();
+            firstRange = *first.window.model().range();
+        }
+        OpenWindow second;
+        TForm1& f = second.window;
+        QCOMPARE(f.model().currentMeasurement(), 300);
+        QVERIFY(f.model().counts() == firstCounts);
+        QCOMPARE(f.model().range()->first, firstRange.first);
+        QCOMPARE(f.model().range()->hi, firstRange.hi);
+        QVERIFY(f.Edit2M->text().isEmpty());
+        QCOMPARE(f.Series1->count(), 0);
+
+        clock_.pin(322);
+        second.start(40, 50, 3, false);
+        QCOMPARE(f.model().currentMeasurement(), 40);
+        QVERIFY(f.model().counts() != firstCounts);
+
+        tavrel::ProgramWide<ActivityModel>::resetForTests();
+        QCOMPARE(f.model().currentMeasurement(), 0);
+        QVERIFY(!f.model().range().has_value());
     }
 
     // "Impression_page" prints the window as one page.
