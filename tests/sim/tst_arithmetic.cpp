@@ -11,8 +11,16 @@
 using namespace tavrel;
 using Kind = FloatError::Kind;
 
+namespace {
+/** An extended real in a test table (QVariant has no long double). */
+struct RealValue {
+    Real v = 0;
+};
+}  // namespace
+
 Q_DECLARE_METATYPE(std::function<void()>)
 Q_DECLARE_METATYPE(tavrel::FloatError::Kind)
+Q_DECLARE_METATYPE(RealValue)
 
 class TestArithmetic : public QObject {
     Q_OBJECT
@@ -23,6 +31,8 @@ private slots:
     void checkedOperationsPassValidInput();
     void roundHalvesToEven_data();
     void roundHalvesToEven();
+    void roundAtTheEndsOfInt64_data();
+    void roundAtTheEndsOfInt64();
     void generatorStep();
     void reseedFromInjectedClock_data();
     void reseedFromInjectedClock();
@@ -108,6 +118,59 @@ void TestArithmetic::roundHalvesToEven() {
     QFETCH(qint64, truncated);
     QCOMPARE(qint64(Round(x)), rounded);
     QCOMPARE(qint64(Trunc(x)), truncated);
+}
+
+void TestArithmetic::roundAtTheEndsOfInt64_data() {
+    QTest::addColumn<RealValue>("x");
+    QTest::addColumn<bool>("roundFails");
+    QTest::addColumn<bool>("truncFails");
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<qint64>("value");  // when it does not fail
+    constexpr qint64 kMax = std::numeric_limits<qint64>::max();
+    constexpr qint64 kMin = std::numeric_limits<qint64>::min();
+    const Real inf = std::numeric_limits<Real>::infinity();
+    const Real two63 = 0x1p63L;
+
+    QTest::addRow("NaN") << RealValue{std::numeric_limits<Real>::quiet_NaN()} << true << true
+                         << Kind::InvalidOperation << qint64(0);
+    QTest::addRow("+inf") << RealValue{inf} << true << true << Kind::InvalidOperation << qint64(0);
+    QTest::addRow("-inf") << RealValue{-inf} << true << true << Kind::InvalidOperation << qint64(0);
+    // The extremes of the range are whole extended reals and convert.
+    QTest::addRow("2^63 - 1") << RealValue{two63 - 1} << false << false << Kind::IntegerOverflow
+                              << kMax;
+    QTest::addRow("-2^63") << RealValue{-two63} << false << false << Kind::IntegerOverflow << kMin;
+    // 2^63 − ½ is a tie: to even is 2^63, one past the range, while its integer part fits.
+    QTest::addRow("2^63 - 1/2") << RealValue{two63 - 0.5L} << true << false << Kind::IntegerOverflow
+                                << kMax;
+    QTest::addRow("2^63") << RealValue{two63} << true << true << Kind::IntegerOverflow << qint64(0);
+    QTest::addRow("-2^63 - 1") << RealValue{-two63 - 1} << true << true << Kind::IntegerOverflow
+                               << qint64(0);
+    QTest::addRow("1e300") << RealValue{1e300L} << true << true << Kind::IntegerOverflow
+                           << qint64(0);
+    QTest::addRow("-1e4000") << RealValue{-1e4000L} << true << true << Kind::IntegerOverflow
+                             << qint64(0);
+}
+
+// A real with no 64-bit integer value raises the arithmetic error instead of an undefined
+// cast: −ln U of the interval generators reaches Round with an infinity when U = 0.
+void TestArithmetic::roundAtTheEndsOfInt64() {
+    QFETCH(RealValue, x);
+    QFETCH(bool, roundFails);
+    QFETCH(bool, truncFails);
+    QFETCH(Kind, kind);
+    QFETCH(qint64, value);
+    const auto check = [&](const char* name, std::int64_t (*convert)(Real), bool fails) {
+        try {
+            const std::int64_t got = convert(x.v);
+            QVERIFY2(!fails, qPrintable(QStringLiteral("%1 gave %2").arg(name).arg(got)));
+            QCOMPARE(qint64(got), value);
+        } catch (const FloatError& e) {
+            QVERIFY2(fails, qPrintable(QStringLiteral("%1 threw").arg(name)));
+            QCOMPARE(e.kind(), kind);
+        }
+    };
+    check("Round", Round, roundFails);
+    check("Trunc", Trunc, truncFails);
 }
 
 void TestArithmetic::generatorStep() {
