@@ -1,11 +1,13 @@
-// Checked arithmetic, rounding and the uniform random source.
+// Checked arithmetic, rounding, the uniform random source and the two clocks.
 #include <QtTest>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <limits>
 
 #include "sim/FloatError.h"
 #include "sim/Real.h"
+#include "sim/TickClock.h"
 #include "sim/UniformSource.h"
 
 using namespace tavrel;
@@ -37,7 +39,14 @@ private slots:
     void reseedFromInjectedClock_data();
     void reseedFromInjectedClock();
     void systemClockRestored();
-    void cleanup() { UniformSource::instance().setClock({}); }
+    void timeOfDaySplit_data();
+    void timeOfDaySplit();
+    void reseedWaitsForTheNextMillisecond();
+    void tickClockPinnedAndRestored();
+    void cleanup() {
+        UniformSource::instance().setClock({});
+        TickClock::setSource({});
+    }
 };
 
 void TestArithmetic::failuresCarryTheUserText_data() {
@@ -236,6 +245,73 @@ void TestArithmetic::systemClockRestored() {
     if (after >= before) {  // not across midnight
         QVERIFY(source.seed() >= before && source.seed() <= after);
     }
+}
+
+void TestArithmetic::timeOfDaySplit_data() {
+    QTest::addColumn<qint64>("ms");
+    QTest::addColumn<int>("hour");
+    QTest::addColumn<int>("minute");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<int>("millisecond");
+    // Each row sits on one side of a carry, so that a divisor or modulus off by one moves it.
+    QTest::addRow("midnight") << qint64(0) << 0 << 0 << 0 << 0;
+    QTest::addRow("00:00:59.999") << qint64(59'999) << 0 << 0 << 59 << 999;
+    QTest::addRow("00:01:00.000") << qint64(60'000) << 0 << 1 << 0 << 0;
+    QTest::addRow("00:59:59.999") << qint64(3'599'999) << 0 << 59 << 59 << 999;
+    QTest::addRow("01:00:00.000") << qint64(3'600'000) << 1 << 0 << 0 << 0;
+    QTest::addRow("12:34:56.789") << qint64(45'296'789) << 12 << 34 << 56 << 789;
+    QTest::addRow("23:59:59.999") << qint64(86'399'999) << 23 << 59 << 59 << 999;
+}
+
+// The split of the system's milliseconds into a time of day and the seed formula are
+// inverse to each other: the seed is the number of milliseconds since midnight.
+void TestArithmetic::timeOfDaySplit() {
+    QFETCH(qint64, ms);
+    QFETCH(int, hour);
+    QFETCH(int, minute);
+    QFETCH(int, second);
+    QFETCH(int, millisecond);
+    const TimeOfDay t = timeOfDayFromMs(ms);
+    QCOMPARE(t.hour, hour);
+    QCOMPARE(t.minute, minute);
+    QCOMPARE(t.second, second);
+    QCOMPARE(t.millisecond, millisecond);
+    QCOMPARE(qint64(seedFromTimeOfDay(t)), ms);
+}
+
+// Two re-seedings in the same clock millisecond would give the same seed; the second waits for
+// the clock to move on. A clock that never moves (a test's pinned clock) keeps its seed.
+void TestArithmetic::reseedWaitsForTheNextMillisecond() {
+    UniformSource& source = UniformSource::instance();
+    int reads = 0;
+    // 07:08:09.010 for the first three readings, then the next millisecond.
+    source.setClock([&reads] { return TimeOfDay{7, 8, 9, ++reads <= 3 ? 10 : 11}; });
+    source.reseedFromClock();
+    QCOMPARE(source.seed(), 25'689'010u);
+    source.reseedFromClock();
+    QCOMPARE(source.seed(), 25'689'011u);
+    QCOMPARE(reads, 4);
+
+    source.setClock([] { return TimeOfDay{7, 8, 9, 500}; });
+    source.reseedFromClock();
+    source.setSeed(1);
+    source.reseedFromClock();
+    QCOMPARE(source.seed(), 25'689'500u);
+}
+
+void TestArithmetic::tickClockPinnedAndRestored() {
+    TickClock::setSource([] { return std::int64_t{123'456}; });
+    QCOMPARE(tickCountMs(), std::int64_t{123'456});
+    TickClock::setSource({});
+    using namespace std::chrono;
+    const auto steadyMs = [] {
+        return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    };
+    const std::int64_t before = steadyMs();
+    const std::int64_t tick = tickCountMs();
+    const std::int64_t after = steadyMs();
+    QVERIFY2(tick >= before && tick <= after,
+             qPrintable(QStringLiteral("%1 outside %2..%3").arg(tick).arg(before).arg(after)));
 }
 
 QTEST_APPLESS_MAIN(TestArithmetic)

@@ -1,7 +1,9 @@
 // The Poisson count generator: sampling table, acceptance window, draws and failures.
 #include <QtTest>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 #include "sim/FloatError.h"
@@ -71,6 +73,7 @@ private slots:
     void sampleMomentsMatchPoisson_data();
     void sampleMomentsMatchPoisson();
     void fractionAtModeMatchesProbability();
+    void backToBackCallsDrawIndependentSeries();
 
     void invalidMeanLeavesOutputUntouched_data();
     void invalidMeanLeavesOutputUntouched();
@@ -302,6 +305,47 @@ void TestPoissonGenerator::fractionAtModeMatchesProbability() {
     const double fraction = double(std::count(counts.begin(), counts.end(), 100)) / kCount;
     QVERIFY2(std::fabs(fraction - p) < 4 * std::sqrt(p * (1 - p) / kCount),
              qPrintable(QString::number(fraction)));
+}
+
+// The beta and gamma windows draw two series one after the other on the real clock and sum
+// them count by count. Independent series give a sum of deviation √(m1 + m2) ≈ 56.6 and no
+// correlation. Series drawn from one seed stay equal, position by position, up to the first
+// draw that only one of them rejects (about one in 3000 here), so they give about
+// √m1 + √m2 ≈ 68 and a correlation near 1 over most of 2000 counts. With 2000 counts the
+// standard error of the deviation is about 0.9 and that of the correlation 0.022: the bounds
+// lie 5.6 and 6.7 of them away. A pair that falls by chance into two clock milliseconds, or
+// whose series lose step early, would hide a shared seed: eight pairs, each starting in a
+// millisecond of its own (pairs within one millisecond would also share their seeds).
+void TestPoissonGenerator::backToBackCallsDrawIndependentSeries() {
+    constexpr int kCount = 2000;
+    constexpr int kBeta = 3020, kGamma = 180;
+    for (int pair = 0; pair < 8; ++pair) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        const std::vector<std::int32_t> beta = generate(kBeta, kCount);
+        const std::vector<std::int32_t> gamma = generate(kGamma, kCount);
+        std::vector<std::int32_t> sum(kCount);
+        double sb = 0, sg = 0, sbg = 0;
+        for (int i = 0; i < kCount; ++i) {
+            sum[std::size_t(i)] = beta[std::size_t(i)] + gamma[std::size_t(i)];
+            sb += beta[std::size_t(i)];
+            sg += gamma[std::size_t(i)];
+            sbg += double(beta[std::size_t(i)]) * gamma[std::size_t(i)];
+        }
+        const double deviation = std::sqrt(moments(sum).variance);
+        const double covariance = sbg / kCount - (sb / kCount) * (sg / kCount);
+        const double correlation =
+            covariance / std::sqrt(moments(beta).variance * moments(gamma).variance);
+        const QString seen = QStringLiteral("pair %1: deviation %2, correlation %3")
+                                 .arg(pair)
+                                 .arg(deviation)
+                                 .arg(correlation);
+        QVERIFY2(std::fabs(deviation - std::sqrt(double(kBeta + kGamma))) < 5, qPrintable(seen));
+        QVERIFY2(std::fabs(correlation) < 0.15, qPrintable(seen));
+    }
+
+    // A pinned clock keeps its seed: two calls in a row repeat the same series.
+    pinClock(321);
+    QCOMPARE(generate(kGamma, 100), generate(kGamma, 100));
 }
 
 void TestPoissonGenerator::invalidMeanLeavesOutputUntouched_data() {

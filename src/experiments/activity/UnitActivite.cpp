@@ -7,6 +7,7 @@
 #include "shell/SessionStamp.h"
 #include "shell/SharedSettings.h"
 #include "sim/NumberFormat.h"
+#include "sim/TickClock.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/ChartSeries.h"
 #include "widgets/Pictures.h"
@@ -24,8 +25,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <chrono>
-
 using tavrel::Real;
 
 namespace {
@@ -37,12 +36,6 @@ constexpr int kRealTimeYes = 0;
 constexpr int kRealTimeNo = 1;
 /** Above this mean the final histogram is drawn as an area: bars would be thinner than a pixel. */
 constexpr Real kAreaAboveMean = 5000;
-
-/** The system's millisecond tick count. */
-std::int64_t tickCountMs() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
 
 QLabel* makeLabel(const char* name, const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -400,7 +393,7 @@ void TForm1::ActiviteClick() {
     model_.generate(mean, inputs.measurementCount);
     model_.resetAccumulation();
     realTimeRedraws_ = 0;
-    const std::int64_t startTick = tickCountMs();
+    const std::int64_t startTick = tavrel::tickCountMs();
     EventPump::pump();
 
     model_.count(inputs.realTime, *this);
@@ -431,7 +424,7 @@ void TForm1::drawFinalChart(std::int64_t startTick) {
 
     model_.computePoissonCurve();
     // The elapsed time covers the counting loop and the Poisson curve.
-    Edit1->setText(fixed(static_cast<Real>(tickCountMs() - startTick) * 0.001L, 12, 2));
+    Edit1->setText(fixed(static_cast<Real>(tavrel::tickCountMs() - startTick) * 0.001L, 12, 2));
 
     const auto& poisson = model_.poissonCurve();
     for (std::int32_t k = range.lo; k <= range.hi; ++k)
