@@ -50,6 +50,7 @@ private slots:
 
     void histogramRange_data();
     void histogramRange();
+    void histogramRejectsClassesOutsideTheTable_data();
     void histogramRejectsClassesOutsideTheTable();
 
     void gaussReferenceOfEqualCounts();
@@ -116,24 +117,33 @@ void TestCountingStatistics::emptySeriesFails() {
 }
 
 void TestCountingStatistics::histogramRange_data() {
+    QTest::addColumn<int>("classes");
     QTest::addColumn<std::vector<std::int32_t>>("counts");
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("lo");
     QTest::addColumn<int>("hi");
-    QTest::addRow("all 7") << std::vector<std::int32_t>{7, 7, 7} << 7 << 6 << 8;
-    QTest::addRow("0 and 1") << std::vector<std::int32_t>{1, 0, 1, 1} << 0 << 0 << 2;
-    QTest::addRow("spread") << std::vector<std::int32_t>{12, 9, 30, 9} << 9 << 8 << 31;
+    QTest::addRow("all 7") << kClassCount << std::vector<std::int32_t>{7, 7, 7} << 7 << 6 << 8;
+    QTest::addRow("0 and 1") << kClassCount << std::vector<std::int32_t>{1, 0, 1, 1} << 0 << 0 << 2;
+    QTest::addRow("spread") << kClassCount << std::vector<std::int32_t>{12, 9, 30, 9} << 9 << 8
+                            << 31;
     // No class 60001 to show after the last one.
-    QTest::addRow("last class") << std::vector<std::int32_t>{59990, 60000} << 59990 << 59989
-                                << 60000;
+    QTest::addRow("last class") << kClassCount << std::vector<std::int32_t>{59990, 60000} << 59990
+                                << 59989 << 60000;
+    // The 65537 classes of the interval histogram: one empty class after 60000, none after 65536.
+    QTest::addRow("65537 classes, beyond 60000")
+        << 65537 << std::vector<std::int32_t>{60000, 60005} << 60000 << 59999 << 60006;
+    QTest::addRow("65537 classes, last class")
+        << 65537 << std::vector<std::int32_t>{65536, 65530} << 65530 << 65529 << 65536;
 }
 
 void TestCountingStatistics::histogramRange() {
+    QFETCH(int, classes);
     QFETCH(std::vector<std::int32_t>, counts);
     QFETCH(int, first);
     QFETCH(int, lo);
     QFETCH(int, hi);
-    Histogram h;
+    Histogram h(classes);
+    QCOMPARE(h.classCount(), classes);
     QVERIFY(!h.range());
     for (const std::int32_t c : counts) h.add(c);
     const std::optional<HistogramRange> r = h.range();
@@ -151,10 +161,17 @@ void TestCountingStatistics::histogramRange() {
     QCOMPARE(h.range()->hi, 41);
 }
 
+void TestCountingStatistics::histogramRejectsClassesOutsideTheTable_data() {
+    QTest::addColumn<int>("classes");
+    QTest::addRow("activity, 60001 classes") << kClassCount;
+    QTest::addRow("intervals, 65537 classes") << 65537;
+}
+
 void TestCountingStatistics::histogramRejectsClassesOutsideTheTable() {
-    Histogram h;
+    QFETCH(int, classes);
+    Histogram h(classes);
     h.add(5);
-    for (const std::int32_t k : {-1, 60001, std::numeric_limits<std::int32_t>::max()}) {
+    for (const std::int32_t k : {-1, classes, std::numeric_limits<std::int32_t>::max()}) {
         try {
             h.add(k);
             QFAIL("no FloatError thrown");
@@ -162,9 +179,11 @@ void TestCountingStatistics::histogramRejectsClassesOutsideTheTable() {
             QCOMPARE(e.kind(), Kind::RangeCheck);
         }
     }
-    QCOMPARE(h.classCount(), kClassCount);
     QCOMPARE(h.range()->first, 5);
     QCOMPARE(h.range()->hi, 6);
+    h.add(classes - 1);
+    QCOMPARE(h[classes - 1], 1);
+    QCOMPARE(Histogram().classCount(), kClassCount);  // the activity histogram by default
 }
 
 // Counts all equal to 7: s is floored at 0.00001, so the curve is a spike at 7.
