@@ -64,6 +64,8 @@ private slots:
     void acceptanceWindow();
     void tableHoldsRoundedWeights_data();
     void tableHoldsRoundedWeights();
+    void wholeTableIsRoundedScaledProbabilities_data();
+    void wholeTableIsRoundedScaledProbabilities();
     void fastTableEqualsFullEvaluation_data();
     void fastTableEqualsFullEvaluation();
 
@@ -177,6 +179,35 @@ void TestPoissonGenerator::tableHoldsRoundedWeights() {
     const PoissonSamplingTable table = buildPoissonSamplingTable(mean);
     QCOMPARE(std::count(table.values.begin(), table.values.end(), k),
              std::ptrdiff_t(std::llround(weight)));
+}
+
+void TestPoissonGenerator::wholeTableIsRoundedScaledProbabilities_data() {
+    QTest::addColumn<int>("mean");
+    for (const int mean : {1, 10, 100, 320, 1000, 5000, 32000}) QTest::addRow("%d", mean) << mean;
+}
+
+// The whole table, its length L included, is value k repeated Round(64000 × p(k)) times in
+// ascending k, with p(k) computed here on its own: ln k! from lgamma up to k = 200, Stirling's
+// form beyond, as the law is defined. A change of the scale by one part in 64000 moves the
+// rounding of some entry for these means.
+void TestPoissonGenerator::wholeTableIsRoundedScaledProbabilities() {
+    QFETCH(int, mean);
+    const long double m = mean;
+    const long double pi = std::acos(-1.0L);
+    std::vector<std::int32_t> expected;
+    for (int k = 0; k <= 60000; ++k) {
+        const long double kk = k;
+        const long double lnFactorial =
+            k <= 200 ? std::lgamma(kk + 1) : kk * std::log(kk) - kk + 0.5L * std::log(2 * pi * kk);
+        const long double weight = 64000 * std::exp(kk * std::log(m) - m - lnFactorial);
+        const long double fraction = weight - std::floor(weight);
+        QVERIFY2(std::fabs(fraction - 0.5L) > 1e-9L,
+                 qPrintable(QStringLiteral("k=%1 near a tie").arg(k)));
+        expected.insert(expected.end(), std::size_t(std::llround(weight)), k);
+    }
+    const PoissonSamplingTable table = buildPoissonSamplingTable(mean);
+    QCOMPARE(table.values.size(), expected.size());
+    QVERIFY(table.values == expected);
 }
 
 void TestPoissonGenerator::fastTableEqualsFullEvaluation_data() {
