@@ -1,6 +1,8 @@
 // Cost of the Poisson count generator and of the Poisson reference curve.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <random>
 #include <vector>
 
@@ -100,6 +102,23 @@ void BM_PoissonReference(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(poissonReference(mean, 65000));
 }
 BENCHMARK(BM_PoissonReference)
+    ->Arg(1)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(32000)
+    ->Unit(benchmark::kMicrosecond);
+
+// The same curve over the classes a chart draws: about m ± 3.5√m, as 60000 counts reach.
+void BM_PoissonReferenceOverRange(benchmark::State& state) {
+    const Real mean = static_cast<Real>(state.range(0)) + 0.25L;
+    const auto spread = static_cast<std::int32_t>(3.5L * std::sqrt(mean)) + 2;
+    const auto lo = std::max<std::int32_t>(0, static_cast<std::int32_t>(mean) - spread);
+    const auto hi = static_cast<std::int32_t>(mean) + spread;
+    for (auto _ : state) benchmark::DoNotOptimize(poissonReference(mean, 65000, lo, hi));
+    state.counters["classes"] = hi - lo + 1;
+}
+BENCHMARK(BM_PoissonReferenceOverRange)
     ->Arg(1)
     ->Arg(100)
     ->Arg(1000)

@@ -1,6 +1,7 @@
 // Series statistics, the histogram range and the Poisson and Gauss reference curves.
 #include <QtTest>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "sim/CountingStatistics.h"
@@ -58,6 +59,8 @@ private slots:
     void poissonReferenceOfMeanZero();
     void poissonReferenceEqualsFormulaEverywhere_data();
     void poissonReferenceEqualsFormulaEverywhere();
+    void poissonReferenceOverRangeEqualsWholeCurve_data();
+    void poissonReferenceOverRangeEqualsWholeCurve();
     void poissonReferenceRejectsNegativeMean();
 };
 
@@ -242,13 +245,52 @@ void TestCountingStatistics::poissonReferenceEqualsFormulaEverywhere() {
     }
 }
 
-void TestCountingStatistics::poissonReferenceRejectsNegativeMean() {
-    try {
-        poissonReference(-1, 10);
-        QFAIL("no FloatError thrown");
-    } catch (const FloatError& e) {
-        QCOMPARE(e.kind(), Kind::InvalidOperation);
+void TestCountingStatistics::poissonReferenceOverRangeEqualsWholeCurve_data() {
+    QTest::addColumn<double>("mean");
+    QTest::addColumn<int>("lo");
+    QTest::addColumn<int>("hi");
+    QTest::addRow("mean 0") << 0.0 << 0 << 3;
+    QTest::addRow("mean 0, above 0") << 0.0 << 2 << 5;
+    QTest::addRow("2.5, from 0") << 2.5 << 0 << 12;
+    QTest::addRow("across 200/201") << 199.75 << 150 << 260;
+    QTest::addRow("1234.5") << 1234.5 << 1120 << 1360;
+    QTest::addRow("32000.25, drawn classes") << 32000.25 << 31390 << 32600;
+    QTest::addRow("far tails are 0") << 80.5 << 59990 << 60000;
+    QTest::addRow("one class") << 59000.0 << 59000 << 59000;
+    QTest::addRow("empty") << 10.0 << 7 << 6;
+}
+
+// The range holds the whole curve's values exactly, element j being class lo + j.
+void TestCountingStatistics::poissonReferenceOverRangeEqualsWholeCurve() {
+    QFETCH(double, mean);
+    QFETCH(int, lo);
+    QFETCH(int, hi);
+    constexpr std::int32_t kN = 65000;
+    const std::vector<Real> part = poissonReference(mean, kN, lo, hi);
+    const std::vector<Real> whole = poissonReference(mean, kN);
+    QCOMPARE(int(part.size()), std::max(hi - lo + 1, 0));
+    for (std::size_t j = 0; j < part.size(); ++j) {
+        const std::size_t k = std::size_t(lo) + j;
+        if (part[j] != whole[k]) {
+            QFAIL(qPrintable(QStringLiteral("class %1: %2 instead of %3")
+                                 .arg(k)
+                                 .arg(double(part[j]))
+                                 .arg(double(whole[k]))));
+        }
     }
+}
+
+void TestCountingStatistics::poissonReferenceRejectsNegativeMean() {
+    for (const auto& curve : {std::function<void()>([] { poissonReference(-1, 10); }),
+                              std::function<void()>([] { poissonReference(-1, 10, 0, 5); })}) {
+        try {
+            curve();
+            QFAIL("no FloatError thrown");
+        } catch (const FloatError& e) {
+            QCOMPARE(e.kind(), Kind::InvalidOperation);
+        }
+    }
+    QVERIFY_THROWS_EXCEPTION(FloatError, poissonReference(5, 10, -1, 5));
 }
 
 QTEST_APPLESS_MAIN(TestCountingStatistics)

@@ -422,13 +422,13 @@ void TForm1::drawFinalChart(std::int64_t startTick) {
     const tavrel::HistogramRange range = *model_.range();
     clearSeries();
 
-    model_.computePoissonCurve();
+    model_.computePoissonCurve(range);
     // The elapsed time covers the counting loop and the Poisson curve.
     Edit1->setText(fixed(static_cast<Real>(tavrel::tickCountMs() - startTick) * 0.001L, 12, 2));
 
     const auto& poisson = model_.poissonCurve();
     for (std::int32_t k = range.lo; k <= range.hi; ++k)
-        Series2->addXY(k, static_cast<double>(poisson[static_cast<std::size_t>(k)]));
+        Series2->addXY(k, static_cast<double>(poisson[static_cast<std::size_t>(k - range.lo)]));
 
     // N′ is the measurement-count field as it reads now: the user may have changed it.
     const auto gauss = model_.gaussCurve(range, SpinEdit1->value());
