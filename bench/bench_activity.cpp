@@ -56,17 +56,22 @@ void BM_RunClickToChart(benchmark::State& state) {
 }
 BENCHMARK(BM_RunClickToChart)->ArgName("N")->Arg(60000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-/** The Poisson curve of a measured mean near 32000: 60001 classes, computed once a run. */
+/**
+ * The Poisson curve of the final chart for a run of 60000 counts of the given mean, over the
+ * classes the chart draws (about 1200 at a mean of 32000), computed once a run.
+ */
 void BM_PoissonCurve(benchmark::State& state) {
     tavrel::ActivityModel model;
     SilentObserver observer;
     model.generate(static_cast<std::int32_t>(state.range(0)), 60000);
     model.resetAccumulation();
     model.count(false, observer);
+    const tavrel::HistogramRange range = *model.range();
     for (auto _ : state) {
-        model.computePoissonCurve();
+        model.computePoissonCurve(range);
         benchmark::DoNotOptimize(model.poissonCurve().data());
     }
+    state.counters["classes"] = range.hi - range.lo + 1;
 }
 BENCHMARK(BM_PoissonCurve)->Arg(2)->Arg(80)->Arg(32000)->Unit(benchmark::kMillisecond);
 

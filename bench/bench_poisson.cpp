@@ -1,6 +1,8 @@
 // Cost of the Poisson count generator and of the Poisson reference curve.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <random>
 #include <vector>
 
@@ -58,14 +60,20 @@ void BM_StdPoissonDistribution(benchmark::State& state) {
 }
 BENCHMARK(BM_StdPoissonDistribution)->Arg(1)->Arg(100)->Arg(32000)->Arg(320000);
 
-// A whole call: table, re-seeding and 65000 draws into the activity window's array.
+// A whole call: table, re-seeding and 65000 draws into the activity window's array. The clock
+// moves on by one millisecond at every reading, as it does between two runs of a window, so
+// that the figure is the call's own work: back to back on the real clock, a call re-seeding in
+// the millisecond of the previous one waits for the next (BM_GeneratePoissonCountsBackToBack).
 void BM_GeneratePoissonCounts(benchmark::State& state) {
     const auto mean = static_cast<std::int32_t>(state.range(0));
     std::vector<std::int32_t> out(65001);
+    std::int64_t ms = 0;
+    UniformSource::instance().setClock([&ms] { return timeOfDayFromMs(ms++ % kMsPerDay); });
     for (auto _ : state) {
         GeneratePoissonCounts(mean, 65000, out);
         benchmark::DoNotOptimize(out.data());
     }
+    UniformSource::instance().setClock({});
     state.SetItemsProcessed(state.iterations() * 65000);
 }
 BENCHMARK(BM_GeneratePoissonCounts)
@@ -75,12 +83,42 @@ BENCHMARK(BM_GeneratePoissonCounts)
     ->Arg(320000)
     ->Unit(benchmark::kMicrosecond);
 
+// Calls of 2000 counts in a row on the real clock (a beta then a gamma series, again and
+// again): each call finds the clock in the millisecond of the previous re-seed and waits for
+// the next one, so a pair costs about 2 ms however short the draws.
+void BM_GeneratePoissonCountsBackToBack(benchmark::State& state) {
+    std::vector<std::int32_t> beta(2001), gamma(2001);
+    for (auto _ : state) {
+        GeneratePoissonCounts(3020, 2000, beta);
+        GeneratePoissonCounts(180, 2000, gamma);
+        benchmark::DoNotOptimize(gamma.data());
+    }
+}
+BENCHMARK(BM_GeneratePoissonCountsBackToBack)->Unit(benchmark::kMicrosecond);
+
 // The activity window's Poisson curve: all 60001 classes, for a measured mean.
 void BM_PoissonReference(benchmark::State& state) {
     const Real mean = static_cast<Real>(state.range(0)) + 0.25L;
     for (auto _ : state) benchmark::DoNotOptimize(poissonReference(mean, 65000));
 }
 BENCHMARK(BM_PoissonReference)
+    ->Arg(1)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(32000)
+    ->Unit(benchmark::kMicrosecond);
+
+// The same curve over the classes a chart draws: about m ± 3.5√m, as 60000 counts reach.
+void BM_PoissonReferenceOverRange(benchmark::State& state) {
+    const Real mean = static_cast<Real>(state.range(0)) + 0.25L;
+    const auto spread = static_cast<std::int32_t>(3.5L * std::sqrt(mean)) + 2;
+    const auto lo = std::max<std::int32_t>(0, static_cast<std::int32_t>(mean) - spread);
+    const auto hi = static_cast<std::int32_t>(mean) + spread;
+    for (auto _ : state) benchmark::DoNotOptimize(poissonReference(mean, 65000, lo, hi));
+    state.counters["classes"] = hi - lo + 1;
+}
+BENCHMARK(BM_PoissonReferenceOverRange)
     ->Arg(1)
     ->Arg(100)
     ->Arg(1000)

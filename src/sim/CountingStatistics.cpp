@@ -62,33 +62,62 @@ const std::vector<Real>& stirlingLnFactorials() {
     return table;
 }
 
+/**
+ * N × p(k) of the measured mean x̄ for one class, in the two forms of the law:
+ * k ≤ 200: N × e^(−x̄) × x̄^k / k!;
+ * k > 200: N × exp((k·ln x̄ − x̄) − ln k!), ln k! in Stirling's form.
+ * Far from the mean the exponent drops below kZeroExponent, where the value is exactly 0
+ * and exp is skipped. Every class depends on k alone, so a part of the curve has the very
+ * values of the whole.
+ */
+class PoissonCurveTerms {
+public:
+    PoissonCurveTerms(Real mean, std::int32_t n)
+        : mean_(mean),
+          count_(n),
+          lnMean_(checkedLn(mean)),  // a negative mean fails here
+          expMinusMean_(std::exp(-mean)) {}
+
+    /** The value of class k ≤ 200. */
+    Real exact(std::int32_t k) const {
+        return expMinusMean_ * PowerOf(mean_, static_cast<Real>(k)) /
+               exactFactorials()[static_cast<std::size_t>(k)] * count_;
+    }
+
+    /** The exponent (k·ln x̄ − x̄) − ln k! of class k > 200, given ln k!. */
+    Real exponent(std::int32_t k, Real lnFactorial) const {
+        return (static_cast<Real>(k) * lnMean_ - mean_) - lnFactorial;
+    }
+
+    /** N × e^g, or exactly 0 where e^g underflows. */
+    Real fromExponent(Real g) const { return g >= kZeroExponent ? std::exp(g) * count_ : 0; }
+
+private:
+    Real mean_;
+    Real count_;
+    Real lnMean_;
+    Real expMinusMean_;
+};
+
 }  // namespace
 
 std::vector<Real> poissonReference(Real mean, std::int32_t n) {
     std::vector<Real> curve(kClassCount, Real{0});
-    const Real count = n;
     if (mean == 0) {
         // Every count of the series was 0: all the weight sits at k = 0, and ln 0 is avoided.
-        curve[0] = count;
+        curve[0] = n;
         return curve;
     }
-    const Real lnMean = checkedLn(mean);  // a negative mean fails here
-    const Real expMinusMean = std::exp(-mean);
-
-    // k ≤ 200: N × e^(−x̄) × x̄^k / k!.
-    const auto& factorials = exactFactorials();
+    const PoissonCurveTerms terms(mean, n);
     for (std::int32_t k = 0; k <= kExactFactorialLast; ++k) {
-        const auto i = static_cast<std::size_t>(k);
-        curve[i] = expMinusMean * PowerOf(mean, static_cast<Real>(k)) / factorials[i] * count;
+        curve[static_cast<std::size_t>(k)] = terms.exact(k);
     }
 
-    // k > 200: N × exp((k·ln x̄ − x̄) − (k·ln k − k + ½·ln(2πk))). Far from the mean the
-    // exponent drops below kZeroExponent, where the value is exactly 0 and exp is skipped.
     // The exponent g(k) is concave (g'' = −1/k + 1/(2k²) < 0) and peaks near k = x̄, so the
     // classes with g(k) ≥ kZeroExponent form one interval, found by bisection on each side.
     const std::vector<Real>& lnFactorial = stirlingLnFactorials();
     const auto exponent = [&](std::int32_t k) {
-        return (static_cast<Real>(k) * lnMean - mean) - lnFactorial[static_cast<std::size_t>(k)];
+        return terms.exponent(k, lnFactorial[static_cast<std::size_t>(k)]);
     };
     const std::int32_t peak = static_cast<std::int32_t>(std::clamp<Real>(
         std::floor(mean), static_cast<Real>(kExactFactorialLast + 1), static_cast<Real>(kLast)));
@@ -113,8 +142,28 @@ std::vector<Real> poissonReference(Real mean, std::int32_t n) {
         last = within;
     }
     for (std::int32_t k = first; k <= last; ++k) {
-        const Real g = exponent(k);
-        if (g >= kZeroExponent) curve[static_cast<std::size_t>(k)] = std::exp(g) * count;
+        curve[static_cast<std::size_t>(k)] = terms.fromExponent(exponent(k));
+    }
+    return curve;
+}
+
+std::vector<Real> poissonReference(Real mean, std::int32_t n, std::int32_t lo, std::int32_t hi) {
+    if (lo < 0) throw FloatError(FloatError::Kind::RangeCheck);
+    std::vector<Real> curve;
+    if (hi < lo) return curve;
+    curve.reserve(static_cast<std::size_t>(hi - lo) + 1);
+    if (mean == 0) {
+        for (std::int32_t k = lo; k <= hi; ++k) curve.push_back(k == 0 ? Real(n) : Real{0});
+        return curve;
+    }
+    // A few thousand classes at most: ln k! is evaluated for each rather than read from the
+    // table of all 60001, which would cost more to build than the whole of this range.
+    const PoissonCurveTerms terms(mean, n);
+    for (std::int32_t k = lo; k <= hi; ++k) {
+        curve.push_back(
+            k <= kExactFactorialLast
+                ? terms.exact(k)
+                : terms.fromExponent(terms.exponent(k, stirlingLnFactorial(static_cast<Real>(k)))));
     }
     return curve;
 }

@@ -40,6 +40,11 @@ Real checkedSqrt(Real x) {
     return std::sqrt(x);
 }
 
+void throwNoInt64Value(Real x) {
+    throw FloatError(std::isfinite(x) ? FloatError::Kind::IntegerOverflow
+                                      : FloatError::Kind::InvalidOperation);
+}
+
 std::int32_t checkedInt32(std::int64_t value) {
     if (value < std::numeric_limits<std::int32_t>::min() ||
         value > std::numeric_limits<std::int32_t>::max()) {

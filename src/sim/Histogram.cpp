@@ -8,7 +8,7 @@
 
 namespace tavrel {
 
-Histogram::Histogram() : classes_(static_cast<std::size_t>(kClassCount), 0) {}
+Histogram::Histogram(std::int32_t classCount) : classes_(static_cast<std::size_t>(classCount), 0) {}
 
 void Histogram::clear() {
     std::fill(classes_.begin(), classes_.end(), 0);

@@ -23,10 +23,34 @@ enum class R2Form {
     Covariance,  ///< r2 = cov² / (vx·vy), stored after pente and d
 };
 
+/** Width of the running sums Σx, Σy, Σxy, Σx², Σy² of a fit. */
+enum class SumWidth {
+    Extended,  ///< extended reals, as the rest of the fit
+    Double,    ///< 64-bit doubles: each sum is rounded to a double after every term
+};
+
+/** The variant of the fit a window uses. */
+struct FitPolicy {
+    R2Form r2Form = R2Form::SlopeRatio;
+    SumWidth sums = SumWidth::Extended;
+    /** An empty point set divides its (zero) sums by n = 1 instead of failing at 0/0. */
+    bool emptyCountsAsOne = false;
+};
+
+/** The fits of the time-interval analysis: sums in doubles, n = 1 when no point enters. */
+inline constexpr FitPolicy kIntervalFitPolicy{R2Form::Covariance, SumWidth::Double, true};
+
 /**
  * Least-squares fit of the n points (x[i], y[i]). Each result is stored as soon as it is
  * computed, so a FloatError thrown by a zero denominator leaves the later fields as they were.
+ * Points that all share one x fail at penteX with InvalidOperation (0/0), whatever residue
+ * the rounding of the means leaves in the variance of x. Throws RangeCheck when x and y
+ * differ in length.
  */
+void fitStraightLine(std::span<const Real> x, std::span<const Real> y, const FitPolicy& policy,
+                     RegressionResult& result);
+
+/** The fit with extended sums and the given form of r². */
 void fitStraightLine(std::span<const Real> x, std::span<const Real> y, R2Form form,
                      RegressionResult& result);
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "sim/Real.h"
 
@@ -14,6 +15,28 @@ struct TimeOfDay {
     int second = 0;
     int millisecond = 0;
 };
+
+/** Number of milliseconds in a day: the times of day are 0..86 399 999 ms. */
+inline constexpr std::int64_t kMsPerDay = 86'400'000;
+
+/** Splits a time of day given in milliseconds since midnight (0..86 399 999) into h:min:s.ms. */
+constexpr TimeOfDay timeOfDayFromMs(std::int64_t msOfDay) {
+    TimeOfDay t;
+    t.hour = static_cast<int>(msOfDay / 3'600'000);
+    t.minute = static_cast<int>(msOfDay / 60'000 % 60);
+    t.second = static_cast<int>(msOfDay / 1000 % 60);
+    t.millisecond = static_cast<int>(msOfDay % 1000);
+    return t;
+}
+
+/**
+ * The seed of a time of day: ((h × 60 + min) × 60 + s) × 1000 + ms, the milliseconds since
+ * midnight (at most 86 399 999, which fits in the 32-bit state).
+ */
+constexpr std::uint32_t seedFromTimeOfDay(const TimeOfDay& t) {
+    return static_cast<std::uint32_t>(
+        ((std::int64_t{t.hour} * 60 + t.minute) * 60 + t.second) * 1000 + t.millisecond);
+}
 
 /**
  * The process-wide uniform random source: a 32-bit linear congruential generator,
@@ -36,7 +59,11 @@ public:
     std::uint32_t seed() const { return seed_; }
     void setSeed(std::uint32_t seed) { seed_ = seed; }
 
-    /** seed ← ((h × 60 + min) × 60 + s) × 1000 + ms of the clock's UTC time of day. */
+    /**
+     * seed ← ((h × 60 + min) × 60 + s) × 1000 + ms of the clock's UTC time of day. When the
+     * clock still reads the millisecond of the previous re-seed, waits for the next one, for
+     * at most 1 ms of real time: a clock pinned by a test keeps its seed after that wait.
+     */
     void reseedFromClock();
 
     /** Replaces the clock (tests pin the seed this way); an empty function restores the system
@@ -49,8 +76,12 @@ public:
 private:
     UniformSource() = default;
 
+    std::uint32_t readClockSeed() const;
+
     std::uint32_t seed_ = 0;
     Clock clock_;
+    /** Seed of the last re-seeding from the clock, if any. */
+    std::optional<std::uint32_t> lastClockSeed_;
 };
 
 }  // namespace tavrel

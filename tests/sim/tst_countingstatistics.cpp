@@ -1,6 +1,7 @@
 // Series statistics, the histogram range and the Poisson and Gauss reference curves.
 #include <QtTest>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "sim/CountingStatistics.h"
@@ -50,6 +51,7 @@ private slots:
 
     void histogramRange_data();
     void histogramRange();
+    void histogramRejectsClassesOutsideTheTable_data();
     void histogramRejectsClassesOutsideTheTable();
 
     void gaussReferenceOfEqualCounts();
@@ -57,6 +59,8 @@ private slots:
     void poissonReferenceOfMeanZero();
     void poissonReferenceEqualsFormulaEverywhere_data();
     void poissonReferenceEqualsFormulaEverywhere();
+    void poissonReferenceOverRangeEqualsWholeCurve_data();
+    void poissonReferenceOverRangeEqualsWholeCurve();
     void poissonReferenceRejectsNegativeMean();
 };
 
@@ -116,24 +120,33 @@ void TestCountingStatistics::emptySeriesFails() {
 }
 
 void TestCountingStatistics::histogramRange_data() {
+    QTest::addColumn<int>("classes");
     QTest::addColumn<std::vector<std::int32_t>>("counts");
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("lo");
     QTest::addColumn<int>("hi");
-    QTest::addRow("all 7") << std::vector<std::int32_t>{7, 7, 7} << 7 << 6 << 8;
-    QTest::addRow("0 and 1") << std::vector<std::int32_t>{1, 0, 1, 1} << 0 << 0 << 2;
-    QTest::addRow("spread") << std::vector<std::int32_t>{12, 9, 30, 9} << 9 << 8 << 31;
+    QTest::addRow("all 7") << kClassCount << std::vector<std::int32_t>{7, 7, 7} << 7 << 6 << 8;
+    QTest::addRow("0 and 1") << kClassCount << std::vector<std::int32_t>{1, 0, 1, 1} << 0 << 0 << 2;
+    QTest::addRow("spread") << kClassCount << std::vector<std::int32_t>{12, 9, 30, 9} << 9 << 8
+                            << 31;
     // No class 60001 to show after the last one.
-    QTest::addRow("last class") << std::vector<std::int32_t>{59990, 60000} << 59990 << 59989
-                                << 60000;
+    QTest::addRow("last class") << kClassCount << std::vector<std::int32_t>{59990, 60000} << 59990
+                                << 59989 << 60000;
+    // The 65537 classes of the interval histogram: one empty class after 60000, none after 65536.
+    QTest::addRow("65537 classes, beyond 60000")
+        << 65537 << std::vector<std::int32_t>{60000, 60005} << 60000 << 59999 << 60006;
+    QTest::addRow("65537 classes, last class")
+        << 65537 << std::vector<std::int32_t>{65536, 65530} << 65530 << 65529 << 65536;
 }
 
 void TestCountingStatistics::histogramRange() {
+    QFETCH(int, classes);
     QFETCH(std::vector<std::int32_t>, counts);
     QFETCH(int, first);
     QFETCH(int, lo);
     QFETCH(int, hi);
-    Histogram h;
+    Histogram h(classes);
+    QCOMPARE(h.classCount(), classes);
     QVERIFY(!h.range());
     for (const std::int32_t c : counts) h.add(c);
     const std::optional<HistogramRange> r = h.range();
@@ -151,10 +164,17 @@ void TestCountingStatistics::histogramRange() {
     QCOMPARE(h.range()->hi, 41);
 }
 
+void TestCountingStatistics::histogramRejectsClassesOutsideTheTable_data() {
+    QTest::addColumn<int>("classes");
+    QTest::addRow("activity, 60001 classes") << kClassCount;
+    QTest::addRow("intervals, 65537 classes") << 65537;
+}
+
 void TestCountingStatistics::histogramRejectsClassesOutsideTheTable() {
-    Histogram h;
+    QFETCH(int, classes);
+    Histogram h(classes);
     h.add(5);
-    for (const std::int32_t k : {-1, 60001, std::numeric_limits<std::int32_t>::max()}) {
+    for (const std::int32_t k : {-1, classes, std::numeric_limits<std::int32_t>::max()}) {
         try {
             h.add(k);
             QFAIL("no FloatError thrown");
@@ -162,9 +182,11 @@ void TestCountingStatistics::histogramRejectsClassesOutsideTheTable() {
             QCOMPARE(e.kind(), Kind::RangeCheck);
         }
     }
-    QCOMPARE(h.classCount(), kClassCount);
     QCOMPARE(h.range()->first, 5);
     QCOMPARE(h.range()->hi, 6);
+    h.add(classes - 1);
+    QCOMPARE(h[classes - 1], 1);
+    QCOMPARE(Histogram().classCount(), kClassCount);  // the activity histogram by default
 }
 
 // Counts all equal to 7: s is floored at 0.00001, so the curve is a spike at 7.
@@ -223,13 +245,52 @@ void TestCountingStatistics::poissonReferenceEqualsFormulaEverywhere() {
     }
 }
 
-void TestCountingStatistics::poissonReferenceRejectsNegativeMean() {
-    try {
-        poissonReference(-1, 10);
-        QFAIL("no FloatError thrown");
-    } catch (const FloatError& e) {
-        QCOMPARE(e.kind(), Kind::InvalidOperation);
+void TestCountingStatistics::poissonReferenceOverRangeEqualsWholeCurve_data() {
+    QTest::addColumn<double>("mean");
+    QTest::addColumn<int>("lo");
+    QTest::addColumn<int>("hi");
+    QTest::addRow("mean 0") << 0.0 << 0 << 3;
+    QTest::addRow("mean 0, above 0") << 0.0 << 2 << 5;
+    QTest::addRow("2.5, from 0") << 2.5 << 0 << 12;
+    QTest::addRow("across 200/201") << 199.75 << 150 << 260;
+    QTest::addRow("1234.5") << 1234.5 << 1120 << 1360;
+    QTest::addRow("32000.25, drawn classes") << 32000.25 << 31390 << 32600;
+    QTest::addRow("far tails are 0") << 80.5 << 59990 << 60000;
+    QTest::addRow("one class") << 59000.0 << 59000 << 59000;
+    QTest::addRow("empty") << 10.0 << 7 << 6;
+}
+
+// The range holds the whole curve's values exactly, element j being class lo + j.
+void TestCountingStatistics::poissonReferenceOverRangeEqualsWholeCurve() {
+    QFETCH(double, mean);
+    QFETCH(int, lo);
+    QFETCH(int, hi);
+    constexpr std::int32_t kN = 65000;
+    const std::vector<Real> part = poissonReference(mean, kN, lo, hi);
+    const std::vector<Real> whole = poissonReference(mean, kN);
+    QCOMPARE(int(part.size()), std::max(hi - lo + 1, 0));
+    for (std::size_t j = 0; j < part.size(); ++j) {
+        const std::size_t k = std::size_t(lo) + j;
+        if (part[j] != whole[k]) {
+            QFAIL(qPrintable(QStringLiteral("class %1: %2 instead of %3")
+                                 .arg(k)
+                                 .arg(double(part[j]))
+                                 .arg(double(whole[k]))));
+        }
     }
+}
+
+void TestCountingStatistics::poissonReferenceRejectsNegativeMean() {
+    for (const auto& curve : {std::function<void()>([] { poissonReference(-1, 10); }),
+                              std::function<void()>([] { poissonReference(-1, 10, 0, 5); })}) {
+        try {
+            curve();
+            QFAIL("no FloatError thrown");
+        } catch (const FloatError& e) {
+            QCOMPARE(e.kind(), Kind::InvalidOperation);
+        }
+    }
+    QVERIFY_THROWS_EXCEPTION(FloatError, poissonReference(5, 10, -1, 5));
 }
 
 QTEST_APPLESS_MAIN(TestCountingStatistics)

@@ -97,6 +97,9 @@ void TestNumberFormat::general_data() {
     row("negative zero", -0.0L, 15, 0, ".", "0");
     row("tie away", -1234.5L, 4, 0, ".", "-1235");
     row("tie 0.125", 0.125L, 2, 0, ".", "0.13");
+    // Ties at the tens and the hundreds, rounded in the scientific form.
+    row("tie 125", 125, 2, 0, ",", "1,3E+2");
+    row("tie 1250", 1250, 2, 1, ",", "1,3E+3");
     row("15 digits", 123456789012345.0L, 15, 0, ".", "123456789012345");
     row("16 digits", 1234567890123456.0L, 15, 0, ".", "1.23456789012346E+15");
     row("1e15", 1e15L, 15, 0, ".", "1E+15");

@@ -1,7 +1,9 @@
 // The Poisson count generator: sampling table, acceptance window, draws and failures.
 #include <QtTest>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 #include "sim/FloatError.h"
@@ -62,6 +64,8 @@ private slots:
     void acceptanceWindow();
     void tableHoldsRoundedWeights_data();
     void tableHoldsRoundedWeights();
+    void wholeTableIsRoundedScaledProbabilities_data();
+    void wholeTableIsRoundedScaledProbabilities();
     void fastTableEqualsFullEvaluation_data();
     void fastTableEqualsFullEvaluation();
 
@@ -71,6 +75,7 @@ private slots:
     void sampleMomentsMatchPoisson_data();
     void sampleMomentsMatchPoisson();
     void fractionAtModeMatchesProbability();
+    void backToBackCallsDrawIndependentSeries();
 
     void invalidMeanLeavesOutputUntouched_data();
     void invalidMeanLeavesOutputUntouched();
@@ -174,6 +179,35 @@ void TestPoissonGenerator::tableHoldsRoundedWeights() {
     const PoissonSamplingTable table = buildPoissonSamplingTable(mean);
     QCOMPARE(std::count(table.values.begin(), table.values.end(), k),
              std::ptrdiff_t(std::llround(weight)));
+}
+
+void TestPoissonGenerator::wholeTableIsRoundedScaledProbabilities_data() {
+    QTest::addColumn<int>("mean");
+    for (const int mean : {1, 10, 100, 320, 1000, 5000, 32000}) QTest::addRow("%d", mean) << mean;
+}
+
+// The whole table, its length L included, is value k repeated Round(64000 × p(k)) times in
+// ascending k, with p(k) computed here on its own: ln k! from lgamma up to k = 200, Stirling's
+// form beyond, as the law is defined. A change of the scale by one part in 64000 moves the
+// rounding of some entry for these means.
+void TestPoissonGenerator::wholeTableIsRoundedScaledProbabilities() {
+    QFETCH(int, mean);
+    const long double m = mean;
+    const long double pi = std::acos(-1.0L);
+    std::vector<std::int32_t> expected;
+    for (int k = 0; k <= 60000; ++k) {
+        const long double kk = k;
+        const long double lnFactorial =
+            k <= 200 ? std::lgamma(kk + 1) : kk * std::log(kk) - kk + 0.5L * std::log(2 * pi * kk);
+        const long double weight = 64000 * std::exp(kk * std::log(m) - m - lnFactorial);
+        const long double fraction = weight - std::floor(weight);
+        QVERIFY2(std::fabs(fraction - 0.5L) > 1e-9L,
+                 qPrintable(QStringLiteral("k=%1 near a tie").arg(k)));
+        expected.insert(expected.end(), std::size_t(std::llround(weight)), k);
+    }
+    const PoissonSamplingTable table = buildPoissonSamplingTable(mean);
+    QCOMPARE(table.values.size(), expected.size());
+    QVERIFY(table.values == expected);
 }
 
 void TestPoissonGenerator::fastTableEqualsFullEvaluation_data() {
@@ -302,6 +336,47 @@ void TestPoissonGenerator::fractionAtModeMatchesProbability() {
     const double fraction = double(std::count(counts.begin(), counts.end(), 100)) / kCount;
     QVERIFY2(std::fabs(fraction - p) < 4 * std::sqrt(p * (1 - p) / kCount),
              qPrintable(QString::number(fraction)));
+}
+
+// The beta and gamma windows draw two series one after the other on the real clock and sum
+// them count by count. Independent series give a sum of deviation √(m1 + m2) ≈ 56.6 and no
+// correlation. Series drawn from one seed stay equal, position by position, up to the first
+// draw that only one of them rejects (about one in 3000 here), so they give about
+// √m1 + √m2 ≈ 68 and a correlation near 1 over most of 2000 counts. With 2000 counts the
+// standard error of the deviation is about 0.9 and that of the correlation 0.022: the bounds
+// lie 5.6 and 6.7 of them away. A pair that falls by chance into two clock milliseconds, or
+// whose series lose step early, would hide a shared seed: eight pairs, each starting in a
+// millisecond of its own (pairs within one millisecond would also share their seeds).
+void TestPoissonGenerator::backToBackCallsDrawIndependentSeries() {
+    constexpr int kCount = 2000;
+    constexpr int kBeta = 3020, kGamma = 180;
+    for (int pair = 0; pair < 8; ++pair) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        const std::vector<std::int32_t> beta = generate(kBeta, kCount);
+        const std::vector<std::int32_t> gamma = generate(kGamma, kCount);
+        std::vector<std::int32_t> sum(kCount);
+        double sb = 0, sg = 0, sbg = 0;
+        for (int i = 0; i < kCount; ++i) {
+            sum[std::size_t(i)] = beta[std::size_t(i)] + gamma[std::size_t(i)];
+            sb += beta[std::size_t(i)];
+            sg += gamma[std::size_t(i)];
+            sbg += double(beta[std::size_t(i)]) * gamma[std::size_t(i)];
+        }
+        const double deviation = std::sqrt(moments(sum).variance);
+        const double covariance = sbg / kCount - (sb / kCount) * (sg / kCount);
+        const double correlation =
+            covariance / std::sqrt(moments(beta).variance * moments(gamma).variance);
+        const QString seen = QStringLiteral("pair %1: deviation %2, correlation %3")
+                                 .arg(pair)
+                                 .arg(deviation)
+                                 .arg(correlation);
+        QVERIFY2(std::fabs(deviation - std::sqrt(double(kBeta + kGamma))) < 5, qPrintable(seen));
+        QVERIFY2(std::fabs(correlation) < 0.15, qPrintable(seen));
+    }
+
+    // A pinned clock keeps its seed: two calls in a row repeat the same series.
+    pinClock(321);
+    QCOMPARE(generate(kGamma, 100), generate(kGamma, 100));
 }
 
 void TestPoissonGenerator::invalidMeanLeavesOutputUntouched_data() {

@@ -2,6 +2,7 @@
 
 #include "frame/ErrorReporter.h"
 #include "frame/Pauses.h"
+#include "sim/TickClock.h"
 #include "sim/UniformSource.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/ChartSeries.h"
@@ -32,6 +33,17 @@ void PinnedSeedClock::pin(int millisecond) {
     const tavrel::TimeOfDay t{hour_, minute_, second_, millisecond};
     tavrel::UniformSource::instance().setClock([t] { return t; });
 }
+
+PinnedTickClock::PinnedTickClock(std::int64_t now, std::int64_t stepPerReading)
+    : now_(now), step_(stepPerReading) {
+    tavrel::TickClock::setSource([this] {
+        const std::int64_t reading = now_;
+        now_ += step_;
+        return reading;
+    });
+}
+
+PinnedTickClock::~PinnedTickClock() { tavrel::TickClock::setSource({}); }
 
 PauseRecorder::PauseRecorder() {
     Pauses::setStepDuration(std::chrono::nanoseconds(1));

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -35,6 +36,26 @@ public:
 
 private:
     int hour_, minute_, second_;
+};
+
+/**
+ * Pins the millisecond tick counter while it lives: it reads `now` until moved on, so that
+ * durations shown by the windows and waits on the counter are exact and take no time. With a
+ * step, every reading moves the counter on by that many milliseconds after it is read.
+ */
+class PinnedTickClock {
+public:
+    explicit PinnedTickClock(std::int64_t now = 1'000'000, std::int64_t stepPerReading = 0);
+    ~PinnedTickClock();
+    PinnedTickClock(const PinnedTickClock&) = delete;
+    PinnedTickClock& operator=(const PinnedTickClock&) = delete;
+    void set(std::int64_t now) { now_ = now; }
+    void advance(std::int64_t ms) { now_ += ms; }
+    std::int64_t now() const { return now_; }
+
+private:
+    std::int64_t now_;
+    std::int64_t step_;
 };
 
 /**

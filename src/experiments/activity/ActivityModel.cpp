@@ -17,9 +17,7 @@ constexpr int kReferenceIndex = 3;
 
 }  // namespace
 
-ActivityModel::ActivityModel()
-    : counts_(static_cast<std::size_t>(kCountsLastPosition) + 1, 0),
-      poisson_(static_cast<std::size_t>(kClassCount), 0) {}
+ActivityModel::ActivityModel() : counts_(static_cast<std::size_t>(kCountsLastPosition) + 1, 0) {}
 
 std::int32_t ActivityModel::meanFor(std::int32_t durationMs, std::int32_t distanceIndex) {
     // 2^(3 − d) exactly: 8, 4, 2, 1, 0.5. The product is formed left to right in extended
@@ -56,8 +54,8 @@ void ActivityModel::count(bool realTime, ActivityObserver& observer) {
     }
 }
 
-void ActivityModel::computePoissonCurve() {
-    poisson_ = poissonReference(statistics().mean, accumulator_.size());
+void ActivityModel::computePoissonCurve(const HistogramRange& range) {
+    poisson_ = poissonReference(statistics().mean, accumulator_.size(), range.lo, range.hi);
 }
 
 std::vector<Real> ActivityModel::gaussCurve(const HistogramRange& range, Real nPrime) const {

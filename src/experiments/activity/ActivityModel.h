@@ -80,10 +80,13 @@ public:
     std::optional<HistogramRange> range() const { return histogram_.range(); }
 
     /**
-     * Poisson curve N × p(k) for k = 0..60000 of the measured mean. A series of zeros
-     * (mean 0) gives N at 0 and 0 elsewhere. Costs about 60000 exp/ln evaluations.
+     * Poisson curve N × p(k) of the measured mean over the classes lo..hi of `range`, the
+     * classes the chart draws: element j is the value at class range.lo + j. A series of
+     * zeros (mean 0) gives N at 0 and 0 elsewhere. Costs one exp (and two ln beyond k = 200)
+     * per class of the range.
      */
-    void computePoissonCurve();
+    void computePoissonCurve(const HistogramRange& range);
+    /** The curve of the last computePoissonCurve(); empty before the first. */
     const std::vector<Real>& poissonCurve() const { return poisson_; }
 
     /**

@@ -8,6 +8,7 @@
 #include "frame/SharedSettings.h"
 #include "frame/WarningMemo.h"
 #include "sim/ProgramWide.h"
+#include "sim/TickClock.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/ChartSeries.h"
 #include "widgets/Pictures.h"
@@ -23,8 +24,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <chrono>
-
 using FormKit::fixed;
 using FormKit::general;
 using tavrel::Real;
@@ -38,12 +37,6 @@ constexpr int kRealTimeYes = 0;
 constexpr int kRealTimeNo = 1;
 /** Above this mean the final histogram is drawn as an area: bars would be thinner than a pixel. */
 constexpr Real kAreaAboveMean = 5000;
-
-/** The system's millisecond tick count. */
-std::int64_t tickCountMs() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
 
 }  // namespace
 
@@ -358,7 +351,7 @@ void TForm1::ActiviteClick() {
     model_.generate(mean, inputs.measurementCount);
     model_.resetAccumulation();
     realTimeRedraws_ = 0;
-    const std::int64_t startTick = tickCountMs();
+    const std::int64_t startTick = tavrel::tickCountMs();
     EventPump::pump();
 
     model_.count(inputs.realTime, *this);
@@ -387,13 +380,13 @@ void TForm1::drawFinalChart(std::int64_t startTick) {
     const tavrel::HistogramRange range = *model_.range();
     clearSeries();
 
-    model_.computePoissonCurve();
+    model_.computePoissonCurve(range);
     // The elapsed time covers the counting loop and the Poisson curve.
-    Edit1->setText(fixed(static_cast<Real>(tickCountMs() - startTick) * 0.001L, 12, 2));
+    Edit1->setText(fixed(static_cast<Real>(tavrel::tickCountMs() - startTick) * 0.001L, 12, 2));
 
     const auto& poisson = model_.poissonCurve();
     for (std::int32_t k = range.lo; k <= range.hi; ++k)
-        Series2->addXY(k, static_cast<double>(poisson[static_cast<std::size_t>(k)]));
+        Series2->addXY(k, static_cast<double>(poisson[static_cast<std::size_t>(k - range.lo)]));
 
     // N′ is the measurement-count field as it reads now: the user may have changed it.
     const auto gauss = model_.gaussCurve(range, SpinEdit1->value());

@@ -154,16 +154,19 @@ private slots:
         // A correct generator cannot miss its mean by 6 standard errors.
         QVERIFY(std::fabs(xbar - mean) < 6 * std::sqrt(static_cast<Real>(mean) / n));
 
-        model.computePoissonCurve();
+        // The curve covers the drawn classes lo..hi, with the values of the whole curve.
+        model.computePoissonCurve(*range);
         const auto& poisson = model.poissonCurve();
-        QCOMPARE(static_cast<int>(poisson.size()), tavrel::kClassCount);
+        QCOMPARE(static_cast<int>(poisson.size()), range->hi - range->lo + 1);
+        const std::vector<Real> whole = tavrel::poissonReference(stats.mean, n);
+        QVERIFY(std::equal(poisson.begin(), poisson.end(), whole.begin() + range->lo));
+        const Real atFirst = poisson[static_cast<std::size_t>(range->first - range->lo)];
         const Real expectedAtFirst =
             n * std::exp(range->first * std::log(xbar) - xbar - std::lgamma(range->first + 1.0L));
-        QVERIFY2(
-            std::fabs(poisson[range->first] - expectedAtFirst) <= 1e-3L * expectedAtFirst + 1e-12L,
-            qPrintable(QStringLiteral("%1 vs %2")
-                           .arg(double(poisson[range->first]))
-                           .arg(double(expectedAtFirst))));
+        QVERIFY2(std::fabs(atFirst - expectedAtFirst) <= 1e-3L * expectedAtFirst + 1e-12L,
+                 qPrintable(
+                     QStringLiteral("%1 vs %2").arg(double(atFirst)).arg(double(expectedAtFirst))));
+        // The drawn classes hold all but a sliver of the law's weight.
         const Real curveTotal = std::accumulate(poisson.begin(), poisson.end(), Real{0});
         QVERIFY(std::fabs(curveTotal - n) < 1e-3L * n);
     }
@@ -220,10 +223,9 @@ private slots:
         QCOMPARE(range->lo, 0);
         QCOMPARE(range->hi, 1);
 
-        model.computePoissonCurve();
+        model.computePoissonCurve(*range);
         const auto& poisson = model.poissonCurve();
-        QCOMPARE(poisson[0], Real{2});
-        QVERIFY(std::all_of(poisson.begin() + 1, poisson.end(), [](Real v) { return v == 0; }));
+        QCOMPARE(poisson, (std::vector<Real>{2, 0}));
 
         const auto gauss = model.gaussCurve(*range, 2);
         QCOMPARE(static_cast<int>(gauss.size()), 2);

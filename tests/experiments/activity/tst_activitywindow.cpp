@@ -191,6 +191,9 @@ private slots:
         OpenWindow w;
         TForm1& f = w.window;
         f.Edit2->setText(QStringLiteral("old stamp"));
+        // The run reads the tick counter when its counting starts and once the curves are
+        // computed: the elapsed time is the difference of the two readings.
+        PinnedTickClock ticks(5'000'000, 1'250);
         w.start(n, duration, distance, false);
 
         // Statistics of the counts themselves.
@@ -210,10 +213,7 @@ private slots:
         QCOMPARE(f.Edit3E->text(), fixed(deviation, 10, 3));
         QCOMPARE(f.Edit4th->text(), fixed(std::sqrt(mean), 10, 3));
         QVERIFY(f.Edit5->text().isEmpty());  // measurement numbers only in real-time runs
-        bool ok = false;
-        QVERIFY(QLocale::system().toDouble(f.Edit1->text(), &ok) >= 0 && ok);
-        QCOMPARE(f.Edit1->text().chopped(2).right(1),
-                 QString::fromStdString(separator()));  // fixed(12, 2)
+        QCOMPARE(f.Edit1->text(), fixed(1.25L, 12, 2));
         QVERIFY(!f.Label5->isVisible());
         QVERIFY(f.Edit2->text().endsWith('_') && f.Edit2->text().size() == 15);
 
