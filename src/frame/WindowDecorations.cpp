@@ -22,9 +22,6 @@ namespace {
 // the actions allowed, the decorations drawn.
 constexpr std::uint32_t kHintsFunctions = 1u << 0;
 constexpr std::uint32_t kHintsDecorations = 1u << 1;
-constexpr std::uint32_t kFunctionMove = 1u << 2;
-constexpr std::uint32_t kDecorationBorder = 1u << 1;
-constexpr std::uint32_t kDecorationTitle = 1u << 3;
 
 xcb_atom_t motifHintsAtom(xcb_connection_t* connection) {
     static const char name[] = "_MOTIF_WM_HINTS";
@@ -46,9 +43,12 @@ void removeTitleBarActions(QWidget* window) {
     xcb_connection_t* connection = x11->connection();
     static const xcb_atom_t atom = motifHintsAtom(connection);
     if (atom == XCB_ATOM_NONE) return;
-    // flags, functions, decorations, input mode, status: moving is the only action left.
-    const std::array<std::uint32_t, 5> hints{kHintsFunctions | kHintsDecorations, kFunctionMove,
-                                             kDecorationBorder | kDecorationTitle, 0, 0};
+    // flags, functions, decorations, input mode, status: no action and no decoration. Some
+    // window managers (openbox) draw a close box on every title bar and keep the close and
+    // minimise actions whatever the hints say; without a title bar no box is drawn, the
+    // window's own close handling refuses a close, and the window restores itself from a
+    // minimise. Its title still names it in task bars and for screen readers.
+    const std::array<std::uint32_t, 5> hints{kHintsFunctions | kHintsDecorations, 0, 0, 0, 0};
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE,
                         static_cast<xcb_window_t>(handle->winId()), atom, atom, 32,
                         static_cast<std::uint32_t>(hints.size()), hints.data());

@@ -8,10 +8,10 @@ class QWidget;
 namespace WindowDecorations {
 
 /**
- * Under an X11 window manager: a title bar and border without buttons, and no close,
- * minimise or maximise action (the window can still be moved). Qt cannot say this through
- * its flags: a window without any of the three buttons is announced with every action
- * allowed, and window managers then draw all three boxes. Call it before the window is
+ * Under an X11 window manager: no title bar (so no buttons on it), no border, and no move,
+ * resize, close, minimise or maximise action asked for. Qt cannot say this through its
+ * flags: a window without the three buttons is announced as movable and resizable with a
+ * title bar, on which window managers then draw their boxes. Call it before the window is
  * mapped; on other platforms, and before the native window exists, it does nothing.
  */
 void removeTitleBarActions(QWidget* window);
