@@ -140,7 +140,11 @@ private:
             qPrintable(xProperty(window, "_MOTIF_WM_HINTS")));
         QTRY_COMPARE(window->frameGeometry(), window->screen()->availableGeometry());
         const QString shot = qEnvironmentVariable("TAVREL_SCREENSHOT");
-        if (!shot.isEmpty()) window->screen()->grabWindow(0).save(shot);
+        if (!shot.isEmpty()) {
+            // What the window manager shows, for a look by eye.
+            QTest::qWait(300);
+            window->screen()->grabWindow(0).save(shot);
+        }
     }
 
 private slots:
