@@ -1,10 +1,16 @@
 // Costs of the shell's shared mechanisms: the event pump called at every step of a long
-// run, and building and showing the menu.
+// run, the length of a demonstration pause while the window is kept painted, and building
+// and showing the menu.
 
-#include "frame/EventPump.h"
 #include "app/UnitMenu.h"
+#include "frame/EventPump.h"
+#include "frame/Pauses.h"
 
 #include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <chrono>
 
 #include <benchmark/benchmark.h>
 
@@ -36,6 +42,44 @@ void BM_LoopWithPump(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoopWithPump)->Unit(benchmark::kMillisecond);
+
+/**
+ * A 200 ms pause (TempoX with the program's own step) while a shown window asks for a
+ * repaint every 16 ms, as a chart building up would. Reports the wall time over the nominal
+ * length (1.00 = exact) and how many of those repaint requests were served during the pause
+ * (0 when the pause blocks the interface).
+ */
+void BM_Pause200ms(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const auto step = Pauses::stepDuration();
+    const long long steps = std::chrono::nanoseconds(std::chrono::milliseconds(200)) / step;
+    const double nominal = std::chrono::duration<double>(step * steps).count();
+    QWidget window;
+    window.resize(400, 300);
+    window.show();
+    QCoreApplication::processEvents();
+    int served = 0;
+    QTimer repaint;
+    repaint.setInterval(16);
+    QObject::connect(&repaint, &QTimer::timeout, &window, [&] {
+        ++served;
+        window.update();
+    });
+    double wall = 0;
+    for (auto _ : state) {
+        served = 0;
+        repaint.start();
+        const auto start = Clock::now();
+        TempoX(steps);
+        const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+        repaint.stop();
+        state.SetIterationTime(elapsed);
+        wall += elapsed;
+    }
+    state.counters["wall/nominal"] = wall / (nominal * static_cast<double>(state.iterations()));
+    state.counters["repaints served"] = served;
+}
+BENCHMARK(BM_Pause200ms)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 /** Building the menu window and showing it until its first paint is done. */
 void BM_MenuShown(benchmark::State& state) {

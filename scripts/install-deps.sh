@@ -8,6 +8,8 @@ packages=(
   libbenchmark-dev
   poppler-utils
   fonts-dejavu-core
+  libxcb1-dev
+  xvfb openbox x11-utils
 )
 
 missing=()

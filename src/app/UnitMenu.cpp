@@ -314,9 +314,14 @@ void TForm3::openWindow(const QString& className) {
     const WindowEntry* e = entry(className);
     ExperimentWindow* window = e ? createWindow(*e) : nullptr;
     if (!window) return;  // not part of the program yet
-    ++openWindows_;
+    // The count is given back however the visit ends: a count left behind would make the
+    // menu refuse every later click.
+    struct OpenWindowCount {
+        explicit OpenWindowCount(int& count) : count_(count) { ++count_; }
+        ~OpenWindowCount() { --count_; }
+        int& count_;
+    } counted(openWindows_);
     ExperimentWindow::openModal(window);
-    --openWindows_;
 }
 
 void TForm3::Button5Click() {

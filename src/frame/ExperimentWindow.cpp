@@ -2,6 +2,7 @@
 
 #include "frame/EventPump.h"
 #include "frame/SharedSettings.h"
+#include "frame/WindowDecorations.h"
 #include "widgets/StopPicture.h"
 
 #include <QCloseEvent>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtDebug>
 
@@ -43,6 +45,21 @@ QPushButton* makeMenuButton(QWidget* parent) {
 /** Thrown at a pump point of a run whose window the user has left; never reported. */
 struct RunAbandoned {};
 
+/** The window whose handler or script runs innermost: the one a pause belongs to. */
+ExperimentWindow* activeRun = nullptr;
+
+/** Makes a window the active run for a scope, and gives the place back after. */
+class ActiveRunScope {
+public:
+    explicit ActiveRunScope(ExperimentWindow* window) : previous_(activeRun) { activeRun = window; }
+    ~ActiveRunScope() { activeRun = previous_; }
+    ActiveRunScope(const ActiveRunScope&) = delete;
+    ActiveRunScope& operator=(const ActiveRunScope&) = delete;
+
+private:
+    ExperimentWindow* previous_;
+};
+
 }  // namespace
 
 void showMaximizedOnScreen(QWidget* window) {
@@ -52,7 +69,8 @@ void showMaximizedOnScreen(QWidget* window) {
 
 ExperimentWindow::ExperimentWindow(int stopExitStatus, QWidget* parent)
     : QDialog(parent), stopExitStatus_(stopExitStatus) {
-    // No close, minimise or maximise box: "Menu" and the stop picture are the ways out.
+    // No close, minimise or maximise box: "Menu" and the stop picture are the ways out. The
+    // flags say so to Qt; what the window manager is told is set when the window is shown.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
     scrollArea_ = new QScrollArea(this);
@@ -83,18 +101,22 @@ void ExperimentWindow::openModal(ExperimentWindow* window) {
     window->modal_ = true;
     window->setWindowModality(Qt::ApplicationModal);
     showMaximizedOnScreen(window);
-    window->Init();
+    ErrorReporter::guarded(window, [window] { window->Init(); });
     if (guard && !guard->isReleased() && guard->isVisible()) guard->exec();
     delete guard.data();
 }
 
 void ExperimentWindow::openForDemo(ExperimentWindow* window) {
     showMaximizedOnScreen(window);
-    window->Init();
+    ErrorReporter::guarded(window, [window] { window->Init(); });
+}
+
+void ExperimentWindow::endRunIfLeft() {
+    if (activeRun && activeRun->leaving_) throw RunAbandoned{};
 }
 
 void ExperimentWindow::FinClick() {
-    if (modal_ && running_) leaving_ = true;
+    if (modal_ && (running_ || playingScript_)) leaving_ = true;
     done(QDialog::Accepted);
     // A window of the demonstration has no opener waiting to delete it. While one of its
     // handlers runs, the handler's frame is still on the stack: the script's release
@@ -113,6 +135,7 @@ void ExperimentWindow::Stop() {
 bool ExperimentWindow::runHandler(const std::function<void()>& handler) {
     if (running_) return false;
     FlagScope running(running_);
+    ActiveRunScope active(this);
     if (playingScript_) {
         // Inside the script an error must stop the script itself: playScript reports it.
         handler();
@@ -132,14 +155,33 @@ void ExperimentWindow::pumpRun() {
     if (leaving_) throw RunAbandoned{};
 }
 
+bool ExperimentWindow::press(QAbstractButton* button) {
+    const auto action = actions_.constFind(button);
+    if (action == actions_.constEnd()) {
+        qWarning().noquote() << objectName() << "pressed a button that starts nothing:"
+                             << (button ? button->objectName() : QStringLiteral("(none)"));
+        return false;
+    }
+    return runHandler(*action);
+}
+
 void ExperimentWindow::playScript(const std::function<void()>& script) {
     if (!sharedSettings().isDemo()) return;
     bool played = false;
+    bool abandoned = false;
     {
         FlagScope playing(playingScript_);
-        played = ErrorReporter::guarded(this, script);
+        ActiveRunScope active(this);
+        played = ErrorReporter::guarded(this, [&] {
+            try {
+                script();
+            } catch (const RunAbandoned&) {
+                // "Menu" in a window opened from the menu: the opener deletes it.
+                abandoned = true;
+            }
+        });
     }
-    if (played) release();
+    if (played && !abandoned) release();
 }
 
 void ExperimentWindow::release() {
@@ -151,7 +193,20 @@ void ExperimentWindow::release() {
 void ExperimentWindow::showStopPicture() { Image1->show(); }
 
 void ExperimentWindow::applyCaptions(std::initializer_list<const CaptionSet*> sets) {
-    captionProblems_ = applyLanguage(this, sharedSettings().languageCode(), sets);
+    captionSets_.assign(sets.begin(), sets.end());
+    reapplyCaptions();
+}
+
+void ExperimentWindow::reapplyCaptions() {
+    // The language is read again each time, as the menu holds it.
+    const QString code = sharedSettings().languageCode();
+    captionProblems_.clear();
+    for (const CaptionSet* set : captionSets_) {
+        if (code == QString::fromUtf8(set->languageCode)) {
+            captionProblems_ = applyCaptionSet(this, *set);
+            break;
+        }
+    }
     for (const QString& problem : captionProblems_)
         qWarning().noquote() << objectName() << "caption row not applied:" << problem;
 }
@@ -163,4 +218,29 @@ void ExperimentWindow::reject() {
 void ExperimentWindow::closeEvent(QCloseEvent* event) {
     // The window system's close (Alt+F4) is not a way out either.
     event->ignore();
+}
+
+bool ExperimentWindow::event(QEvent* event) {
+    const bool handled = QDialog::event(event);
+    // Back to the front after a dialog or another window: the texts the window's logic or
+    // the student changed in captioned controls are put back; results stay as they are.
+    if (event->type() == QEvent::WindowActivate) reapplyCaptions();
+    return handled;
+}
+
+void ExperimentWindow::showEvent(QShowEvent* event) {
+    // Before the window is mapped, so that the window manager frames it this way at once.
+    WindowDecorations::removeTitleBarActions(this);
+    QDialog::showEvent(event);
+}
+
+void ExperimentWindow::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    // A minimised modal window would leave a menu that answers nothing: whatever minimised
+    // it (a window manager that ignores the request, a program), it comes back maximised.
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized)) {
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible() && (windowState() & Qt::WindowMinimized)) showMaximizedOnScreen(this);
+        });
+    }
 }

@@ -5,10 +5,12 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QHash>
 #include <QStringList>
 
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 /**
  * Shows a window maximised. Without a window manager to maximise it (a bare X server),
@@ -23,7 +25,9 @@ class StopPicture;
 /**
  * What every experiment window shares: the "Menu" button `Fin`, the stop picture `Image1`
  * that ends the program with the window's exit status, the run guard, the demonstration
- * script and the release after it, and the way windows are opened and activated.
+ * script and the release after it, the way windows are opened and activated, the caption
+ * set put back at every activation, and a frame without title-bar buttons that cannot be
+ * minimised.
  *
  * A derived window builds its controls on page() in its constructor and implements Init(),
  * the activation handler, which the opener calls right after showing the window.
@@ -40,12 +44,22 @@ public:
 
     /**
      * Shows the window modally, maximised, activates it and waits until "Menu" closes it;
-     * then deletes it. Returns when the window is gone.
+     * then deletes it. Returns when the window is gone. A failure of Init is reported and
+     * the window stays open with the state reached.
      */
     static void openModal(ExperimentWindow* window);
 
-    /** Shows the window without modality and activates it (the demonstration's way). */
+    /**
+     * Shows the window without modality and activates it (the demonstration's way). A failure
+     * of Init is reported and leaves the window open, not released.
+     */
     static void openForDemo(ExperimentWindow* window);
+
+    /**
+     * A pause's pump point: when the user has left, with "Menu", the window whose run is in
+     * progress, ends that run here (by unwinding it, never reported). Nothing otherwise.
+     */
+    static void endRunIfLeft();
 
     /** A handler of this window is running. */
     bool isRunning() const { return running_; }
@@ -79,10 +93,19 @@ protected:
      */
     template <class Handler>
     void connectAction(QAbstractButton* button, Handler handler) {
-        connect(button, &QAbstractButton::clicked, this, [this, handler] {
-            if (!playingScript_) runHandler(handler);
+        actions_.insert(button, std::function<void()>(std::move(handler)));
+        connect(button, &QAbstractButton::clicked, this, [this, button] {
+            if (!playingScript_) runHandler(actions_.value(button));
         });
     }
+
+    /**
+     * Presses a button connected with connectAction, as a click would, also while the script
+     * plays (scripts are lists of presses and pauses): its handler runs under the run guard;
+     * an error is reported, or, inside the script, stops the script. Pressing a button that
+     * has no handler is a bug: warned, and false. Returns false when refused or failed.
+     */
+    bool press(QAbstractButton* button);
 
     /**
      * Runs a handler under the run guard and the error reporter (scripts call handlers
@@ -108,13 +131,23 @@ protected:
     /** Makes the stop picture visible. */
     void showStopPicture();
 
-    /** Applies the set of the current language code; rows that fail are warned and kept. */
+    /**
+     * Applies the set of the current language code; rows that fail are warned and kept. The
+     * sets (which must outlive the window) are remembered and applied again each time the
+     * window becomes active, so that a text changed since is put back; nothing else is reset.
+     */
     void applyCaptions(std::initializer_list<const CaptionSet*> sets);
 
     void reject() override;
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    /** Applies the remembered sets of the current language code. */
+    void reapplyCaptions();
+
     QScrollArea* scrollArea_ = nullptr;
     QWidget* page_ = nullptr;
     int stopExitStatus_ = 0;
@@ -124,4 +157,6 @@ private:
     bool modal_ = false;
     bool leaving_ = false;
     QStringList captionProblems_;
+    std::vector<const CaptionSet*> captionSets_;
+    QHash<QAbstractButton*, std::function<void()>> actions_;
 };

@@ -1,10 +1,17 @@
 #include "frame/Pauses.h"
 
+#include "frame/ExperimentWindow.h"
 #include "frame/SharedSettings.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <thread>
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 // The demonstration scripts pause 447 000 steps times Tempo in all (interval 50 000,
 // beta 97 000, aluminium 120 000, lead 90 000, distance 90 000), so 67 µs a step makes
@@ -14,13 +21,41 @@ namespace {
 std::chrono::nanoseconds step = std::chrono::microseconds(67);
 Pauses::Sleeper sleeper;
 
+/**
+ * Waits `duration` while the interface runs: sleeps in the event loop until an event or the
+ * end of the pause wakes it. Below a millisecond, what is left is slept (timers count in
+ * milliseconds). Leaves early, by the window base's unwinding, when the user has left the
+ * window of the run the pause belongs to.
+ */
+void waitProcessingEvents(std::chrono::nanoseconds duration) {
+    if (!QCoreApplication::instance()) {
+        std::this_thread::sleep_for(duration);
+        return;
+    }
+    const Clock::time_point end = Clock::now() + duration;
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    for (;;) {
+        const auto left = end - Clock::now();
+        if (left <= Clock::duration::zero()) return;
+        if (left < std::chrono::milliseconds(1)) {
+            std::this_thread::sleep_for(left);
+            return;
+        }
+        wake.start(std::chrono::duration_cast<std::chrono::milliseconds>(left));
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        ExperimentWindow::endRunIfLeft();
+    }
+}
+
 void pauseSteps(long long count) {
     if (count <= 0) return;
     const std::chrono::nanoseconds duration = step * count;
     if (sleeper)
         sleeper(duration);
     else if (duration.count() > 0)
-        std::this_thread::sleep_for(duration);
+        waitProcessingEvents(duration);
 }
 
 }  // namespace

@@ -102,6 +102,13 @@ private:
     int serial_;
 };
 
+/** A window whose activation fails. */
+class FailingInitWindow : public ExperimentWindow {
+public:
+    FailingInitWindow() : ExperimentWindow(0) {}
+    void Init() override { throw std::runtime_error("Division flottante par zéro"); }
+};
+
 /** Opens the activity window and clicks its stop picture in the middle of a run. */
 const TestSupport::ChildScenario stopInTheMiddleOfARun("activity run stopped", [] {
     Pauses::setStepDuration(std::chrono::nanoseconds(0));
@@ -498,6 +505,26 @@ private slots:
         // the other windows with status 0.
         QCOMPARE(TestSupport::exitStatusInChild("activity run stopped"), 1);
         QCOMPARE(TestSupport::exitStatusInChild("plain window stopped"), 0);
+    }
+
+    void aWindowWhoseInitFailsLeavesTheMenuAnswering() {
+        QStringList reported;
+        ErrorReporter::setReporter(
+            [&reported](QWidget*, const QString& text) { reported << text; });
+        int opened = 0;
+        const WindowTable table{{QStringLiteral("TForm1"), QStringLiteral("Activite"),
+                                 QStringLiteral("Activité"), 0, [&opened] {
+                                     ++opened;
+                                     return new FailingInitWindow;
+                                 }}};
+        TForm3 menu(table);
+        menu.show();
+        for (int visit = 1; visit <= 2; ++visit) {
+            whenModalOpens(QStringLiteral("TForm1"), [](ExperimentWindow* w) { w->Fin->click(); });
+            menu.findChild<QPushButton*>(QStringLiteral("Activite"))->click();
+            QCOMPARE(opened, visit);
+        }
+        QCOMPARE(reported.size(), 2);
     }
 };
 

@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
@@ -31,7 +32,7 @@ namespace {
 /** A small window with one control of each kind a caption set writes. */
 class SampleWindow : public ExperimentWindow {
 public:
-    SampleWindow() : ExperimentWindow(0) {
+    explicit SampleWindow(int stopExitStatus = 0) : ExperimentWindow(stopExitStatus) {
         auto* layout = new QVBoxLayout(page());
         label = new QLabel(QStringLiteral("Moyenne"), page());
         label->setObjectName(QStringLiteral("Moyenne_"));
@@ -49,16 +50,32 @@ public:
         chart->addSeries(QStringLiteral("Series1"), SeriesStyle{});
         start = new QPushButton(QStringLiteral("Start"), page());
         start->setObjectName(QStringLiteral("Start"));
+        question = new QLineEdit(page());
+        question->setObjectName(QStringLiteral("Edit6"));
+        question->setAccessibleName(QStringLiteral("Question"));
         for (QWidget* w : {static_cast<QWidget*>(label), static_cast<QWidget*>(field),
                            static_cast<QWidget*>(memo), static_cast<QWidget*>(group),
                            static_cast<QWidget*>(chart), static_cast<QWidget*>(start),
-                           static_cast<QWidget*>(Fin), static_cast<QWidget*>(Image1)})
+                           static_cast<QWidget*>(question), static_cast<QWidget*>(Fin),
+                           static_cast<QWidget*>(Image1)})
             layout->addWidget(w);
         connectAction(start, [this] { StartClick(); });
     }
 
+    /** The window's own set: the question field and the label's caption. */
+    static const CaptionSet& FR() {
+        static const CaptionSet set{"FR",
+                                    {
+                                        {"Moyenne_", CaptionProperty::Caption, 0, "Moyenne"},
+                                        {"Edit6", CaptionProperty::Text, 0, "Gauss ou Poisson ?"},
+                                    }};
+        return set;
+    }
+
     void Init() override {
         ++inits;
+        applyCaptions({&FR()});
+        if (initFailure) initFailure();
         showStopPicture();
         playScript([this] { script(); });
     }
@@ -69,6 +86,7 @@ public:
     }
 
     using ExperimentWindow::page;
+    using ExperimentWindow::press;
 
     /** One step of a run: the interface gets control back. */
     void step() { pumpRun(); }
@@ -78,6 +96,7 @@ public:
     }
 
     std::function<void()> body;
+    std::function<void()> initFailure;
     std::function<void()> script = [] {};
     int inits = 0;
     int runs = 0;
@@ -87,7 +106,29 @@ public:
     RadioGroup* group;
     ChartPanel* chart;
     QPushButton* start;
+    QLineEdit* question;
 };
+
+/** Pause steps of one millisecond, for the tests where a pause must really last. */
+class RealPauses {
+public:
+    RealPauses() { Pauses::setStepDuration(std::chrono::milliseconds(1)); }
+    ~RealPauses() { Pauses::setStepDuration(std::chrono::nanoseconds(0)); }
+};
+
+/** Clicks the stop picture (exit status 3) in the middle of a 30 s pause of a run. */
+const TestSupport::ChildScenario stopDuringAPause("stop during a pause", [] {
+    StandaloneSettings settings;
+    installSharedSettings(&settings);
+    TestSupport::ErrorCollector errors;
+    RealPauses pauses;
+    SampleWindow window(3);
+    window.show();
+    window.Init();
+    window.body = [] { TempoX(30'000); };
+    QTimer::singleShot(50, &window, [&window] { window.Image1->click(); });
+    window.press(window.start);
+});
 
 }  // namespace
 
@@ -157,6 +198,12 @@ private slots:
         QTest::addRow("title line beyond the title")
             << "Chart1" << int(CaptionProperty::TitleLine) << 3;
         QTest::addRow("text of a label") << "Moyenne_" << int(CaptionProperty::Text) << 0;
+        QTest::addRow("memo line of a label") << "Moyenne_" << int(CaptionProperty::MemoLine) << 1;
+        QTest::addRow("series title of a label")
+            << "Moyenne_" << int(CaptionProperty::SeriesTitle) << 0;
+        QTest::addRow("caption of a series") << "Series1" << int(CaptionProperty::Caption) << 0;
+        QTest::addRow("title line of a memo") << "Memo1" << int(CaptionProperty::TitleLine) << 1;
+        QTest::addRow("item of a chart") << "Chart1" << int(CaptionProperty::Item) << 1;
     }
     void captionRowsThatCannotApplyAreReported() {
         QFETCH(QString, control);
@@ -176,6 +223,43 @@ private slots:
         QCOMPARE(window.label->text(), QStringLiteral("Moyenne"));
         applyLanguage(&window, QStringLiteral("FR"), {&french});
         QCOMPARE(window.label->text(), QStringLiteral("Moyenne FR"));
+    }
+
+    void captionSetComesBackAtEveryActivation_data() {
+        QTest::addColumn<bool>("throughADialog");
+        QTest::addRow("activation event") << false;
+        QTest::addRow("dialog over the window closed") << true;
+    }
+    void captionSetComesBackAtEveryActivation() {
+        // The question field and a caption changed since the opening are put back; a result
+        // field, which no row names, keeps what the run wrote.
+        QFETCH(bool, throughADialog);
+        SampleWindow window;
+        window.show();
+        window.Init();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.question->setText(QStringLiteral("Poisson"));
+        window.label->setText(QStringLiteral("changed"));
+        window.field->setText(QStringLiteral("12,5"));
+        if (throughADialog) {
+            QDialog dialog(&window);
+            bool deactivated = false;
+            QTimer::singleShot(50, &dialog, [&] {
+                deactivated = !window.isActiveWindow();
+                dialog.accept();
+            });
+            dialog.exec();
+            QVERIFY(deactivated);
+            // Without a window manager nothing gives the window the focus back: do as one.
+            window.activateWindow();
+        } else {
+            QEvent activate(QEvent::WindowActivate);
+            QCoreApplication::sendEvent(&window, &activate);
+        }
+        QTRY_COMPARE(window.question->text(), QStringLiteral("Gauss ou Poisson ?"));
+        QCOMPARE(window.label->text(), QStringLiteral("Moyenne"));
+        QCOMPARE(window.field->text(), QStringLiteral("12,5"));
+        QCOMPARE(window.inits, 1);
     }
 
     void unnamedOrUnreachableControlsAreFound() {
@@ -262,6 +346,158 @@ private slots:
         QVERIFY(!window.isRunning());
     }
 
+    void pressRunsAConnectedHandlerAndRefusesOtherButtons() {
+        SampleWindow window;
+        QVERIFY(window.press(window.start));
+        QCOMPARE(window.runs, 1);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("starts nothing.*Fin"));
+        QVERIFY(!window.press(window.Fin));
+        QVERIFY(window.isVisible() || !window.isReleased());
+        // An error is reported as for a click, and the window goes on.
+        window.body = [] { throw tavrel::FloatError(tavrel::FloatError::Kind::DivisionByZero); };
+        QVERIFY(!window.press(window.start));
+        QCOMPARE(errors_->texts, QStringList{QStringLiteral("Division flottante par zéro")});
+    }
+
+    void pressInTheScriptStopsTheScriptOnAnError() {
+        settings_.setRunMode(QStringLiteral("demo"));
+        SampleWindow window;
+        int pressesDone = 0;
+        window.body = [&window] {
+            if (window.runs == 2)
+                throw tavrel::FloatError(tavrel::FloatError::Kind::IntegerOverflow);
+        };
+        window.script = [&] {
+            for (int i = 0; i < 3; ++i) {
+                window.press(window.start);
+                ++pressesDone;
+            }
+        };
+        ExperimentWindow::openForDemo(&window);
+        QCOMPARE(window.runs, 2);
+        QCOMPARE(pressesDone, 1);
+        QCOMPARE(errors_->texts, QStringList{QStringLiteral("Débordement d'entier")});
+        QVERIFY(!window.isReleased());
+    }
+
+    void aFailingInitIsReportedAndTheWindowStaysUsable_data() {
+        QTest::addColumn<bool>("modal");
+        QTest::addRow("opened from the menu") << true;
+        QTest::addRow("opened by the demonstration") << false;
+    }
+    void aFailingInitIsReportedAndTheWindowStaysUsable() {
+        QFETCH(bool, modal);
+        if (!modal) settings_.setRunMode(QStringLiteral("demo"));
+        QPointer<SampleWindow> window = new SampleWindow;
+        window->initFailure = [] {
+            throw tavrel::FloatError(tavrel::FloatError::Kind::InvalidOperation);
+        };
+        if (modal) {
+            // The window stays open with the state reached; "Menu" still closes it.
+            bool openAfterFailure = false;
+            QTimer::singleShot(0, window, [&openAfterFailure, window] {
+                openAfterFailure = window->isVisible();
+                window->Fin->click();
+            });
+            ExperimentWindow::openModal(window);
+            QVERIFY(openAfterFailure);
+            QVERIFY(window.isNull());
+        } else {
+            ExperimentWindow::openForDemo(window);
+            QVERIFY(window->isVisible() && !window->isReleased());
+            QCOMPARE(window->runs, 0);  // the script was not reached
+            window->Fin->click();
+            QTRY_VERIFY(window.isNull());
+        }
+        QCOMPARE(errors_->texts, QStringList{QStringLiteral("Opération flottante incorrecte")});
+    }
+
+    void menuReleasesAWindowItsFailedScriptLeftOpen() {
+        settings_.setRunMode(QStringLiteral("demo"));
+        QPointer<SampleWindow> window = new SampleWindow;
+        window->script = [] { throw tavrel::FloatError(tavrel::FloatError::Kind::RangeCheck); };
+        ExperimentWindow::openForDemo(window);
+        QVERIFY(window->isVisible() && !window->isReleased());
+        window->Fin->click();
+        QVERIFY(!window.isNull() && !window->isVisible());
+        QTRY_VERIFY(window.isNull());
+    }
+
+    void stopPictureAnswersInTheMiddleOfAPause() {
+        // 99 would mean that the pause ran to its end before the click was seen.
+        QCOMPARE(TestSupport::exitStatusInChild("stop during a pause"), 3);
+    }
+
+    void menuDuringAPauseOfAModalWindowEndsTheHandler() {
+        RealPauses pauses;
+        QPointer<SampleWindow> window = new SampleWindow;
+        bool pauseReturned = false;
+        window->body = [&pauseReturned] {
+            TempoX(30'000);
+            pauseReturned = true;
+        };
+        QTimer::singleShot(0, window, [window] { window->start->click(); });
+        QTimer::singleShot(50, window, [window] { window->Fin->click(); });
+        ExperimentWindow::openModal(window);
+        QVERIFY(!pauseReturned);
+        QVERIFY(window.isNull());
+        QCOMPARE(errors_->texts, QStringList{});
+    }
+
+    void menuDuringAPauseOfTheDemonstrationHidesTheWindowAndTheScriptGoesOn() {
+        RealPauses pauses;
+        settings_.setRunMode(QStringLiteral("demo"));
+        QPointer<SampleWindow> window = new SampleWindow;
+        bool hiddenDuringThePause = false;
+        window->script = [&] {
+            QTimer::singleShot(10, window, [window] { window->Fin->click(); });
+            TempoX(200);
+            hiddenDuringThePause = !window->isVisible();
+            window->press(window->start);
+        };
+        ExperimentWindow::openForDemo(window);
+        QVERIFY(hiddenDuringThePause);
+        QCOMPARE(window->runs, 1);
+        QVERIFY(window->isReleased());
+        QTRY_VERIFY(window.isNull());
+    }
+
+    void aStartClickedDuringAPauseIsRefused_data() {
+        QTest::addColumn<bool>("inTheScript");
+        QTest::addRow("pause of a run") << false;
+        QTest::addRow("pause of the script") << true;
+    }
+    void aStartClickedDuringAPauseIsRefused() {
+        QFETCH(bool, inTheScript);
+        RealPauses pauses;
+        if (inTheScript) settings_.setRunMode(QStringLiteral("demo"));
+        SampleWindow window;
+        window.show();
+        bool pausing = false;
+        bool clickedDuringThePause = false;
+        const auto pause = [&] {
+            QTimer::singleShot(20, &window, [&] {
+                clickedDuringThePause = pausing;
+                window.start->click();
+            });
+            pausing = true;
+            TempoX(300);
+            pausing = false;
+        };
+        if (inTheScript) {
+            window.script = pause;
+            window.Init();
+            QCOMPARE(window.runs, 0);
+        } else {
+            window.body = [&] {
+                if (window.runs == 1) pause();
+            };
+            window.start->click();
+            QCOMPARE(window.runs, 1);
+        }
+        QVERIFY(clickedDuringThePause);
+    }
+
     void menuButtonClosesAModalWindow() {
         QPointer<SampleWindow> window = new SampleWindow;
         QTimer::singleShot(0, window, [window] { window->Fin->click(); });
@@ -319,6 +555,29 @@ private slots:
         QCOMPARE(pauses.steps, (QList<long long>{30, 3}));
     }
 
+    void pumpWithinTenMillisecondsLeavesAPostedEventPending() {
+        // The throttle is what keeps a million-step run fast: a pump right after a pass
+        // must not process events again. A try slower than 5 ms (a loaded machine) says
+        // nothing and is made again.
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            bool delivered = false;
+            QElapsedTimer clock;
+            EventPump::pumpNow();
+            clock.start();
+            QMetaObject::invokeMethod(
+                this, [&delivered] { delivered = true; }, Qt::QueuedConnection);
+            EventPump::pump();
+            const bool quick = clock.elapsed() < 5;
+            const bool pendingAfterPump = !delivered;
+            EventPump::pumpNow();
+            QVERIFY(delivered);
+            if (!quick) continue;
+            QVERIFY(pendingAfterPump);
+            return;
+        }
+        QSKIP("the machine is too loaded to pump twice within 5 ms");
+    }
+
     void pumpDeliversPendingEvents() {
         bool delivered = false;
         QTimer::singleShot(0, this, [&] { delivered = true; });
@@ -334,5 +593,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(WindowMechanismsTest)
+TAVREL_TEST_MAIN(WindowMechanismsTest)
 #include "tst_window_mechanisms.moc"

@@ -316,7 +316,7 @@ void TForm1::Init() {
         RadioGroup1->setItemIndex(3);
         SpinEdit1->setValue(400);
         SpinEdit2->setValue(50);
-        runHandler([this] { ActiviteClick(); });
+        press(Activite);
         TempoX(20000);
         TempoX(20000);
         // A long run at 3 cm, where the histogram is close to the Gauss curve.
@@ -324,7 +324,7 @@ void TForm1::Init() {
         RadioGroup1->setItemIndex(0);
         SpinEdit1->setValue(10000);
         SpinEdit2->setValue(250);
-        runHandler([this] { ActiviteClick(); });
+        press(Activite);
         TempoX(20000);
         TempoX(20000);
     });
