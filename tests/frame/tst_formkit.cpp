@@ -170,8 +170,8 @@ void TestFormKit::greekLetterLabelUnderItsCaptionSet() {
     Accessibility::nameByLabel(letter, alone);
     Accessibility::nameByLabels({letter, square}, squared);
 
-    const CaptionSet set{"FR",
-                         {{"Label10", CaptionProperty::Caption, 0, written.toUtf8().constData()}}};
+    const QByteArray text = written.toUtf8();  // the row points into it
+    const CaptionSet set{"FR", {{"Label10", CaptionProperty::Caption, 0, text.constData()}}};
     QCOMPARE(applyCaptionSet(&window, set), QStringList{});
     QCOMPARE(letter->text(), shown);
     QCOMPARE(letter->symbolText(), written);
