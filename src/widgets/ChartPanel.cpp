@@ -2,6 +2,7 @@
 
 #include <qcustomplot.h>
 
+#include <QEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -73,6 +74,24 @@ QCPRange automaticRange(bool found, QCPRange data, bool logarithmic, bool keepZe
     return QCPRange(lower, data.upper + pad);
 }
 
+/**
+ * The automatic range with the axis' fixed ends put in. When the data lie beyond a fixed end,
+ * the automatic range's extent is kept from that end, so that the axis never turns over.
+ */
+QCPRange withFixedEnds(QCPRange automatic, std::optional<double> min, std::optional<double> max,
+                       bool logarithmic) {
+    QCPRange r = automatic;
+    if (min) r.lower = *min;
+    if (max) r.upper = *max;
+    if (r.upper > r.lower) return r;
+    const double ratio = automatic.upper / automatic.lower;
+    if (min)
+        r.upper = logarithmic ? *min * ratio : *min + automatic.size();
+    else
+        r.lower = logarithmic ? *max / ratio : *max - automatic.size();
+    return r;
+}
+
 }  // namespace
 
 ChartPanel::ChartPanel(QWidget* parent) : QWidget(parent) { buildPlot(); }
@@ -102,7 +121,9 @@ void ChartPanel::buildPlot() {
     plot_->legend->setFont(font());
     plot_->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignRight);
 
-    connect(plot_, &QCustomPlot::beforeReplot, this, &ChartPanel::rescaleAutomaticAxes);
+    connect(plot_, &QCustomPlot::beforeReplot, this, &ChartPanel::updateAxisRanges);
+    connect(plot_, &QCustomPlot::afterLayout, this, &ChartPanel::placeCornerWidgets);
+    plot_->installEventFilter(this);
 }
 
 void ChartPanel::setTitleLines(const QStringList& lines) {
@@ -113,7 +134,7 @@ void ChartPanel::setTitleLines(const QStringList& lines) {
         QFont f = font();
         f.setBold(true);
         title_ = new QCPTextElement(plot_, QString(), f);
-        title_->setTextColor(Qt::black);
+        title_->setTextColor(titleColor_);
         plot_->plotLayout()->addElement(0, 0, title_);
     } else if (!wanted && title_) {
         plot_->plotLayout()->remove(title_);  // deletes the element
@@ -133,6 +154,12 @@ bool ChartPanel::setTitleLine(int n, const QString& text) {
     return true;
 }
 
+void ChartPanel::setTitleColor(const QColor& color) {
+    titleColor_ = color;
+    if (title_) title_->setTextColor(color);
+    queueReplot();
+}
+
 void ChartPanel::setLegendVisible(bool visible) {
     plot_->legend->setVisible(visible);
     queueReplot();
@@ -145,22 +172,35 @@ static QCPAxis* axisOf(QCustomPlot* plot, ChartPanel::Axis axis) {
 }
 
 void ChartPanel::setAxisRange(Axis axis, double min, double max) {
-    (axis == Axis::Bottom ? autoX_ : autoY_) = false;
-    axisOf(plot_, axis)->setRange(min, max);
+    limits(axis) = {min, max};
+    updateAxisRange(axis);
     queueReplot();
 }
 
 void ChartPanel::setAxisAutomatic(Axis axis) {
-    (axis == Axis::Bottom ? autoX_ : autoY_) = true;
+    limits(axis) = {};
     queueReplot();
 }
 
-bool ChartPanel::isAxisAutomatic(Axis axis) const { return axis == Axis::Bottom ? autoX_ : autoY_; }
+void ChartPanel::setAxisMinimum(Axis axis, std::optional<double> min) {
+    limits(axis).min = min;
+    updateAxisRange(axis);
+    queueReplot();
+}
+
+void ChartPanel::setAxisMaximum(Axis axis, std::optional<double> max) {
+    limits(axis).max = max;
+    updateAxisRange(axis);
+    queueReplot();
+}
+
+bool ChartPanel::isAxisAutomatic(Axis axis) const { return !limits(axis).min && !limits(axis).max; }
 
 void ChartPanel::setAxisLogarithmic(Axis axis, bool logarithmic) {
     QCPAxis* a = axisOf(plot_, axis);
     a->setScaleType(logarithmic ? QCPAxis::stLogarithmic : QCPAxis::stLinear);
     installTicker(a);
+    updateAxisRange(axis);
     queueReplot();
 }
 
@@ -172,7 +212,9 @@ void ChartPanel::setAxisMinorTicks(Axis axis, int count) {
 }
 
 void ChartPanel::setAxisVisible(Axis axis, bool visible) {
-    axisOf(plot_, axis)->setVisible(visible);
+    QCPAxis* a = axisOf(plot_, axis);
+    a->setVisible(visible);
+    a->grid()->setVisible(visible);
     queueReplot();
 }
 
@@ -188,39 +230,20 @@ std::pair<double, double> ChartPanel::axisRange(Axis axis) const {
 
 ChartSeries* ChartPanel::addSeries(const QString& name, const SeriesStyle& style) {
     QCPAbstractPlottable* plottable = nullptr;
-    const QColor outline = style.outline.alpha() == 0 ? style.color : style.outline;
     if (style.kind == SeriesKind::Bars) {
         auto* bars = new QCPBars(plot_->xAxis, plot_->yAxis);
         bars->setWidthType(QCPBars::wtPlotCoords);
         bars->setWidth(1.0);  // one bar per class, touching its neighbours
-        bars->setBrush(QBrush(style.color, style.brush));
-        bars->setPen(QPen(outline, style.penWidth));
         plottable = bars;
     } else {
         auto* graph = plot_->addGraph(plot_->xAxis, plot_->yAxis);
-        graph->setPen(QPen(style.color, style.penWidth));
-        graph->setAdaptiveSampling(true);
-        PointShape shape = style.shape;
-        if (style.kind == SeriesKind::Points) {
-            graph->setLineStyle(QCPGraph::lsNone);
-            if (shape == PointShape::None) shape = PointShape::Circle;
-        } else {
-            graph->setLineStyle(QCPGraph::lsLine);
-        }
-        if (style.kind == SeriesKind::Area) {
-            graph->setBrush(QBrush(style.color, style.brush));  // filled down to zero
-            graph->setPen(QPen(outline, style.penWidth));
-        }
-        if (shape != PointShape::None) {
-            static const QCPScatterStyle::ScatterShape shapes[] = {
-                QCPScatterStyle::ssNone,   QCPScatterStyle::ssCircle,   QCPScatterStyle::ssDiamond,
-                QCPScatterStyle::ssSquare, QCPScatterStyle::ssTriangle, QCPScatterStyle::ssCross,
-                QCPScatterStyle::ssPlus};
-            const bool filled = shape != PointShape::Cross && shape != PointShape::Plus;
-            graph->setScatterStyle(QCPScatterStyle(
-                shapes[static_cast<int>(shape)], QPen(filled ? outline : style.color, 1),
-                filled ? QBrush(style.color) : QBrush(), style.pointSize));
-        }
+        graph->setLineStyle(style.kind == SeriesKind::Points ? QCPGraph::lsNone : QCPGraph::lsLine);
+        // A fast line is drawn whole, as one aliased polyline: adaptive sampling would
+        // thin 64000 points to a few per pixel column, and antialiasing a polyline that
+        // long costs far more than it shows.
+        const bool fast = style.kind == SeriesKind::FastLine;
+        graph->setAdaptiveSampling(!fast);
+        if (fast) graph->setAntialiased(false);
         plottable = graph;
     }
     if (style.kind == SeriesKind::Bars || style.kind == SeriesKind::Area) {
@@ -231,6 +254,7 @@ ChartSeries* ChartPanel::addSeries(const QString& name, const SeriesStyle& style
         plottable->setAntialiasedFill(false);
     }
     plottable->setName(style.title);
+    if (!style.inLegend) plottable->removeFromLegend();
     auto* s = new ChartSeries(this, name, style, plottable);
     series_.append(s);
     queueReplot();
@@ -243,6 +267,42 @@ ChartSeries* ChartPanel::series(const QString& name) const {
     return nullptr;
 }
 
+void ChartPanel::setCornerWidget(Qt::Corner corner, QWidget* widget) {
+    QPointer<QWidget>& slot = corners_[corner];
+    if (slot == widget) return;
+    if (slot) slot->hide();
+    slot = widget;
+    if (!widget) return;
+    // A child of the plot is drawn over it and still found from the window by its name.
+    if (widget->parentWidget() != plot_) widget->setParent(plot_);
+    placeCornerWidgets();
+    widget->show();
+}
+
+QWidget* ChartPanel::cornerWidget(Qt::Corner corner) const { return corners_[corner]; }
+
+void ChartPanel::placeCornerWidgets() {
+    constexpr int kMargin = 6;
+    const QRect area = plot_->axisRect()->rect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
+    for (int corner = 0; corner < 4; ++corner) {
+        QWidget* widget = corners_[corner];
+        if (!widget) continue;
+        const QSize size = widget->sizeHint().boundedTo(area.size()).expandedTo(QSize(0, 0));
+        const bool left = corner == Qt::TopLeftCorner || corner == Qt::BottomLeftCorner;
+        const bool top = corner == Qt::TopLeftCorner || corner == Qt::TopRightCorner;
+        const QPoint at(left ? area.left() : area.right() + 1 - size.width(),
+                        top ? area.top() : area.bottom() + 1 - size.height());
+        widget->setGeometry(QRect(at, size));
+    }
+}
+
+bool ChartPanel::eventFilter(QObject* watched, QEvent* event) {
+    // A corner widget whose size hint changed (a caption set, fields shown) asks its parent,
+    // the plot, for a new layout.
+    if (watched == plot_ && event->type() == QEvent::LayoutRequest) placeCornerWidgets();
+    return QWidget::eventFilter(watched, event);
+}
+
 void ChartPanel::clearAll() {
     for (ChartSeries* s : series_) s->clear();
     queueReplot();
@@ -252,47 +312,61 @@ void ChartPanel::queueReplot() { plot_->replot(QCustomPlot::rpQueuedReplot); }
 
 void ChartPanel::replotNow() { plot_->replot(QCustomPlot::rpImmediateRefresh); }
 
-void ChartPanel::rescaleAutomaticAxes() {
-    for (Axis axis : {Axis::Bottom, Axis::Left}) {
-        if (!isAxisAutomatic(axis)) continue;
-        QCPAxis* a = axisOf(plot_, axis);
-        const bool log = a->scaleType() == QCPAxis::stLogarithmic;
-        const QCP::SignDomain domain = log ? QCP::sdPositive : QCP::sdBoth;
-        bool any = false;
-        bool keepZero = false;
-        QCPRange total;
-        for (ChartSeries* s : series_) {
-            QCPAbstractPlottable* p = s->plottable();
-            if (!p->visible() || s->count() == 0) continue;
-            bool found = false;
-            QCPRange r;
-            if (auto* bars = qobject_cast<QCPBars*>(p); bars && axis == Axis::Bottom) {
-                // QCPBars widens its key range through pixel coordinates, which are wrong
-                // before the first layout (a chart printed without ever being shown).
-                const QCPRange keys = bars->data()->keyRange(found, domain);
-                r = QCPRange(keys.lower - bars->width() / 2, keys.upper + bars->width() / 2);
-                if (log && r.lower <= 0) r.lower = keys.lower;
-            } else {
-                r = axis == Axis::Bottom ? p->getKeyRange(found, domain)
-                                         : p->getValueRange(found, domain);
-            }
-            if (!found) continue;
-            total =
-                any ? QCPRange(std::min(total.lower, r.lower), std::max(total.upper, r.upper)) : r;
-            any = true;
-            const SeriesKind kind = s->style().kind;
-            if (axis == Axis::Left && (kind == SeriesKind::Bars || kind == SeriesKind::Area)) {
-                keepZero = true;
-                if (!log) total.expand(0.0);  // filled to the zero line
-            }
-        }
-        a->setRange(automaticRange(any, total, log, keepZero));
+void ChartPanel::updateAxisRanges() {
+    for (Axis axis : {Axis::Bottom, Axis::Left}) updateAxisRange(axis);
+}
+
+void ChartPanel::updateAxisRange(Axis axis) {
+    QCPAxis* a = axisOf(plot_, axis);
+    const bool log = a->scaleType() == QCPAxis::stLogarithmic;
+    AxisLimits fixed = limits(axis);
+    if (log) {
+        if (fixed.min && *fixed.min <= 0) fixed.min.reset();
+        if (fixed.max && *fixed.max <= 0) fixed.max.reset();
     }
+    if (fixed.min && fixed.max) {
+        a->setRange(*fixed.min, *fixed.max);
+        return;
+    }
+    const QCP::SignDomain domain = log ? QCP::sdPositive : QCP::sdBoth;
+    bool any = false;
+    bool keepZero = false;
+    QCPRange total;
+    for (ChartSeries* s : series_) {
+        QCPAbstractPlottable* p = s->plottable();
+        if (!p->visible() || s->count() == 0) continue;
+        bool found = false;
+        QCPRange r;
+        if (auto* bars = qobject_cast<QCPBars*>(p); bars && axis == Axis::Bottom) {
+            // QCPBars widens its key range through pixel coordinates, which are wrong
+            // before the first layout (a chart printed without ever being shown).
+            const QCPRange keys = bars->data()->keyRange(found, domain);
+            r = QCPRange(keys.lower - bars->width() / 2, keys.upper + bars->width() / 2);
+            if (log && r.lower <= 0) r.lower = keys.lower;
+        } else if (bars) {
+            // QCPBars always counts its zero base line in, which a logarithmic axis cannot
+            // show; the zero line of linear axes is added below.
+            r = bars->data()->valueRange(found, domain);
+        } else {
+            r = axis == Axis::Bottom ? p->getKeyRange(found, domain)
+                                     : p->getValueRange(found, domain);
+        }
+        if (!found) continue;
+        total = any ? QCPRange(std::min(total.lower, r.lower), std::max(total.upper, r.upper)) : r;
+        any = true;
+        const SeriesKind kind = s->style().kind;
+        if (axis == Axis::Left && (kind == SeriesKind::Bars || kind == SeriesKind::Area)) {
+            keepZero = true;
+            if (!log) total.expand(0.0);  // filled to the zero line
+        }
+    }
+    a->setRange(
+        withFixedEnds(automaticRange(any, total, log, keepZero), fixed.min, fixed.max, log));
 }
 
 void ChartPanel::render(QPainter* painter, const QRect& target) {
     if (!painter || !painter->isActive() || target.width() <= 0 || target.height() <= 0) return;
-    rescaleAutomaticAxes();
+    updateAxisRanges();
     // Lay the chart out as it would be on the screen at the target's physical size, then
     // draw it at the target device's resolution, so that fonts keep their proportions on a
     // 300-dpi page as on a 96-dpi image.
@@ -304,6 +378,9 @@ void ChartPanel::render(QPainter* painter, const QRect& target) {
     const int w = std::max(1, static_cast<int>(std::lround(target.width() / scale)));
     const int h = std::max(1, static_cast<int>(std::lround(target.height() / scale)));
     const QPixmap picture = plot_->toPixmap(w, h, scale);
+    // toPixmap leaves the plot laid out for the picture: lay it out for the screen again,
+    // where the corner widgets are placed and pixel coordinates are read.
+    plot_->replot(QCustomPlot::rpQueuedRefresh);
     painter->save();
     painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter->drawPixmap(target, picture);
