@@ -4,9 +4,11 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -92,6 +94,71 @@ QCPRange withFixedEnds(QCPRange automatic, std::optional<double> min, std::optio
     return r;
 }
 
+/** The pixels whose centres lie inside a rectangle: what an aliased fill of it covers. */
+QRect pixelsInside(const QRectF& r) {
+    const auto edge = [](double v) { return static_cast<int>(std::ceil(v - 0.5)); };
+    return QRect(QPoint(edge(r.left()), edge(r.top())),
+                 QPoint(edge(r.right()) - 1, edge(r.bottom()) - 1));
+}
+
+/** The union of rectangles, merged pairwise so that a thousand bars stay cheap. */
+QRegion unionOf(const QVector<QRect>& rects) {
+    std::vector<QRegion> level(rects.begin(), rects.end());
+    while (level.size() > 1) {
+        std::vector<QRegion> next;
+        next.reserve(level.size() / 2 + 1);
+        for (std::size_t i = 0; i + 1 < level.size(); i += 2)
+            next.push_back(level[i] | level[i + 1]);
+        if (level.size() % 2) next.push_back(level.back());
+        level.swap(next);
+    }
+    return level.empty() ? QRegion() : level.front();
+}
+
+/**
+ * Bars drawn as one fill of all of them, then their outlines. QCustomPlot fills bar by bar,
+ * and Qt spreads each fill of a patterned brush taller than about a hundred rows over its
+ * drawing threads: waking them once per bar was most of the cost of a real-time redraw.
+ * The pixels are those of the bar-by-bar drawing; scaled painters (printing, high-density
+ * screens) keep QCustomPlot's own drawing, whose edges fall between device pixels.
+ */
+class HistogramBars : public QCPBars {
+public:
+    using QCPBars::QCPBars;
+
+protected:
+    void draw(QCPPainter* painter) override {
+        if (mDataContainer->isEmpty()) return;
+        if (antialiasedFill() || painter->deviceTransform().type() > QTransform::TxTranslate) {
+            QCPBars::draw(painter);
+            return;
+        }
+        QCPBarsDataContainer::const_iterator begin, end;
+        getVisibleDataBounds(begin, end);
+        QVector<QRectF> bars;
+        QVector<QRect> filled;
+        bars.reserve(end - begin);
+        filled.reserve(end - begin);
+        for (auto it = begin; it != end; ++it) {
+            bars.append(getBarRect(it->key, it->value));
+            filled.append(pixelsInside(bars.back()));
+        }
+        applyDefaultAntialiasingHint(painter);
+        if (mBrush.style() != Qt::NoBrush) {
+            const QRegion region = unionOf(filled);
+            painter->save();
+            painter->setClipRegion(region, Qt::IntersectClip);
+            painter->fillRect(region.boundingRect(), mBrush);
+            painter->restore();
+        }
+        if (mPen.style() != Qt::NoPen) {
+            painter->setPen(mPen);
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRects(bars);
+        }
+    }
+};
+
 }  // namespace
 
 ChartPanel::ChartPanel(QWidget* parent) : QWidget(parent) { buildPlot(); }
@@ -107,6 +174,12 @@ void ChartPanel::buildPlot() {
     plot_->axisRect()->setBackground(Qt::white);
     plot_->setNoAntialiasingOnDrag(true);
     plot_->setAntialiasedElements(QCP::aeScatters | QCP::aeLegend | QCP::aeLegendItems);
+    // Nothing is drawn on the overlay layer (no selection rectangle without interactions):
+    // keeping it in the main paint buffer saves clearing and compositing a second
+    // window-sized buffer at every replot. The plot paints its whole rectangle (white
+    // background), so Qt need not paint the widgets beneath it first.
+    plot_->layer(QStringLiteral("overlay"))->setMode(QCPLayer::lmLogical);
+    plot_->setAttribute(Qt::WA_OpaquePaintEvent);
     for (QCPAxis* axis : {plot_->xAxis, plot_->yAxis}) {
         axis->setProperty(kMinorProperty, -1);
         installTicker(axis);
@@ -231,7 +304,7 @@ std::pair<double, double> ChartPanel::axisRange(Axis axis) const {
 ChartSeries* ChartPanel::addSeries(const QString& name, const SeriesStyle& style) {
     QCPAbstractPlottable* plottable = nullptr;
     if (style.kind == SeriesKind::Bars) {
-        auto* bars = new QCPBars(plot_->xAxis, plot_->yAxis);
+        auto* bars = new HistogramBars(plot_->xAxis, plot_->yAxis);
         bars->setWidthType(QCPBars::wtPlotCoords);
         bars->setWidth(1.0);  // one bar per class, touching its neighbours
         plottable = bars;

@@ -26,6 +26,8 @@ private slots:
     void manyPointsCostOneFillAndOneReplot_data();
     void manyPointsCostOneFillAndOneReplot();
     void errorBarIsAVerticalSegmentInTheSeriesColour();
+    void barsLookAsQCustomPlotDrawsThem_data();
+    void barsLookAsQCustomPlotDrawsThem();
     void titleLinesNameTheChart();
     void automaticAxesFollowTheDataAtEachReplot();
     void fixedAxisStaysPut();
@@ -261,6 +263,60 @@ void TestChartPanel::errorBarIsAVerticalSegmentInTheSeriesColour() {
     QVERIFY(image.pixelColor(x, top - 4) != yellow);
     QVERIFY(image.pixelColor(x, bottom + 4) != yellow);
     QVERIFY(image.pixelColor(x + 4, (top + bottom) / 2) != yellow);
+}
+
+void TestChartPanel::barsLookAsQCustomPlotDrawsThem_data() {
+    QTest::addColumn<int>("brush");
+    QTest::addColumn<QColor>("outline");
+    QTest::addColumn<double>("shift");
+    QTest::addColumn<QRectF>("axes");  // x from left to right, y from top to bottom
+
+    QTest::addRow("hatched, outline of the fill's colour")
+        << int(Qt::HorPattern) << QColor(Qt::red) << 0.0 << QRectF(-1.3, 0, 43, 37.3);
+    QTest::addRow("solid, blue outline")
+        << int(Qt::SolidPattern) << QColor(Qt::blue) << 0.0 << QRectF(-1.3, 0, 43, 37.3);
+    QTest::addRow("negative values")
+        << int(Qt::HorPattern) << QColor(Qt::red) << -12.0 << QRectF(-1.3, -13.1, 43, 36.8);
+    QTest::addRow("cut by fixed axes")
+        << int(Qt::DiagCrossPattern) << QColor(Qt::red) << 0.0 << QRectF(5.2, 2.5, 25.4, 15);
+}
+
+void TestChartPanel::barsLookAsQCustomPlotDrawsThem() {
+    QFETCH(int, brush);
+    QFETCH(QColor, outline);
+    QFETCH(double, shift);
+    QFETCH(QRectF, axes);
+    // Odd sizes and ranges put the bar edges between pixels.
+    const auto draw = [&](bool reference) {
+        ChartPanel chart;
+        chart.resize(523, 377);
+        chart.show();
+        chart.setLegendVisible(false);
+        chart.setAxisRange(ChartPanel::Axis::Bottom, axes.left(), axes.right());
+        chart.setAxisRange(ChartPanel::Axis::Left, axes.top(), axes.bottom());
+        SeriesStyle look = style(SeriesKind::Bars, "Mesures");
+        look.brush = static_cast<Qt::BrushStyle>(brush);
+        look.outline = outline;
+        ChartSeries* s = chart.addSeries("Series1", look);
+        for (int k = 0; k < 41; ++k) s->addXY(k, (k * 37) % 23 + (k % 5) * 3 + shift);
+        if (reference) {
+            // The same bars drawn by QCustomPlot itself, bar by bar.
+            auto* chartBars = qobject_cast<QCPBars*>(s->plottable());
+            auto* plain = new QCPBars(chart.plot()->xAxis, chart.plot()->yAxis);
+            plain->setWidthType(chartBars->widthType());
+            plain->setWidth(chartBars->width());
+            plain->setPen(chartBars->pen());
+            plain->setBrush(chartBars->brush());
+            plain->setAntialiased(false);
+            plain->setAntialiasedFill(false);
+            plain->data()->set(*chartBars->data());
+            chartBars->setVisible(false);
+        }
+        chart.replotNow();
+        if (chart.plot()->size() != chart.size()) qFatal("the plot was not laid out");
+        return chart.plot()->grab().toImage();
+    };
+    QCOMPARE(draw(false), draw(true));
 }
 
 void TestChartPanel::titleLinesNameTheChart() {
