@@ -159,6 +159,38 @@ protected:
     }
 };
 
+/**
+ * A graph whose wide solid line is drawn as separate segments, in one call. Qt strokes a
+ * polyline wider than a pixel as a single outline, and the self-overlaps of a jagged
+ * curve of 64000 points made that cost seconds; segments cost tens of milliseconds and,
+ * aliased, look the same. Thin lines (QCustomPlot draws them cosmetic) and dashed ones,
+ * whose pattern must run on from segment to segment, keep the polyline.
+ */
+class FastLineGraph : public QCPGraph {
+public:
+    using QCPGraph::QCPGraph;
+
+protected:
+    void drawLinePlot(QCPPainter* painter, const QVector<QPointF>& lines) const override {
+        const QPen& pen = painter->pen();
+        if (pen.style() != Qt::SolidLine || pen.widthF() <= 1.0) {
+            QCPGraph::drawLinePlot(painter, lines);
+            return;
+        }
+        if (pen.color().alpha() == 0) return;
+        const auto valid = [](const QPointF& p) {
+            return std::isfinite(p.x()) && std::isfinite(p.y());
+        };
+        QVector<QLineF> segments;
+        segments.reserve(lines.size());
+        for (qsizetype i = 1; i < lines.size(); ++i)
+            if (valid(lines[i - 1]) && valid(lines[i]))
+                segments.append(QLineF(lines[i - 1], lines[i]));
+        applyDefaultAntialiasingHint(painter);
+        painter->drawLines(segments);
+    }
+};
+
 }  // namespace
 
 ChartPanel::ChartPanel(QWidget* parent) : QWidget(parent) { buildPlot(); }
@@ -309,12 +341,13 @@ ChartSeries* ChartPanel::addSeries(const QString& name, const SeriesStyle& style
         bars->setWidth(1.0);  // one bar per class, touching its neighbours
         plottable = bars;
     } else {
-        auto* graph = plot_->addGraph(plot_->xAxis, plot_->yAxis);
-        graph->setLineStyle(style.kind == SeriesKind::Points ? QCPGraph::lsNone : QCPGraph::lsLine);
-        // A fast line is drawn whole, as one aliased polyline: adaptive sampling would
-        // thin 64000 points to a few per pixel column, and antialiasing a polyline that
-        // long costs far more than it shows.
+        // A fast line is drawn whole and aliased: adaptive sampling would thin 64000 points
+        // to a few per pixel column, and antialiasing a line that long costs far more than
+        // it shows.
         const bool fast = style.kind == SeriesKind::FastLine;
+        auto* graph = fast ? new FastLineGraph(plot_->xAxis, plot_->yAxis)
+                           : plot_->addGraph(plot_->xAxis, plot_->yAxis);
+        graph->setLineStyle(style.kind == SeriesKind::Points ? QCPGraph::lsNone : QCPGraph::lsLine);
         graph->setAdaptiveSampling(!fast);
         if (fast) graph->setAntialiased(false);
         plottable = graph;

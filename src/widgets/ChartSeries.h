@@ -15,7 +15,7 @@ enum class SeriesKind {
     Area,      ///< a line filled down to zero
     Points,    ///< markers only
     Line,      ///< a line through the points, with optional markers
-    FastLine,  ///< one aliased polyline through every point, however many: for long curves
+    FastLine,  ///< an aliased line through every point, however many: for long curves
 };
 
 /** Marker of a point series. */
