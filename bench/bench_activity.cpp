@@ -12,9 +12,12 @@
 
 #include <qcustomplot.h>
 #include <QApplication>
+#include <QEvent>
 #include <QPushButton>
 
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 namespace {
 
@@ -23,6 +26,21 @@ public:
     void onMeasurement(std::int32_t, std::int32_t, tavrel::Real) override {}
     void onRealTimeTrace(std::int32_t) override {}
     void yield() override {}
+};
+
+/** Counts the paint events of a widget. */
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(int& paints) : paints_(paints) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints_;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    int& paints_;
 };
 
 void setUp(TForm1& window, int n, int duration, int distance) {
@@ -105,6 +123,59 @@ BENCHMARK(BM_RealTimeRedraw)
     ->ArgsProduct({{250, 100000}, {0, 1}})
     ->ArgNames({"D", "replot"})
     ->Unit(benchmark::kMicrosecond);
+
+/**
+ * A real-time redraw as the run does it, at D = 50 ms and 3 cm (mean 16, about 30 classes):
+ * the histogram re-added, then the queued replot and the paint of the plot that the next
+ * pass of the event pump brings, at the window sizes of a laptop and of the smallest
+ * screen. `share` is the redraw's part of the 10 × D pause that precedes it.
+ */
+void BM_RealTimeRedrawShare(benchmark::State& state) {
+    Pauses::setStepDuration(std::chrono::nanoseconds(0));
+    constexpr int kDurationMs = 50;
+    TForm1 window;
+    window.resize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    window.show();
+    window.Init();
+    setUp(window, 2000, kDurationMs, 0);
+    window.Activite->click();
+    for (ChartSeries* series : {window.Series5, window.Series3, window.Series2}) series->clear();
+    QCoreApplication::processEvents();
+    QCustomPlot* plot = window.Chart1->plot();
+    int paints = 0;
+    PaintCounter counter(paints);
+    plot->installEventFilter(&counter);
+    const auto redraw = [&] {
+        const int before = paints;
+        window.TraceTempsReel();
+        // The replot is queued and the paint follows it; a pass or two of events brings both.
+        for (int pass = 0; pass < 10 && paints == before; ++pass) QCoreApplication::processEvents();
+    };
+    redraw();
+    if (paints == 0) state.SkipWithError("the plot was never painted");
+    std::chrono::nanoseconds spent{0};
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        redraw();
+        spent += std::chrono::steady_clock::now() - start;
+    }
+    const double redrawMs = std::chrono::duration<double, std::milli>(spent).count() /
+                            static_cast<double>(state.iterations());
+    const double pauseMs =
+        10.0 * kDurationMs *
+        std::chrono::duration<double, std::milli>(std::chrono::microseconds(67)).count();
+    state.counters["classes"] = window.Series1->count();
+    state.counters["plot_w"] = plot->width();
+    state.counters["plot_h"] = plot->height();
+    state.counters["redraw_ms"] = redrawMs;
+    state.counters["pause_ms"] = pauseMs;
+    state.counters["share"] = redrawMs / pauseMs;
+}
+BENCHMARK(BM_RealTimeRedrawShare)
+    ->Args({1280, 800})
+    ->Args({1024, 768})
+    ->ArgNames({"w", "h"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,10 +2,13 @@
 
 #include <qcustomplot.h>
 
+#include <QEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -73,6 +76,121 @@ QCPRange automaticRange(bool found, QCPRange data, bool logarithmic, bool keepZe
     return QCPRange(lower, data.upper + pad);
 }
 
+/**
+ * The automatic range with the axis' fixed ends put in. When the data lie beyond a fixed end,
+ * the automatic range's extent is kept from that end, so that the axis never turns over.
+ */
+QCPRange withFixedEnds(QCPRange automatic, std::optional<double> min, std::optional<double> max,
+                       bool logarithmic) {
+    QCPRange r = automatic;
+    if (min) r.lower = *min;
+    if (max) r.upper = *max;
+    if (r.upper > r.lower) return r;
+    const double ratio = automatic.upper / automatic.lower;
+    if (min)
+        r.upper = logarithmic ? *min * ratio : *min + automatic.size();
+    else
+        r.lower = logarithmic ? *max / ratio : *max - automatic.size();
+    return r;
+}
+
+/** The pixels whose centres lie inside a rectangle: what an aliased fill of it covers. */
+QRect pixelsInside(const QRectF& r) {
+    const auto edge = [](double v) { return static_cast<int>(std::ceil(v - 0.5)); };
+    return QRect(QPoint(edge(r.left()), edge(r.top())),
+                 QPoint(edge(r.right()) - 1, edge(r.bottom()) - 1));
+}
+
+/** The union of rectangles, merged pairwise so that a thousand bars stay cheap. */
+QRegion unionOf(const QVector<QRect>& rects) {
+    std::vector<QRegion> level(rects.begin(), rects.end());
+    while (level.size() > 1) {
+        std::vector<QRegion> next;
+        next.reserve(level.size() / 2 + 1);
+        for (std::size_t i = 0; i + 1 < level.size(); i += 2)
+            next.push_back(level[i] | level[i + 1]);
+        if (level.size() % 2) next.push_back(level.back());
+        level.swap(next);
+    }
+    return level.empty() ? QRegion() : level.front();
+}
+
+/**
+ * Bars drawn as one fill of all of them, then their outlines. QCustomPlot fills bar by bar,
+ * and Qt spreads each fill of a patterned brush taller than about a hundred rows over its
+ * drawing threads: waking them once per bar was most of the cost of a real-time redraw.
+ * The pixels are those of the bar-by-bar drawing; scaled painters (printing, high-density
+ * screens) keep QCustomPlot's own drawing, whose edges fall between device pixels.
+ */
+class HistogramBars : public QCPBars {
+public:
+    using QCPBars::QCPBars;
+
+protected:
+    void draw(QCPPainter* painter) override {
+        if (mDataContainer->isEmpty()) return;
+        if (antialiasedFill() || painter->deviceTransform().type() > QTransform::TxTranslate) {
+            QCPBars::draw(painter);
+            return;
+        }
+        QCPBarsDataContainer::const_iterator begin, end;
+        getVisibleDataBounds(begin, end);
+        QVector<QRectF> bars;
+        QVector<QRect> filled;
+        bars.reserve(end - begin);
+        filled.reserve(end - begin);
+        for (auto it = begin; it != end; ++it) {
+            bars.append(getBarRect(it->key, it->value));
+            filled.append(pixelsInside(bars.back()));
+        }
+        applyDefaultAntialiasingHint(painter);
+        if (mBrush.style() != Qt::NoBrush) {
+            const QRegion region = unionOf(filled);
+            painter->save();
+            painter->setClipRegion(region, Qt::IntersectClip);
+            painter->fillRect(region.boundingRect(), mBrush);
+            painter->restore();
+        }
+        if (mPen.style() != Qt::NoPen) {
+            painter->setPen(mPen);
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRects(bars);
+        }
+    }
+};
+
+/**
+ * A graph whose wide solid line is drawn as separate segments, in one call. Qt strokes a
+ * polyline wider than a pixel as a single outline, and the self-overlaps of a jagged
+ * curve of 64000 points made that cost seconds; segments cost tens of milliseconds and,
+ * aliased, look the same. Thin lines (QCustomPlot draws them cosmetic) and dashed ones,
+ * whose pattern must run on from segment to segment, keep the polyline.
+ */
+class FastLineGraph : public QCPGraph {
+public:
+    using QCPGraph::QCPGraph;
+
+protected:
+    void drawLinePlot(QCPPainter* painter, const QVector<QPointF>& lines) const override {
+        const QPen& pen = painter->pen();
+        if (pen.style() != Qt::SolidLine || pen.widthF() <= 1.0) {
+            QCPGraph::drawLinePlot(painter, lines);
+            return;
+        }
+        if (pen.color().alpha() == 0) return;
+        const auto valid = [](const QPointF& p) {
+            return std::isfinite(p.x()) && std::isfinite(p.y());
+        };
+        QVector<QLineF> segments;
+        segments.reserve(lines.size());
+        for (qsizetype i = 1; i < lines.size(); ++i)
+            if (valid(lines[i - 1]) && valid(lines[i]))
+                segments.append(QLineF(lines[i - 1], lines[i]));
+        applyDefaultAntialiasingHint(painter);
+        painter->drawLines(segments);
+    }
+};
+
 }  // namespace
 
 ChartPanel::ChartPanel(QWidget* parent) : QWidget(parent) { buildPlot(); }
@@ -88,6 +206,12 @@ void ChartPanel::buildPlot() {
     plot_->axisRect()->setBackground(Qt::white);
     plot_->setNoAntialiasingOnDrag(true);
     plot_->setAntialiasedElements(QCP::aeScatters | QCP::aeLegend | QCP::aeLegendItems);
+    // Nothing is drawn on the overlay layer (no selection rectangle without interactions):
+    // keeping it in the main paint buffer saves clearing and compositing a second
+    // window-sized buffer at every replot. The plot paints its whole rectangle (white
+    // background), so Qt need not paint the widgets beneath it first.
+    plot_->layer(QStringLiteral("overlay"))->setMode(QCPLayer::lmLogical);
+    plot_->setAttribute(Qt::WA_OpaquePaintEvent);
     for (QCPAxis* axis : {plot_->xAxis, plot_->yAxis}) {
         axis->setProperty(kMinorProperty, -1);
         installTicker(axis);
@@ -102,7 +226,9 @@ void ChartPanel::buildPlot() {
     plot_->legend->setFont(font());
     plot_->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignRight);
 
-    connect(plot_, &QCustomPlot::beforeReplot, this, &ChartPanel::rescaleAutomaticAxes);
+    connect(plot_, &QCustomPlot::beforeReplot, this, &ChartPanel::updateAxisRanges);
+    connect(plot_, &QCustomPlot::afterLayout, this, &ChartPanel::placeCornerWidgets);
+    plot_->installEventFilter(this);
 }
 
 void ChartPanel::setTitleLines(const QStringList& lines) {
@@ -113,7 +239,7 @@ void ChartPanel::setTitleLines(const QStringList& lines) {
         QFont f = font();
         f.setBold(true);
         title_ = new QCPTextElement(plot_, QString(), f);
-        title_->setTextColor(Qt::black);
+        title_->setTextColor(titleColor_);
         plot_->plotLayout()->addElement(0, 0, title_);
     } else if (!wanted && title_) {
         plot_->plotLayout()->remove(title_);  // deletes the element
@@ -133,6 +259,12 @@ bool ChartPanel::setTitleLine(int n, const QString& text) {
     return true;
 }
 
+void ChartPanel::setTitleColor(const QColor& color) {
+    titleColor_ = color;
+    if (title_) title_->setTextColor(color);
+    queueReplot();
+}
+
 void ChartPanel::setLegendVisible(bool visible) {
     plot_->legend->setVisible(visible);
     queueReplot();
@@ -145,22 +277,35 @@ static QCPAxis* axisOf(QCustomPlot* plot, ChartPanel::Axis axis) {
 }
 
 void ChartPanel::setAxisRange(Axis axis, double min, double max) {
-    (axis == Axis::Bottom ? autoX_ : autoY_) = false;
-    axisOf(plot_, axis)->setRange(min, max);
+    limits(axis) = {min, max};
+    updateAxisRange(axis);
     queueReplot();
 }
 
 void ChartPanel::setAxisAutomatic(Axis axis) {
-    (axis == Axis::Bottom ? autoX_ : autoY_) = true;
+    limits(axis) = {};
     queueReplot();
 }
 
-bool ChartPanel::isAxisAutomatic(Axis axis) const { return axis == Axis::Bottom ? autoX_ : autoY_; }
+void ChartPanel::setAxisMinimum(Axis axis, std::optional<double> min) {
+    limits(axis).min = min;
+    updateAxisRange(axis);
+    queueReplot();
+}
+
+void ChartPanel::setAxisMaximum(Axis axis, std::optional<double> max) {
+    limits(axis).max = max;
+    updateAxisRange(axis);
+    queueReplot();
+}
+
+bool ChartPanel::isAxisAutomatic(Axis axis) const { return !limits(axis).min && !limits(axis).max; }
 
 void ChartPanel::setAxisLogarithmic(Axis axis, bool logarithmic) {
     QCPAxis* a = axisOf(plot_, axis);
     a->setScaleType(logarithmic ? QCPAxis::stLogarithmic : QCPAxis::stLinear);
     installTicker(a);
+    updateAxisRange(axis);
     queueReplot();
 }
 
@@ -172,7 +317,9 @@ void ChartPanel::setAxisMinorTicks(Axis axis, int count) {
 }
 
 void ChartPanel::setAxisVisible(Axis axis, bool visible) {
-    axisOf(plot_, axis)->setVisible(visible);
+    QCPAxis* a = axisOf(plot_, axis);
+    a->setVisible(visible);
+    a->grid()->setVisible(visible);
     queueReplot();
 }
 
@@ -188,39 +335,21 @@ std::pair<double, double> ChartPanel::axisRange(Axis axis) const {
 
 ChartSeries* ChartPanel::addSeries(const QString& name, const SeriesStyle& style) {
     QCPAbstractPlottable* plottable = nullptr;
-    const QColor outline = style.outline.alpha() == 0 ? style.color : style.outline;
     if (style.kind == SeriesKind::Bars) {
-        auto* bars = new QCPBars(plot_->xAxis, plot_->yAxis);
+        auto* bars = new HistogramBars(plot_->xAxis, plot_->yAxis);
         bars->setWidthType(QCPBars::wtPlotCoords);
         bars->setWidth(1.0);  // one bar per class, touching its neighbours
-        bars->setBrush(QBrush(style.color, style.brush));
-        bars->setPen(QPen(outline, style.penWidth));
         plottable = bars;
     } else {
-        auto* graph = plot_->addGraph(plot_->xAxis, plot_->yAxis);
-        graph->setPen(QPen(style.color, style.penWidth));
-        graph->setAdaptiveSampling(true);
-        PointShape shape = style.shape;
-        if (style.kind == SeriesKind::Points) {
-            graph->setLineStyle(QCPGraph::lsNone);
-            if (shape == PointShape::None) shape = PointShape::Circle;
-        } else {
-            graph->setLineStyle(QCPGraph::lsLine);
-        }
-        if (style.kind == SeriesKind::Area) {
-            graph->setBrush(QBrush(style.color, style.brush));  // filled down to zero
-            graph->setPen(QPen(outline, style.penWidth));
-        }
-        if (shape != PointShape::None) {
-            static const QCPScatterStyle::ScatterShape shapes[] = {
-                QCPScatterStyle::ssNone,   QCPScatterStyle::ssCircle,   QCPScatterStyle::ssDiamond,
-                QCPScatterStyle::ssSquare, QCPScatterStyle::ssTriangle, QCPScatterStyle::ssCross,
-                QCPScatterStyle::ssPlus};
-            const bool filled = shape != PointShape::Cross && shape != PointShape::Plus;
-            graph->setScatterStyle(QCPScatterStyle(
-                shapes[static_cast<int>(shape)], QPen(filled ? outline : style.color, 1),
-                filled ? QBrush(style.color) : QBrush(), style.pointSize));
-        }
+        // A fast line is drawn whole and aliased: adaptive sampling would thin 64000 points
+        // to a few per pixel column, and antialiasing a line that long costs far more than
+        // it shows.
+        const bool fast = style.kind == SeriesKind::FastLine;
+        auto* graph = fast ? new FastLineGraph(plot_->xAxis, plot_->yAxis)
+                           : plot_->addGraph(plot_->xAxis, plot_->yAxis);
+        graph->setLineStyle(style.kind == SeriesKind::Points ? QCPGraph::lsNone : QCPGraph::lsLine);
+        graph->setAdaptiveSampling(!fast);
+        if (fast) graph->setAntialiased(false);
         plottable = graph;
     }
     if (style.kind == SeriesKind::Bars || style.kind == SeriesKind::Area) {
@@ -231,6 +360,7 @@ ChartSeries* ChartPanel::addSeries(const QString& name, const SeriesStyle& style
         plottable->setAntialiasedFill(false);
     }
     plottable->setName(style.title);
+    if (!style.inLegend) plottable->removeFromLegend();
     auto* s = new ChartSeries(this, name, style, plottable);
     series_.append(s);
     queueReplot();
@@ -243,6 +373,42 @@ ChartSeries* ChartPanel::series(const QString& name) const {
     return nullptr;
 }
 
+void ChartPanel::setCornerWidget(Qt::Corner corner, QWidget* widget) {
+    QPointer<QWidget>& slot = corners_[corner];
+    if (slot == widget) return;
+    if (slot) slot->hide();
+    slot = widget;
+    if (!widget) return;
+    // A child of the plot is drawn over it and still found from the window by its name.
+    if (widget->parentWidget() != plot_) widget->setParent(plot_);
+    placeCornerWidgets();
+    widget->show();
+}
+
+QWidget* ChartPanel::cornerWidget(Qt::Corner corner) const { return corners_[corner]; }
+
+void ChartPanel::placeCornerWidgets() {
+    constexpr int kMargin = 6;
+    const QRect area = plot_->axisRect()->rect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
+    for (int corner = 0; corner < 4; ++corner) {
+        QWidget* widget = corners_[corner];
+        if (!widget) continue;
+        const QSize size = widget->sizeHint().boundedTo(area.size()).expandedTo(QSize(0, 0));
+        const bool left = corner == Qt::TopLeftCorner || corner == Qt::BottomLeftCorner;
+        const bool top = corner == Qt::TopLeftCorner || corner == Qt::TopRightCorner;
+        const QPoint at(left ? area.left() : area.right() + 1 - size.width(),
+                        top ? area.top() : area.bottom() + 1 - size.height());
+        widget->setGeometry(QRect(at, size));
+    }
+}
+
+bool ChartPanel::eventFilter(QObject* watched, QEvent* event) {
+    // A corner widget whose size hint changed (a caption set, fields shown) asks its parent,
+    // the plot, for a new layout.
+    if (watched == plot_ && event->type() == QEvent::LayoutRequest) placeCornerWidgets();
+    return QWidget::eventFilter(watched, event);
+}
+
 void ChartPanel::clearAll() {
     for (ChartSeries* s : series_) s->clear();
     queueReplot();
@@ -252,47 +418,61 @@ void ChartPanel::queueReplot() { plot_->replot(QCustomPlot::rpQueuedReplot); }
 
 void ChartPanel::replotNow() { plot_->replot(QCustomPlot::rpImmediateRefresh); }
 
-void ChartPanel::rescaleAutomaticAxes() {
-    for (Axis axis : {Axis::Bottom, Axis::Left}) {
-        if (!isAxisAutomatic(axis)) continue;
-        QCPAxis* a = axisOf(plot_, axis);
-        const bool log = a->scaleType() == QCPAxis::stLogarithmic;
-        const QCP::SignDomain domain = log ? QCP::sdPositive : QCP::sdBoth;
-        bool any = false;
-        bool keepZero = false;
-        QCPRange total;
-        for (ChartSeries* s : series_) {
-            QCPAbstractPlottable* p = s->plottable();
-            if (!p->visible() || s->count() == 0) continue;
-            bool found = false;
-            QCPRange r;
-            if (auto* bars = qobject_cast<QCPBars*>(p); bars && axis == Axis::Bottom) {
-                // QCPBars widens its key range through pixel coordinates, which are wrong
-                // before the first layout (a chart printed without ever being shown).
-                const QCPRange keys = bars->data()->keyRange(found, domain);
-                r = QCPRange(keys.lower - bars->width() / 2, keys.upper + bars->width() / 2);
-                if (log && r.lower <= 0) r.lower = keys.lower;
-            } else {
-                r = axis == Axis::Bottom ? p->getKeyRange(found, domain)
-                                         : p->getValueRange(found, domain);
-            }
-            if (!found) continue;
-            total =
-                any ? QCPRange(std::min(total.lower, r.lower), std::max(total.upper, r.upper)) : r;
-            any = true;
-            const SeriesKind kind = s->style().kind;
-            if (axis == Axis::Left && (kind == SeriesKind::Bars || kind == SeriesKind::Area)) {
-                keepZero = true;
-                if (!log) total.expand(0.0);  // filled to the zero line
-            }
-        }
-        a->setRange(automaticRange(any, total, log, keepZero));
+void ChartPanel::updateAxisRanges() {
+    for (Axis axis : {Axis::Bottom, Axis::Left}) updateAxisRange(axis);
+}
+
+void ChartPanel::updateAxisRange(Axis axis) {
+    QCPAxis* a = axisOf(plot_, axis);
+    const bool log = a->scaleType() == QCPAxis::stLogarithmic;
+    AxisLimits fixed = limits(axis);
+    if (log) {
+        if (fixed.min && *fixed.min <= 0) fixed.min.reset();
+        if (fixed.max && *fixed.max <= 0) fixed.max.reset();
     }
+    if (fixed.min && fixed.max) {
+        a->setRange(*fixed.min, *fixed.max);
+        return;
+    }
+    const QCP::SignDomain domain = log ? QCP::sdPositive : QCP::sdBoth;
+    bool any = false;
+    bool keepZero = false;
+    QCPRange total;
+    for (ChartSeries* s : series_) {
+        QCPAbstractPlottable* p = s->plottable();
+        if (!p->visible() || s->count() == 0) continue;
+        bool found = false;
+        QCPRange r;
+        if (auto* bars = qobject_cast<QCPBars*>(p); bars && axis == Axis::Bottom) {
+            // QCPBars widens its key range through pixel coordinates, which are wrong
+            // before the first layout (a chart printed without ever being shown).
+            const QCPRange keys = bars->data()->keyRange(found, domain);
+            r = QCPRange(keys.lower - bars->width() / 2, keys.upper + bars->width() / 2);
+            if (log && r.lower <= 0) r.lower = keys.lower;
+        } else if (bars) {
+            // QCPBars always counts its zero base line in, which a logarithmic axis cannot
+            // show; the zero line of linear axes is added below.
+            r = bars->data()->valueRange(found, domain);
+        } else {
+            r = axis == Axis::Bottom ? p->getKeyRange(found, domain)
+                                     : p->getValueRange(found, domain);
+        }
+        if (!found) continue;
+        total = any ? QCPRange(std::min(total.lower, r.lower), std::max(total.upper, r.upper)) : r;
+        any = true;
+        const SeriesKind kind = s->style().kind;
+        if (axis == Axis::Left && (kind == SeriesKind::Bars || kind == SeriesKind::Area)) {
+            keepZero = true;
+            if (!log) total.expand(0.0);  // filled to the zero line
+        }
+    }
+    a->setRange(
+        withFixedEnds(automaticRange(any, total, log, keepZero), fixed.min, fixed.max, log));
 }
 
 void ChartPanel::render(QPainter* painter, const QRect& target) {
     if (!painter || !painter->isActive() || target.width() <= 0 || target.height() <= 0) return;
-    rescaleAutomaticAxes();
+    updateAxisRanges();
     // Lay the chart out as it would be on the screen at the target's physical size, then
     // draw it at the target device's resolution, so that fonts keep their proportions on a
     // 300-dpi page as on a 96-dpi image.
@@ -304,6 +484,9 @@ void ChartPanel::render(QPainter* painter, const QRect& target) {
     const int w = std::max(1, static_cast<int>(std::lround(target.width() / scale)));
     const int h = std::max(1, static_cast<int>(std::lround(target.height() / scale)));
     const QPixmap picture = plot_->toPixmap(w, h, scale);
+    // toPixmap leaves the plot laid out for the picture: lay it out for the screen again,
+    // where the corner widgets are placed and pixel coordinates are read.
+    plot_->replot(QCustomPlot::rpQueuedRefresh);
     painter->save();
     painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter->drawPixmap(target, picture);

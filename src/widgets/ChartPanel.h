@@ -2,8 +2,12 @@
 
 #include "widgets/ChartSeries.h"
 
+#include <QColor>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
+
+#include <optional>
 
 class QCustomPlot;
 class QCPTextElement;
@@ -11,8 +15,8 @@ class QPainter;
 
 /**
  * A chart in the vocabulary of the experiment windows: title lines, a legend, two axes
- * (fixed or automatic, optionally logarithmic) and named series. A thin facade over
- * QCustomPlot; redraws are queued so that many points added in a loop cost one replot.
+ * (each end fixed or automatic, optionally logarithmic) and named series. A thin facade
+ * over QCustomPlot; redraws are queued so that many points added in a loop cost one replot.
  */
 class ChartPanel : public QWidget {
     Q_OBJECT
@@ -26,26 +30,45 @@ public:
     QStringList titleLines() const { return titleLines_; }
     /** Replaces line n (numbered from 1); returns false when the chart has no such line. */
     bool setTitleLine(int n, const QString& text);
+    void setTitleColor(const QColor& color);
 
     void setLegendVisible(bool visible);
     bool isLegendVisible() const;
 
     /** Fixed range of an axis. */
     void setAxisRange(Axis axis, double min, double max);
-    /** The axis follows the data at every redraw. */
+    /** Both ends of the axis follow the data at every redraw. */
     void setAxisAutomatic(Axis axis);
+    /** Fixes the lower end of an axis (nullopt: it follows the data); the upper end keeps its mode.
+     */
+    void setAxisMinimum(Axis axis, std::optional<double> min);
+    /** Fixes the upper end of an axis (nullopt: it follows the data); the lower end keeps its mode.
+     */
+    void setAxisMaximum(Axis axis, std::optional<double> max);
+    /** Both ends follow the data. */
     bool isAxisAutomatic(Axis axis) const;
+    /** On a logarithmic axis a fixed end at or below zero is taken as automatic. */
     void setAxisLogarithmic(Axis axis, bool logarithmic);
     void setAxisMinorTicks(Axis axis, int count);
+    /** A hidden axis draws neither its line, ticks and labels nor its grid. */
     void setAxisVisible(Axis axis, bool visible);
     void setAxisTitle(Axis axis, const QString& title);
-    /** Current range of an axis (after the last redraw for automatic axes). */
+    /** Current range of an axis (after the last redraw for automatic ends). */
     std::pair<double, double> axisRange(Axis axis) const;
 
     /** Adds a series drawn in front of the earlier ones; `name` becomes its objectName. */
     ChartSeries* addSeries(const QString& name, const SeriesStyle& style);
     ChartSeries* series(const QString& name) const;
     QList<ChartSeries*> allSeries() const { return series_; }
+
+    /**
+     * Lays a widget (result fields, say) inside a corner of the area the axes enclose, where
+     * it stays when the chart is resized. The widget becomes a descendant of the chart and
+     * keeps its size hint; a widget set earlier in that corner is hidden. Widgets are not
+     * part of render(): a printed chart shows the plot alone.
+     */
+    void setCornerWidget(Qt::Corner corner, QWidget* widget);
+    QWidget* cornerWidget(Qt::Corner corner) const;
 
     /** Clears every series. */
     void clearAll();
@@ -60,14 +83,31 @@ public:
 
     QCustomPlot* plot() const { return plot_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    /** Each end of an axis: fixed at a value, or following the data (nullopt). */
+    struct AxisLimits {
+        std::optional<double> min;
+        std::optional<double> max;
+    };
+
     void buildPlot();
-    void rescaleAutomaticAxes();
+    AxisLimits& limits(Axis axis) { return axis == Axis::Bottom ? xLimits_ : yLimits_; }
+    const AxisLimits& limits(Axis axis) const { return axis == Axis::Bottom ? xLimits_ : yLimits_; }
+    /** Sets the axis' range from its fixed ends and, for the others, from the data. */
+    void updateAxisRange(Axis axis);
+    void updateAxisRanges();
+    void placeCornerWidgets();
 
     QCustomPlot* plot_ = nullptr;
     QCPTextElement* title_ = nullptr;
     QStringList titleLines_;
+    QColor titleColor_ = Qt::black;
     QList<ChartSeries*> series_;
-    bool autoX_ = true;
-    bool autoY_ = true;
+    AxisLimits xLimits_;
+    AxisLimits yLimits_;
+    /** Indexed like Qt::Corner: top left, top right, bottom left, bottom right. */
+    QPointer<QWidget> corners_[4];
 };

@@ -4,10 +4,62 @@
 
 #include <qcustomplot.h>
 
+#include <algorithm>
+
+namespace {
+
+/** Appends points to a QCustomPlot container in one fill, keeping the order of equal x. */
+template <class Data, class Container>
+void appendAll(Container& container, const QVector<QPointF>& points) {
+    QVector<Data> data;
+    data.reserve(points.size());
+    for (const QPointF& p : points) data.append(Data(p.x(), p.y()));
+    // A stable sort keeps points of equal x in the order given (an error bar's three points),
+    // as single appends do; the container then merges the run into its data stably.
+    std::stable_sort(data.begin(), data.end(),
+                     [](const Data& a, const Data& b) { return a.key < b.key; });
+    container.add(data, true);
+}
+
+}  // namespace
+
 ChartSeries::ChartSeries(ChartPanel* chart, const QString& name, const SeriesStyle& style,
                          QCPAbstractPlottable* plottable)
     : QObject(chart), chart_(chart), style_(style), plottable_(plottable) {
     setObjectName(name);
+    applyStyle();
+}
+
+void ChartSeries::applyStyle() {
+    const QColor outline = style_.outline.alpha() == 0 ? style_.color : style_.outline;
+    const QPen outlinePen(QBrush(outline), style_.penWidth, style_.penStyle);
+    if (auto* bars = qobject_cast<QCPBars*>(plottable_)) {
+        bars->setBrush(QBrush(style_.color, style_.brush));
+        bars->setPen(outlinePen);
+        return;
+    }
+    auto* graph = qobject_cast<QCPGraph*>(plottable_);
+    if (!graph) return;
+    if (style_.kind == SeriesKind::Area) {
+        graph->setBrush(QBrush(style_.color, style_.brush));  // filled down to zero
+        graph->setPen(outlinePen);
+    } else {
+        graph->setPen(QPen(QBrush(style_.color), style_.penWidth, style_.penStyle));
+    }
+    PointShape shape = style_.shape;
+    if (style_.kind == SeriesKind::Points && shape == PointShape::None) shape = PointShape::Circle;
+    if (shape == PointShape::None) {
+        graph->setScatterStyle(QCPScatterStyle());
+        return;
+    }
+    static const QCPScatterStyle::ScatterShape shapes[] = {
+        QCPScatterStyle::ssNone,   QCPScatterStyle::ssCircle,   QCPScatterStyle::ssDiamond,
+        QCPScatterStyle::ssSquare, QCPScatterStyle::ssTriangle, QCPScatterStyle::ssCross,
+        QCPScatterStyle::ssPlus};
+    const bool filled = shape != PointShape::Cross && shape != PointShape::Plus;
+    graph->setScatterStyle(
+        QCPScatterStyle(shapes[static_cast<int>(shape)], QPen(filled ? outline : style_.color, 1),
+                        filled ? QBrush(style_.color) : QBrush(), style_.pointSize));
 }
 
 void ChartSeries::clear() {
@@ -30,11 +82,43 @@ void ChartSeries::addXY(double x, double y) {
     chart_->queueReplot();
 }
 
+void ChartSeries::addPoints(const QVector<QPointF>& points) {
+    if (points.isEmpty()) return;
+    if (auto* graph = qobject_cast<QCPGraph*>(plottable_))
+        appendAll<QCPGraphData>(*graph->data(), points);
+    else if (auto* bars = qobject_cast<QCPBars*>(plottable_))
+        appendAll<QCPBarsData>(*bars->data(), points);
+    points_.append(points);
+    chart_->queueReplot();
+}
+
+void ChartSeries::addErrorBar(double x, double y, double delta) {
+    addPoints({{x, y - delta}, {x, y}, {x, y + delta}});
+}
+
 QString ChartSeries::title() const { return plottable_->name(); }
 
 void ChartSeries::setTitle(const QString& title) {
     style_.title = title;
     plottable_->setName(title);
+    chart_->queueReplot();
+}
+
+void ChartSeries::setColor(const QColor& color) {
+    style_.color = color;
+    applyStyle();
+    chart_->queueReplot();
+}
+
+void ChartSeries::setOutline(const QColor& outline) {
+    style_.outline = outline;
+    applyStyle();
+    chart_->queueReplot();
+}
+
+void ChartSeries::setPointSize(int size) {
+    style_.pointSize = size;
+    applyStyle();
     chart_->queueReplot();
 }
 

@@ -10,12 +10,18 @@ class QCPAbstractPlottable;
 class ChartPanel;
 
 /** How a series is drawn. */
-enum class SeriesKind { Bars, Area, Points, Line, FastLine };
+enum class SeriesKind {
+    Bars,      ///< one bar per x, one unit wide, standing on zero
+    Area,      ///< a line filled down to zero
+    Points,    ///< markers only
+    Line,      ///< a line through the points, with optional markers
+    FastLine,  ///< an aliased line through every point, however many: for long curves
+};
 
 /** Marker of a point series. */
 enum class PointShape { None, Circle, Diamond, Square, Triangle, Cross, Plus };
 
-/** The look of a series, fixed when the series is created. */
+/** The look of a series when it is created; colours and point size can change later. */
 struct SeriesStyle {
     SeriesKind kind = SeriesKind::Line;
     QString title;
@@ -24,13 +30,15 @@ struct SeriesStyle {
         Qt::transparent;  ///< outline of bars and point markers (transparent: same as color)
     Qt::BrushStyle brush = Qt::SolidPattern;  ///< fill pattern of bars and areas
     int penWidth = 1;
+    Qt::PenStyle penStyle = Qt::SolidLine;  ///< lines, and outlines of bars and areas
     PointShape shape = PointShape::None;
     int pointSize = 6;
+    bool inLegend = true;
 };
 
 /**
  * One series of a ChartPanel, found by its objectName ("Series1") like every control.
- * Points are kept in the order they were added; adding queues one redraw of the chart.
+ * Adding points queues one redraw of the chart.
  */
 class ChartSeries : public QObject {
     Q_OBJECT
@@ -40,13 +48,27 @@ public:
 
     void clear();
     void addXY(double x, double y);
+    /** Appends many points at once: one container fill and one queued redraw. */
+    void addPoints(const QVector<QPointF>& points);
+    /**
+     * A vertical error bar ± δ at (x, y), in the series' colour and pen width: the points
+     * (x, y − δ), (x, y), (x, y + δ), in that order. For a line or fast-line series that
+     * holds one bar, since a line joins every point of a series.
+     */
+    void addErrorBar(double x, double y, double delta);
 
     int count() const { return static_cast<int>(points_.size()); }
+    /** The points in the order they were added; the chart draws them sorted by x. */
     const QVector<QPointF>& points() const { return points_; }
 
     QString title() const;
     void setTitle(const QString& title);
     const SeriesStyle& style() const { return style_; }
+
+    void setColor(const QColor& color);
+    /** Outline of bars and markers; transparent draws it in the series' colour. */
+    void setOutline(const QColor& outline);
+    void setPointSize(int size);
 
     bool isVisible() const;
     void setVisible(bool visible);
@@ -54,6 +76,9 @@ public:
     QCPAbstractPlottable* plottable() const { return plottable_; }
 
 private:
+    /** Gives the plottable the pens, brush and marker of style_. */
+    void applyStyle();
+
     ChartPanel* chart_;
     SeriesStyle style_;
     QCPAbstractPlottable* plottable_;
