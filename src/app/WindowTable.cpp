@@ -1,6 +1,7 @@
 #include "app/WindowTable.h"
 
 #include "experiments/activity/UnitActivite.h"
+#include "experiments/population/UnitReseau.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ const WindowTable& windowTable() {
     // clang-format off
     static const WindowTable table = {
         {"Tform9", "Button8", "Illustration sonore (HP pc)", 1, {}},
-        {"TForm8", "Button6", "Population de noyaux radioactifs", 0, {}},
+        {"TForm8", "Button6", "Population de noyaux radioactifs", 0, make<TForm8>},
         {"TForm1", "Activite", "Activité", 2, make<TForm1>},
         {"TForm2", "Button1intervalles", "Intervalles de temps", 3, {}},
         {"TForm4", "ButtonAbs", "Absorption des rayons béta", 4, {}},

@@ -1,5 +1,7 @@
 #include "widgets/ChartPanel.h"
 
+#include "widgets/GrowingPointsPlot.h"
+
 #include <qcustomplot.h>
 
 #include <QEvent>
@@ -335,11 +337,15 @@ std::pair<double, double> ChartPanel::axisRange(Axis axis) const {
 
 ChartSeries* ChartPanel::addSeries(const QString& name, const SeriesStyle& style) {
     QCPAbstractPlottable* plottable = nullptr;
+    GrowingPointsPlot* growing = nullptr;
     if (style.kind == SeriesKind::Bars) {
         auto* bars = new HistogramBars(plot_->xAxis, plot_->yAxis);
         bars->setWidthType(QCPBars::wtPlotCoords);
         bars->setWidth(1.0);  // one bar per class, touching its neighbours
         plottable = bars;
+    } else if (style.kind == SeriesKind::GrowingPoints) {
+        growing = new GrowingPointsPlot(plot_->xAxis, plot_->yAxis);
+        plottable = growing;
     } else {
         // A fast line is drawn whole and aliased: adaptive sampling would thin 64000 points
         // to a few per pixel column, and antialiasing a line that long costs far more than
@@ -362,6 +368,7 @@ ChartSeries* ChartPanel::addSeries(const QString& name, const SeriesStyle& style
     plottable->setName(style.title);
     if (!style.inLegend) plottable->removeFromLegend();
     auto* s = new ChartSeries(this, name, style, plottable);
+    if (growing) growing->setSeries(s);
     series_.append(s);
     queueReplot();
     return s;

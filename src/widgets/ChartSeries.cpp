@@ -68,6 +68,7 @@ void ChartSeries::clear() {
     else if (auto* bars = qobject_cast<QCPBars*>(plottable_))
         bars->data()->clear();
     points_.clear();
+    ++clears_;
     chart_->queueReplot();
 }
 

@@ -16,6 +16,8 @@ enum class SeriesKind {
     Points,    ///< markers only
     Line,      ///< a line through the points, with optional markers
     FastLine,  ///< an aliased line through every point, however many: for long curves
+    GrowingPoints,  ///< markers only, for a set that grows between clears: a redraw draws
+                    ///< only the points added since the last one (circles)
 };
 
 /** Marker of a point series. */
@@ -58,6 +60,8 @@ public:
     void addErrorBar(double x, double y, double delta);
 
     int count() const { return static_cast<int>(points_.size()); }
+    /** Times the series was cleared: a kept drawing of its points is out of date after one. */
+    quint64 clears() const { return clears_; }
     /** The points in the order they were added; the chart draws them sorted by x. */
     const QVector<QPointF>& points() const { return points_; }
 
@@ -83,4 +87,5 @@ private:
     SeriesStyle style_;
     QCPAbstractPlottable* plottable_;
     QVector<QPointF> points_;
+    quint64 clears_ = 0;
 };

@@ -1,0 +1,384 @@
+#include "experiments/population/UnitReseau.h"
+
+#include "frame/EventPump.h"
+#include "frame/FormKit.h"
+#include "frame/Printing.h"
+#include "frame/SharedSettings.h"
+#include "sim/ProgramWide.h"
+#include "sim/Real.h"
+#include "widgets/ChartPanel.h"
+#include "widgets/ChartSeries.h"
+#include "widgets/Pictures.h"
+#include "widgets/RadioGroup.h"
+#include "widgets/SpinEdit.h"
+#include "widgets/StopPicture.h"
+#include "widgets/SymbolLabel.h"
+
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using FormKit::general;
+
+namespace {
+
+/** Design values of the inputs: every visit starts from them. */
+constexpr int kDefaultPerMille = 23;
+constexpr int kDefaultGridSize = 40;
+constexpr int kDefaultSteps = 100;
+/** Steps of the demonstration's run. */
+constexpr int kDemoSteps = 60;
+constexpr int kLinear = 0;
+/**
+ * Markers of half-size 3 px; from a grid of 41 on, half-size 1 px, or the circles of
+ * neighbouring nuclei would merge. The kit's point size is the marker's width.
+ */
+constexpr int kLargestGridOfLargePoints = 40;
+constexpr int kLargePointSize = 2 * 3 + 1;
+constexpr int kSmallPointSize = 2 * 1 + 1;
+
+/** Shows a widget again when the scope ends, however the scope is left. */
+class ShowAgain {
+public:
+    explicit ShowAgain(QWidget* widget) : widget_(widget) { widget_->hide(); }
+    ~ShowAgain() { widget_->show(); }
+    ShowAgain(const ShowAgain&) = delete;
+    ShowAgain& operator=(const ShowAgain&) = delete;
+
+private:
+    QWidget* widget_;
+};
+
+QLineEdit* readOut(const char* name, QWidget* parent) {
+    QLineEdit* edit = FormKit::field(name, parent);
+    edit->setReadOnly(true);
+    return edit;
+}
+
+QLineEdit* borderless(QLineEdit* edit) {
+    edit->setFrame(false);
+    edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    edit->setPalette(palette);
+    return edit;
+}
+
+}  // namespace
+
+TForm8::TForm8(QWidget* parent)
+    : ExperimentWindow(0, parent),
+      model_(tavrel::ProgramWide<tavrel::PopulationModel>::instance()) {
+    setObjectName(QStringLiteral("TForm8"));
+    setWindowTitle(QStringLiteral("Population de noyaux radioactifs"));
+    buildControls();
+    buildCharts();
+    buildConnections();
+    layOut();
+}
+
+TForm8::~TForm8() = default;
+
+void TForm8::buildControls() {
+    QWidget* p = page();
+    QPalette white = p->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    p->setPalette(white);
+    p->setAutoFillBackground(true);
+
+    Impression = FormKit::button("Impression", QStringLiteral("Impression 1page"), p);
+    Button1 = FormKit::button("Button1", QStringLiteral("Départ "), p);
+    Button1->setDefault(true);
+    QFont startFont = Button1->font();
+    startFont.setBold(true);
+    Button1->setFont(startFont);
+    Button1->setMinimumWidth(110);
+    Fin->setMinimumWidth(100);
+
+    Image3 = FormKit::label("Image3", QString(), p);
+    Image3->setPixmap(Pictures::logo(56));
+    Image3->setAccessibleName(QStringLiteral("Logo"));
+
+    RadioGroup1 = new RadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("Tracé"),
+                                 {QStringLiteral("Linéaire"), QStringLiteral("Semi-log")}, 2,
+                                 kLinear, p);
+    QSizePolicy keepPlace = RadioGroup1->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);  // hiding it during a run must not shift the row
+    RadioGroup1->setSizePolicy(keepPlace);
+
+    Label1 = FormKit::redBoldLabel("Label1", QStringLiteral("proba*1000"), p);
+    SpinEdit1 = new SpinEdit(QStringLiteral("SpinEdit1"), 1, 1000, kDefaultPerMille, p);
+    SpinEdit1->setToolTip(QStringLiteral("entre 1 et 1000"));
+
+    Label5 = FormKit::label("Label5", QStringLiteral("Probabilité de désintégration"), p);
+    Edit1 = readOut("Edit1", p);
+    Label6 = FormKit::label("Label6", QStringLiteral("pendant        t"), p);
+    // The Δ of "pendant Δt" sits in the gap that Label6 leaves for it.
+    Label7 = FormKit::symbolLabel("Label7", QStringLiteral("D"), Label6);
+    Edit1->setAccessibleName(QStringLiteral("Probabilité de désintégration pendant Δt"));
+
+    Taille = FormKit::redBoldLabel("Taille", QStringLiteral("Taille"), p);
+    SpinEdit3 = new SpinEdit(QStringLiteral("SpinEdit3"), 10, 100, kDefaultGridSize, p);
+    SpinEdit3->setToolTip(QStringLiteral("entre 2 et 100"));
+    Edit6 = borderless(FormKit::field("Edit6", p));
+    Edit6->setAccessibleName(QStringLiteral("Durée du dernier tirage (ms)"));
+    Edit4 = borderless(FormKit::field("Edit4", p));
+    QFont narrow = Edit4->font();
+    narrow.setStretch(QFont::Condensed);
+    Edit4->setFont(narrow);
+    Edit4->setAccessibleName(QStringLiteral("Nombre de noyaux de la grille"));
+
+    Label3 = FormKit::redBoldLabel("Label3", QStringLiteral("Durée"), p);
+    SpinEdit2 = new SpinEdit(QStringLiteral("SpinEdit2"), 10, 1000, kDefaultSteps, p);
+    SpinEdit2->setToolTip(QStringLiteral("entre 10 et 1000"));
+    Label2 = FormKit::redBoldLabel("Label2", QStringLiteral("t"), p);
+    Edit2 = readOut("Edit2", p);
+    Edit5 = borderless(readOut("Edit5", p));
+    Edit5->setAccessibleName(QStringLiteral("No x p(t)"));
+    QFont bold = Edit5->font();
+    bold.setBold(true);
+    Edit5->setFont(bold);
+}
+
+void TForm8::buildCharts() {
+    Chart1 = new ChartPanel(page());
+    Chart1->setObjectName(QStringLiteral("Chart1"));
+    Chart1->setTitleLines({QStringLiteral("Position des noyaux radioactifs")});
+    Chart1->setLegendVisible(false);
+    Chart1->setAxisVisible(ChartPanel::Axis::Bottom, false);
+    Chart1->setAxisVisible(ChartPanel::Axis::Left, false);
+    Chart1->setAxisRange(ChartPanel::Axis::Bottom, 0, 100);
+    Chart1->setAxisRange(ChartPanel::Axis::Left, 0, 100);
+    // Both grids grow by single points over a run: their drawings are kept and only the
+    // new points drawn at each redraw, so that a step costs what its decays cost.
+    Series1 = Chart1->addSeries(QStringLiteral("Series1"), {.kind = SeriesKind::GrowingPoints,
+                                                            .title = QStringLiteral("Series1"),
+                                                            .color = Qt::red,
+                                                            .shape = PointShape::Circle,
+                                                            .pointSize = kLargePointSize});
+    Series2 = Chart1->addSeries(QStringLiteral("Series2"), {.kind = SeriesKind::GrowingPoints,
+                                                            .title = QStringLiteral("Series2"),
+                                                            .color = QColor(0, 255, 128),
+                                                            .shape = PointShape::Circle,
+                                                            .pointSize = kLargePointSize});
+
+    Chart2 = new ChartPanel(page());
+    Chart2->setObjectName(QStringLiteral("Chart2"));
+    Chart2->setTitleLines(
+        {QStringLiteral("Evolution du nombre de noyaux radioactifs en fontion du temps")});
+    Chart2->setTitleColor(Qt::blue);
+    Chart2->setLegendVisible(false);
+    Chart2->setAxisRange(ChartPanel::Axis::Left, 0, 1000);
+    Chart2->setAxisMinorTicks(ChartPanel::Axis::Left, 4);
+    Chart2->setAxisRange(ChartPanel::Axis::Bottom, 0, 1000);
+    Series3 = Chart2->addSeries(QStringLiteral("Series3"), {.kind = SeriesKind::FastLine,
+                                                            .title = QStringLiteral("Series3"),
+                                                            .color = Qt::red,
+                                                            .penWidth = 2});
+
+    Edit3 = FormKit::field("Edit3", page());
+    Edit3->setReadOnly(true);
+    Edit3->setFrame(false);
+    Edit3->setToolTip(QStringLiteral("nb de noyaux présents"));
+    Edit3->setAccessibleName(QStringLiteral("nb de noyaux présents"));
+    Edit3->setAttribute(Qt::WA_TranslucentBackground);
+    QPalette clear = Edit3->palette();
+    clear.setColor(QPalette::Base, Qt::transparent);
+    Edit3->setPalette(clear);
+    QFont bold = Edit3->font();
+    bold.setBold(true);
+    Edit3->setFont(bold);
+    Edit3->setFixedWidth(QFontMetrics(bold).horizontalAdvance(QStringLiteral("000000")) + 12);
+    Chart2->setCornerWidget(Qt::TopRightCorner, Edit3);
+}
+
+void TForm8::buildConnections() {
+    connectAction(Button1, [this] { Button1Click(); });
+    connectAction(Impression, [this] { ImpressionClick(); });
+    connect(RadioGroup1, &RadioGroup::itemClicked, this, [this](int) { RadioGroup1Click(); });
+    connect(SpinEdit3, &SpinEdit::valueChanged, this, [this](int) { SpinEdit3Change(); });
+    connect(SpinEdit3, &SpinEdit::editingFinished, this, [this] { SpinEdit3Change(); });
+}
+
+void TForm8::layOut() {
+    QWidget* p = page();
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(Impression);
+    top->addSpacing(8);
+    top->addWidget(Button1);
+    top->addSpacing(8);
+    top->addWidget(Fin);
+    top->addSpacing(12);
+    top->addWidget(Image1);
+    top->addSpacing(12);
+    top->addWidget(RadioGroup1);
+    top->addStretch(1);
+    top->addWidget(Image3);
+
+    // k with p under its caption "Probabilité de désintégration / pendant Δt".
+    auto* probability = new QGridLayout;
+    probability->addWidget(Label1, 0, 0);
+    probability->addWidget(SpinEdit1, 1, 0);
+    probability->addWidget(Label5, 0, 1);
+    probability->addWidget(Edit1, 1, 1);
+    probability->addWidget(Label6, 2, 1);
+    Label1->setBuddy(SpinEdit1);
+    SpinEdit1->setAccessibleName(Label1->text());
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(Taille, 0, 0);
+    grid->addWidget(SpinEdit3, 1, 0);
+    grid->addWidget(Edit6, 0, 1);
+    grid->addWidget(Edit4, 1, 1);
+    Taille->setBuddy(SpinEdit3);
+    SpinEdit3->setAccessibleName(Taille->text());
+
+    auto* steps = new QGridLayout;
+    steps->addWidget(Label3, 0, 0);
+    steps->addWidget(SpinEdit2, 1, 0);
+    steps->addWidget(Label2, 0, 1);
+    steps->addWidget(Edit2, 1, 1);
+    Label3->setBuddy(SpinEdit2);
+    SpinEdit2->setAccessibleName(Label3->text());
+    Label2->setBuddy(Edit2);
+    Edit2->setAccessibleName(Label2->text());
+
+    for (SpinEdit* spin : {SpinEdit1, SpinEdit3, SpinEdit2}) spin->setMinimumWidth(80);
+    Edit1->setMinimumWidth(110);
+    Edit2->setMaximumWidth(70);
+    Edit4->setMinimumWidth(140);
+    Edit5->setMinimumWidth(200);
+
+    auto* inputs = new QHBoxLayout;
+    inputs->addLayout(probability);
+    inputs->addSpacing(24);
+    inputs->addLayout(grid);
+    inputs->addSpacing(24);
+    inputs->addLayout(steps);
+    inputs->addSpacing(24);
+    inputs->addWidget(Edit5, 0, Qt::AlignBottom);
+    inputs->addStretch(1);
+
+    auto* charts = new QHBoxLayout;
+    charts->addWidget(Chart1, 1);
+    charts->addWidget(Chart2, 1);
+    Chart1->setMinimumSize(360, 360);
+    Chart2->setMinimumSize(360, 360);
+
+    auto* pageLayout = new QVBoxLayout(p);
+    pageLayout->addLayout(top);
+    pageLayout->addLayout(inputs);
+    pageLayout->addLayout(charts, 1);
+    placeDelta();
+
+    QWidget* order[] = {Button1, SpinEdit1, Edit1, SpinEdit3, Edit4, Edit6, SpinEdit2,
+                        Edit2,   Edit5,     Edit3, RadioGroup1, Impression, Fin, Image1};
+    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void TForm8::placeDelta() {
+    // Right before the "t", in the run of spaces that Label6 keeps for it.
+    const QFontMetrics metrics(Label6->font());
+    const int beforeT = metrics.horizontalAdvance(QStringLiteral("pendant        "));
+    Label7->setFont(Label6->font());
+    Label7->adjustSize();
+    Label7->move(beforeT - Label7->width(), 0);
+    Label6->setMinimumHeight(Label7->height());
+}
+
+void TForm8::Init() {
+    const int n = SpinEdit3->value();
+    Edit4->setText(QStringLiteral("(%1x%1)=%2").arg(n).arg(n * n));
+    EventPump::pumpNow();
+    showStopPicture();
+    EventPump::pumpNow();
+    playScript([this] {
+        SpinEdit2->setValue(kDemoSteps);
+        press(Button1);
+    });
+}
+
+void TForm8::Button1Click() {
+    inputs_.gridSize = SpinEdit3->value();
+    inputs_.probabilityPerMille = SpinEdit1->value();
+    inputs_.steps = SpinEdit2->value();
+    semiLog_ = RadioGroup1->itemIndex() != kLinear;
+    pending_.clear();
+    // The scale cannot be changed in the middle of a run: the group comes back at its end.
+    ShowAgain scale(RadioGroup1);
+    model_.run(inputs_, *this);
+}
+
+void TForm8::onStart(std::int32_t n0, double p) {
+    const int n = inputs_.gridSize;
+    Edit4->setText(QStringLiteral("(No=%1x%1)=%2").arg(n).arg(n0));
+    Edit3->setText(QString::number(n0));
+    Edit1->setText(general(p));
+    Edit5->setText(QStringLiteral("No x p(t)=") + general(static_cast<tavrel::Real>(n0) * p));
+
+    // Axes from 0 to n + 1: the grid fills the chart with a margin of one cell.
+    Chart1->setAxisRange(ChartPanel::Axis::Bottom, 0, n + 1);
+    Chart1->setAxisRange(ChartPanel::Axis::Left, 0, n + 1);
+    if (semiLog_) {
+        Chart2->setAxisLogarithmic(ChartPanel::Axis::Left, true);
+        Chart2->setAxisAutomatic(ChartPanel::Axis::Left);
+    } else {
+        Chart2->setAxisLogarithmic(ChartPanel::Axis::Left, false);
+        Chart2->setAxisRange(ChartPanel::Axis::Left, 0, n0);
+    }
+    Chart2->setAxisRange(ChartPanel::Axis::Bottom, 0, inputs_.steps);
+
+    for (ChartSeries* series : {Series1, Series2, Series3}) series->clear();
+    // Kept for the later runs of this visit, as the students last saw the grid.
+    if (n > kLargestGridOfLargePoints) {
+        Series1->setPointSize(kSmallPointSize);
+        Series2->setPointSize(kSmallPointSize);
+    }
+    pending_.reserve(n0);
+    pumpRun();
+}
+
+void TForm8::onPresent(std::int32_t a, std::int32_t b) { pending_.append(QPointF(a, b)); }
+
+void TForm8::onInitialPoint(std::int32_t t, std::int32_t n) {
+    Series1->addPoints(pending_);
+    pending_.clear();
+    addCurvePoint(t, n);
+    pumpRun();
+}
+
+void TForm8::onDecay(std::int32_t a, std::int32_t b) { pending_.append(QPointF(a, b)); }
+
+void TForm8::onStepEnd(std::int32_t t, std::int32_t n) {
+    // The step's decays, green over their red points, in one addition.
+    Series2->addPoints(pending_);
+    pending_.clear();
+    pumpRun();
+    Edit2->setText(QString::number(t));
+    Edit3->setText(QString::number(n));
+    addCurvePoint(t, n);
+    pumpRun();
+}
+
+void TForm8::onElapsed(std::int64_t ms) { Edit6->setText(QString::number(ms)); }
+
+void TForm8::addCurvePoint(std::int32_t t, std::int32_t n) {
+    // log 0 has no place on a logarithmic axis: the curve ends at its last non-zero point.
+    if (semiLog_ && n <= 0) return;
+    Series3->addXY(t, n);
+}
+
+void TForm8::RadioGroup1Click() { Series3->clear(); }
+
+void TForm8::SpinEdit3Change() {
+    EventPump::pump();
+    Edit4->clear();
+    EventPump::pump();
+}
+
+void TForm8::ImpressionClick() { Printing::printWindowPage(this); }
