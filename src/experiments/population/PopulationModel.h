@@ -7,9 +7,9 @@ namespace tavrel {
 
 /** What the population window reads from its three spin fields when a run starts. */
 struct PopulationInputs {
-    std::int32_t gridSize = 40;            ///< n, 10..100: the grid holds n × n nuclei
+    std::int32_t gridSize = 40;             ///< n, 10..100: the grid holds n × n nuclei
     std::int32_t probabilityPerMille = 23;  ///< k, 1..1000: p = k × 0.001 per step
-    std::int32_t steps = 100;              ///< D, 10..1000 steps of Δt
+    std::int32_t steps = 100;               ///< D, 10..1000 steps of Δt
 };
 
 /**
@@ -61,9 +61,7 @@ public:
     void run(const PopulationInputs& inputs, PopulationObserver& observer);
 
     /** 1 when the nucleus at (a, b) is present, 0 when it decayed (or lies outside 1..n). */
-    std::int32_t flag(std::int32_t a, std::int32_t b) const {
-        return flags_[index(a, b)];
-    }
+    std::int32_t flag(std::int32_t a, std::int32_t b) const { return flags_[index(a, b)]; }
     /** Nuclei present after the last step made. */
     std::int32_t present() const { return n_; }
     /** Step reached by the last run (0 before its first step). */
@@ -71,8 +69,7 @@ public:
 
 private:
     static std::size_t index(std::int32_t a, std::int32_t b) {
-        return static_cast<std::size_t>(a) * (kGridLastPosition + 1) +
-               static_cast<std::size_t>(b);
+        return static_cast<std::size_t>(a) * (kGridLastPosition + 1) + static_cast<std::size_t>(b);
     }
 
     std::vector<std::int32_t> flags_;

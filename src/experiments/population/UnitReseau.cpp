@@ -103,9 +103,9 @@ void TForm8::buildControls() {
     Image3->setPixmap(Pictures::logo(56));
     Image3->setAccessibleName(QStringLiteral("Logo"));
 
-    RadioGroup1 = new RadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("Tracé"),
-                                 {QStringLiteral("Linéaire"), QStringLiteral("Semi-log")}, 2,
-                                 kLinear, p);
+    RadioGroup1 =
+        new RadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("Tracé"),
+                       {QStringLiteral("Linéaire"), QStringLiteral("Semi-log")}, 2, kLinear, p);
     QSizePolicy keepPlace = RadioGroup1->sizePolicy();
     keepPlace.setRetainSizeWhenHidden(true);  // hiding it during a run must not shift the row
     RadioGroup1->setSizePolicy(keepPlace);
@@ -276,8 +276,8 @@ void TForm8::layOut() {
     pageLayout->addLayout(charts, 1);
     placeDelta();
 
-    QWidget* order[] = {Button1, SpinEdit1, Edit1, SpinEdit3, Edit4, Edit6, SpinEdit2,
-                        Edit2,   Edit5,     Edit3, RadioGroup1, Impression, Fin, Image1};
+    QWidget* order[] = {Button1, SpinEdit1, Edit1, SpinEdit3,   Edit4,      Edit6, SpinEdit2,
+                        Edit2,   Edit5,     Edit3, RadioGroup1, Impression, Fin,   Image1};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 

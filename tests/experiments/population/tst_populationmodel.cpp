@@ -66,7 +66,7 @@ public:
     int n0 = -1;
     double p = -1;
     std::vector<Position> present;
-    std::vector<std::pair<int, int>> curve;      ///< (t, N), t = 0..D
+    std::vector<std::pair<int, int>> curve;     ///< (t, N), t = 0..D
     std::vector<std::vector<Position>> decays;  ///< decays[t - 1]: those of step t
     std::int64_t elapsed = -1;
 };
@@ -250,10 +250,10 @@ private slots:
         const double fourth = expectedVariance * (1 + 3 * (n0 - 2) * p * (1 - p));
         const double varianceError =
             std::sqrt((fourth - expectedVariance * expectedVariance) / kRuns);
-        QVERIFY2(std::fabs(variance - expectedVariance) < 5 * varianceError,
-                 qPrintable(QStringLiteral("variance %1, expected %2")
-                                .arg(variance)
-                                .arg(expectedVariance)));
+        QVERIFY2(
+            std::fabs(variance - expectedVariance) < 5 * varianceError,
+            qPrintable(
+                QStringLiteral("variance %1, expected %2").arg(variance).arg(expectedVariance)));
         QVERIFY(std::fabs(decays / trials - p) < 4 * std::sqrt(p * (1 - p) / trials));
     }
 

@@ -1,23 +1,382 @@
+// The population window used as a student uses it: set the three fields, press "Départ ",
+// read the fields, the grid chart and the N(t) curve. Pauses last nothing, errors are
+// collected instead of shown, and the uniform source's clock is pinned.
+
 #include "TestSupport.h"
 #include "experiments/population/UnitReseau.h"
-#include "widgets/SpinEdit.h"
+#include "frame/Accessibility.h"
+#include "frame/Pauses.h"
+#include "frame/SharedSettings.h"
+#include "sim/NumberFormat.h"
+#include "sim/ProgramWide.h"
+#include "widgets/ChartPanel.h"
+#include "widgets/ChartSeries.h"
 #include "widgets/RadioGroup.h"
+#include "widgets/SpinEdit.h"
+#include "widgets/StopPicture.h"
+#include "widgets/SymbolLabel.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+
+using tavrel::PopulationModel;
+using namespace TestSupport;
+using Axis = ChartPanel::Axis;
+
+namespace {
+
+QString general(tavrel::Real v) {
+    return QString::fromStdString(
+        tavrel::formatGeneral(v, 15, 0, QLocale::system().decimalPoint().toStdString()));
+}
+
+/** The window of a test: shown and activated as the opener does it. */
+struct OpenWindow {
+    OpenWindow() {
+        window.resize(1024, 768);
+        window.show();
+        window.Init();
+    }
+    void start(int n, int k, int d, bool semiLog = false) {
+        window.SpinEdit3->setValue(n);
+        window.SpinEdit1->setValue(k);
+        window.SpinEdit2->setValue(d);
+        window.RadioGroup1->setItemIndex(semiLog ? 1 : 0);
+        QTest::mouseClick(window.Button1, Qt::LeftButton);
+    }
+    TForm8 window;
+};
+
+QVector<QPointF> sweep(int n) {
+    QVector<QPointF> all;
+    for (int a = 1; a <= n; ++a)
+        for (int b = 1; b <= n; ++b) all.append(QPointF(a, b));
+    return all;
+}
+
+std::pair<double, double> range(ChartPanel* chart, Axis axis) { return chart->axisRange(axis); }
+
+const ChildScenario stopClicked("stop clicked", [] {
+    OpenWindow w;
+    w.window.Image1->click();
+});
+
+}  // namespace
+
 class TestUnitReseau : public QObject {
     Q_OBJECT
+
 private slots:
-    void grab() {
-        for (QSize s : {QSize(1024, 768), QSize(1280, 800)}) {
-            for (int n : {40, 100}) {
-            TForm8 w; w.resize(s); w.show(); w.Init();
-            w.SpinEdit3->setValue(n);
-            if (n == 100) w.RadioGroup1->setItemIndex(1);
-            QTest::mouseClick(w.Button1, Qt::LeftButton);
-            QCoreApplication::processEvents();
-            w.grab().save(QStringLiteral("/tmp/pop_%1_%2.png").arg(s.width()).arg(n));
-            }
+    void initTestCase() {
+        Pauses::setStepDuration(std::chrono::nanoseconds(0));
+        installSharedSettings(&settings_);
+    }
+    void init() {
+        errors_.texts.clear();
+        settings_.setRunMode(QStringLiteral("non"));
+        clock_.pin(654);
+        tavrel::ProgramWide<PopulationModel>::resetForTests();
+    }
+    void cleanup() { QCOMPARE(errors_.texts, QStringList{}); }
+    void cleanupTestCase() { installSharedSettings(nullptr); }
+
+    void designValuesAndNames() {
+        OpenWindow w;
+        TForm8& f = w.window;
+        QCOMPARE(f.windowTitle(), QStringLiteral("Population de noyaux radioactifs"));
+        QCOMPARE(f.captionProblems(), QStringList{});
+        const struct {
+            SpinEdit* spin;
+            int min, max, value;
+            const char* hint;
+        } spins[] = {{f.SpinEdit1, 1, 1000, 23, "entre 1 et 1000"},
+                     {f.SpinEdit3, 10, 100, 40, "entre 2 et 100"},
+                     {f.SpinEdit2, 10, 1000, 100, "entre 10 et 1000"}};
+        for (const auto& s : spins) {
+            QCOMPARE(s.spin->minimum(), s.min);
+            QCOMPARE(s.spin->maximum(), s.max);
+            QCOMPARE(s.spin->value(), s.value);
+            QCOMPARE(s.spin->toolTip(), QString::fromUtf8(s.hint));
+        }
+        QCOMPARE(f.Button1->text(), QStringLiteral("Départ "));
+        QVERIFY(f.Button1->isDefault());
+        QCOMPARE(f.Impression->text(), QStringLiteral("Impression 1page"));
+        QCOMPARE(f.Fin->text(), QStringLiteral("Menu"));
+        QCOMPARE(f.Image1->toolTip(), QStringLiteral("Arret d'urgence et sortie du programme"));
+        QVERIFY(f.Image1->isVisible());
+        QCOMPARE(f.RadioGroup1->title(), QStringLiteral("Tracé"));
+        QCOMPARE(f.RadioGroup1->itemText(0), QStringLiteral("Linéaire"));
+        QCOMPARE(f.RadioGroup1->itemText(1), QStringLiteral("Semi-log"));
+        QCOMPARE(f.RadioGroup1->itemIndex(), 0);
+        QCOMPARE(f.Label1->text(), QStringLiteral("proba*1000"));
+        QCOMPARE(f.Label5->text(), QStringLiteral("Probabilité de désintégration"));
+        QCOMPARE(f.Label6->text(), QStringLiteral("pendant        t"));
+        QCOMPARE(f.Label7->symbolText(), QStringLiteral("D"));
+        QCOMPARE(f.Label7->text(), QStringLiteral("Δ"));
+        QCOMPARE(f.Taille->text(), QStringLiteral("Taille"));
+        QCOMPARE(f.Label3->text(), QStringLiteral("Durée"));
+        QCOMPARE(f.Label2->text(), QStringLiteral("t"));
+        QCOMPARE(f.Edit3->toolTip(), QStringLiteral("nb de noyaux présents"));
+        QVERIFY(f.Edit1->isReadOnly() && f.Edit2->isReadOnly() && f.Edit3->isReadOnly() &&
+                f.Edit5->isReadOnly());
+        QVERIFY(!f.Edit4->hasFrame() && !f.Edit5->hasFrame() && !f.Edit6->hasFrame() &&
+                !f.Edit3->hasFrame());
+        // The Δ stands in the gap of "pendant        t", right before the t.
+        const int gapStart =
+            QFontMetrics(f.Label6->font()).horizontalAdvance(QStringLiteral("pendant"));
+        QVERIFY(f.Label7->parentWidget() == f.Label6);
+        QVERIFY(f.Label7->x() > gapStart && f.Label7->geometry().right() < f.Label6->width());
+
+        QCOMPARE(f.Chart1->titleLines(), QStringList{"Position des noyaux radioactifs"});
+        QVERIFY(!f.Chart1->isLegendVisible());
+        QCOMPARE(range(f.Chart1, Axis::Bottom), std::make_pair(0.0, 100.0));
+        QCOMPARE(range(f.Chart1, Axis::Left), std::make_pair(0.0, 100.0));
+        QCOMPARE(f.Chart1->allSeries(), (QList<ChartSeries*>{f.Series1, f.Series2}));
+        QCOMPARE(f.Series1->style().color, QColor(Qt::red));
+        QCOMPARE(f.Series2->style().color, QColor(0, 255, 128));
+        for (ChartSeries* s : {f.Series1, f.Series2}) {
+            QCOMPARE(s->style().kind, SeriesKind::GrowingPoints);
+            QCOMPARE(s->style().pointSize, 7);  // half-size 3 px
+        }
+        QCOMPARE(f.Chart2->titleLines(),
+                 QStringList{"Evolution du nombre de noyaux radioactifs en fontion du temps"});
+        QVERIFY(!f.Chart2->isLegendVisible());
+        QCOMPARE(range(f.Chart2, Axis::Left), std::make_pair(0.0, 1000.0));
+        QCOMPARE(range(f.Chart2, Axis::Bottom), std::make_pair(0.0, 1000.0));
+        QCOMPARE(f.Series3->style().kind, SeriesKind::FastLine);
+        QCOMPARE(f.Series3->style().color, QColor(Qt::red));
+        QCOMPARE(f.Series3->style().penWidth, 2);
+        QVERIFY(f.Chart2->isAncestorOf(f.Edit3));
+        QCOMPARE(Accessibility::problems(&f), QStringList{});
+        QCOMPARE(f.Edit1->accessibleName(),
+                 QStringLiteral("Probabilité de désintégration pendant Δt"));
+    }
+
+    // Activation writes the grid product; editing the grid size empties it, and the next
+    // activation writes it again for the new size.
+    void gridProductText() {
+        OpenWindow w;
+        TForm8& f = w.window;
+        QCOMPARE(f.Edit4->text(), QStringLiteral("(40x40)=1600"));
+        f.SpinEdit3->setValue(57);
+        QCOMPARE(f.Edit4->text(), QString());
+        f.Init();
+        QCOMPARE(f.Edit4->text(), QStringLiteral("(57x57)=3249"));
+        w.start(12, 23, 10);
+        QCOMPARE(f.Edit4->text(), QStringLiteral("(No=12x12)=144"));
+        // Leaving the field after typing empties it as well.
+        f.SpinEdit3->setFocus();
+        QTest::keyClick(f.SpinEdit3, Qt::Key_End);
+        QTest::keyClick(f.SpinEdit3, Qt::Key_Backspace);
+        QTest::keyClick(f.SpinEdit3, Qt::Key_Tab);
+        QCOMPARE(f.Edit4->text(), QString());
+    }
+
+    // A run from the controls: the read-outs, the full grid in red with the decays in green
+    // over it, exactly the decayed positions of the model, and the curve from (0, N0) to
+    // (D, N) on the axes of the chosen scale.
+    void runDrivenByControls_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("k");
+        QTest::addColumn<int>("d");
+        QTest::addColumn<bool>("semiLog");
+        QTest::addRow("design values, linear") << 40 << 23 << 100 << false;
+        QTest::addRow("smallest grid, semi-log") << 10 << 50 << 30 << true;
+        QTest::addRow("largest grid and run") << 100 << 1 << 1000 << false;
+    }
+    void runDrivenByControls() {
+        QFETCH(int, n);
+        QFETCH(int, k);
+        QFETCH(int, d);
+        QFETCH(bool, semiLog);
+        OpenWindow w;
+        TForm8& f = w.window;
+        PinnedTickClock ticks(2'000'000, 37);
+        w.start(n, k, d, semiLog);
+        const int n0 = n * n;
+        const double p = PopulationModel::probabilityFor(k);
+        const int left = f.model().present();
+
+        QCOMPARE(f.Edit4->text(), QStringLiteral("(No=%1x%1)=%2").arg(n).arg(n0));
+        QCOMPARE(f.Edit1->text(), general(p));
+        QCOMPARE(f.Edit5->text(), QStringLiteral("No x p(t)=") + general(tavrel::Real(n0) * p));
+        QCOMPARE(f.Edit2->text(), QString::number(d));
+        QCOMPARE(f.Edit3->text(), QString::number(left));
+        QCOMPARE(f.Edit6->text(), QStringLiteral("37"));
+        QVERIFY(f.RadioGroup1->isVisible());
+
+        QCOMPARE(f.Series1->points(), sweep(n));
+        QVector<QPointF> decayed;
+        for (const QPointF& q : f.Series2->points()) decayed.append(q);
+        std::sort(decayed.begin(), decayed.end(), [](const QPointF& x, const QPointF& y) {
+            return std::make_pair(x.x(), x.y()) < std::make_pair(y.x(), y.y());
+        });
+        QVector<QPointF> expected;
+        for (const QPointF& q : sweep(n))
+            if (f.model().flag(int(q.x()), int(q.y())) == 0) expected.append(q);
+        QCOMPARE(decayed, expected);
+        QCOMPARE(f.Series2->count(), n0 - left);
+
+        const auto& curve = f.Series3->points();
+        QCOMPARE(curve.size(), d + 1);
+        QCOMPARE(curve.front(), QPointF(0, n0));
+        QCOMPARE(curve.back(), QPointF(d, left));
+        for (int t = 1; t <= d; ++t) {
+            QCOMPARE(curve[t].x(), double(t));
+            QVERIFY(curve[t].y() <= curve[t - 1].y());
+        }
+
+        QCOMPARE(range(f.Chart1, Axis::Bottom), std::make_pair(0.0, n + 1.0));
+        QCOMPARE(range(f.Chart1, Axis::Left), std::make_pair(0.0, n + 1.0));
+        QCOMPARE(range(f.Chart2, Axis::Bottom), std::make_pair(0.0, double(d)));
+        if (semiLog) {
+            QVERIFY(f.Chart2->isAxisAutomatic(Axis::Left));
+            f.Chart2->replotNow();
+            const auto [lo, hi] = range(f.Chart2, Axis::Left);
+            QVERIFY(lo > 0 && lo <= left && hi >= n0);
+        } else {
+            QCOMPARE(range(f.Chart2, Axis::Left), std::make_pair(0.0, double(n0)));
         }
     }
+
+    // p = 1: the whole grid turns green in step 1 and the curve drops from N0 to 0 for the
+    // rest of the run; on the semi-log axis only (0, N0) can be drawn.
+    void certainDecay_data() {
+        QTest::addColumn<bool>("semiLog");
+        QTest::addRow("linear") << false;
+        QTest::addRow("semi-log") << true;
+    }
+    void certainDecay() {
+        QFETCH(bool, semiLog);
+        OpenWindow w;
+        TForm8& f = w.window;
+        w.start(10, 1000, 1000, semiLog);
+        QCOMPARE(f.Series2->points(), sweep(10));
+        QCOMPARE(f.Edit3->text(), QStringLiteral("0"));
+        QCOMPARE(f.Edit1->text(), QStringLiteral("1"));
+        QCOMPARE(f.Edit5->text(), QStringLiteral("No x p(t)=100"));
+        QVector<QPointF> curve{{0, 100}};
+        if (!semiLog)
+            for (int t = 1; t <= 1000; ++t) curve.append(QPointF(t, 0));
+        QCOMPARE(f.Series3->points(), curve);
+    }
+
+    // Above a grid of 40 the points shrink to half-size 1 px and stay so for the rest of
+    // the visit; a new visit starts with the design size again.
+    void pointSizeWithinAVisit() {
+        {
+            OpenWindow w;
+            w.start(41, 23, 10);
+            QCOMPARE(w.window.Series1->style().pointSize, 3);
+            QCOMPARE(w.window.Series2->style().pointSize, 3);
+            w.start(40, 23, 10);
+            QCOMPARE(w.window.Series1->style().pointSize, 3);
+            QCOMPARE(w.window.Series2->style().pointSize, 3);
+        }
+        OpenWindow fresh;
+        fresh.start(40, 23, 10);
+        QCOMPARE(fresh.window.Series1->style().pointSize, 7);
+        QCOMPARE(fresh.window.Series2->style().pointSize, 7);
+    }
+
+    // "Semi-log" after a run empties the curve at once and leaves the grid and read-outs;
+    // the next run draws on the logarithmic axis.
+    void scaleChoiceEmptiesOnlyTheCurve() {
+        OpenWindow w;
+        TForm8& f = w.window;
+        w.start(40, 23, 100);
+        const auto grid = f.Series1->points();
+        const auto decays = f.Series2->points();
+        const QString present = f.Edit3->text();
+        QTest::mouseClick(f.RadioGroup1->button(1), Qt::LeftButton);
+        QCOMPARE(f.Series3->count(), 0);
+        QCOMPARE(f.Series1->points(), grid);
+        QCOMPARE(f.Series2->points(), decays);
+        QCOMPARE(f.Edit3->text(), present);
+        QCOMPARE(range(f.Chart2, Axis::Left), std::make_pair(0.0, 1600.0));  // until the next run
+
+        QTest::mouseClick(f.Button1, Qt::LeftButton);
+        QVERIFY(f.Chart2->isAxisAutomatic(Axis::Left));
+        QCOMPARE(f.Series3->count(), 101);
+    }
+
+    // During a run the "Tracé" group is hidden and a second start is refused; the run goes
+    // on to its end and the group comes back.
+    void duringARun() {
+        OpenWindow w;
+        TForm8& f = w.window;
+        f.SpinEdit3->setValue(60);
+        f.SpinEdit2->setValue(1000);
+        bool checked = false, hidden = false, refused = false;
+        QTest::qWait(20);  // the event pump's next pass, at the run's first pump point, is due
+        QTimer::singleShot(0, &f, [&] {
+            checked = true;
+            hidden = f.RadioGroup1->isHidden();
+            const int step = f.model().step();
+            QTest::mouseClick(f.Button1, Qt::LeftButton);
+            refused = f.model().step() == step;
+        });
+        QTest::mouseClick(f.Button1, Qt::LeftButton);
+        QVERIFY(checked);
+        QVERIFY(hidden);
+        QVERIFY(refused);
+        QCOMPARE(f.model().step(), 1000);
+        QCOMPARE(f.Series3->count(), 1001);
+        QVERIFY(f.RadioGroup1->isVisible());
+    }
+
+    // Enter in a field starts a run: the start button is the default button.
+    void enterStartsARun() {
+        OpenWindow w;
+        TForm8& f = w.window;
+        f.SpinEdit2->setValue(10);
+        f.activateWindow();
+        f.SpinEdit1->setFocus();
+        QTest::keyClick(f.SpinEdit1, Qt::Key_Return);
+        QCOMPARE(f.model().step(), 10);
+        QCOMPARE(f.Edit2->text(), QStringLiteral("10"));
+    }
+
+    // The demonstration: one run of 60 steps with the design values, then the window is
+    // released.
+    void demonstration() {
+        settings_.setRunMode(QStringLiteral("demo"));
+        QPointer<TForm8> window = new TForm8;
+        ExperimentWindow::openForDemo(window);
+        QVERIFY(window);
+        QVERIFY(window->isReleased());
+        QCOMPARE(window->SpinEdit2->value(), 60);
+        QCOMPARE(window->model().step(), 60);
+        QCOMPARE(window->Series1->count(), 1600);
+        QCOMPARE(window->Series3->count(), 61);
+        QCOMPARE(window->Edit4->text(), QStringLiteral("(No=40x40)=1600"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!window);
+    }
+
+    // "Impression 1page" prints the window as one page.
+    void pagePrint() {
+        PdfPrinter printer;
+        OpenWindow w;
+        w.start(40, 23, 20);
+        QTest::mouseClick(w.window.Impression, Qt::LeftButton);
+        QCOMPARE(printer.dialogs, 1);
+        QCOMPARE(printer.pageCount(), 1);
+    }
+
+    // The stop picture ends the program at once with exit status 0.
+    void stopExitStatus() { QCOMPARE(exitStatusInChild("stop clicked"), 0); }
+
+private:
+    StandaloneSettings settings_;
+    ErrorCollector errors_;
+    PinnedSeedClock clock_{654};
 };
+
 TAVREL_TEST_MAIN(TestUnitReseau)
 #include "tst_populationwindow.moc"
