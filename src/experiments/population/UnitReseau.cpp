@@ -8,6 +8,7 @@
 #include "sim/Real.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/ChartSeries.h"
+#include "widgets/MouseZoom.h"
 #include "widgets/Pictures.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/SpinEdit.h"
@@ -153,6 +154,7 @@ void TForm8::buildCharts() {
     Chart1->setAxisVisible(ChartPanel::Axis::Left, false);
     Chart1->setAxisRange(ChartPanel::Axis::Bottom, 0, 100);
     Chart1->setAxisRange(ChartPanel::Axis::Left, 0, 100);
+    MouseZoom::enable(Chart1);  // a corner of a large grid can be looked at closely
     // Both grids grow by single points over a run: their drawings are kept and only the
     // new points drawn at each redraw, so that a step costs what its decays cost.
     Series1 = Chart1->addSeries(QStringLiteral("Series1"), {.kind = SeriesKind::GrowingPoints,

@@ -16,6 +16,7 @@
 #include "widgets/StopPicture.h"
 #include "widgets/SymbolLabel.h"
 
+#include <qcustomplot.h>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -328,6 +329,40 @@ private slots:
         QCOMPARE(f.model().step(), 1000);
         QCOMPARE(f.Series3->count(), 1001);
         QVERIFY(f.RadioGroup1->isVisible());
+    }
+
+    // A rectangle dragged over the grid shows that part of it; dragged back, the whole grid
+    // again. A new run sets the axes of its grid whatever the zoom.
+    void gridZoom() {
+        OpenWindow w;
+        TForm8& f = w.window;
+        w.start(40, 23, 10);
+        QCustomPlot* plot = f.Chart1->plot();
+        f.Chart1->replotNow();
+        const auto drag = [plot](QPointF from, QPointF to) {
+            const QPoint a(plot->xAxis->coordToPixel(from.x()),
+                           plot->yAxis->coordToPixel(from.y()));
+            const QPoint b(plot->xAxis->coordToPixel(to.x()), plot->yAxis->coordToPixel(to.y()));
+            QTest::mousePress(plot, Qt::LeftButton, {}, a);
+            QMouseEvent move(QEvent::MouseMove, b, plot->mapToGlobal(b), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(plot, &move);
+            QTest::mouseRelease(plot, Qt::LeftButton, {}, b);
+        };
+        drag({5, 20}, {15, 10});
+        const auto [x0, x1] = range(f.Chart1, Axis::Bottom);
+        const auto [y0, y1] = range(f.Chart1, Axis::Left);
+        QVERIFY(std::fabs(x0 - 5) < 0.2 && std::fabs(x1 - 15) < 0.2);
+        QVERIFY(std::fabs(y0 - 10) < 0.2 && std::fabs(y1 - 20) < 0.2);
+        drag({12, 12}, {8, 16});
+        QCOMPARE(range(f.Chart1, Axis::Bottom), std::make_pair(0.0, 41.0));
+        QCOMPARE(range(f.Chart1, Axis::Left), std::make_pair(0.0, 41.0));
+
+        drag({5, 20}, {15, 10});
+        w.start(20, 23, 10);
+        QCOMPARE(range(f.Chart1, Axis::Bottom), std::make_pair(0.0, 21.0));
+        drag({12, 12}, {8, 16});
+        QCOMPARE(range(f.Chart1, Axis::Bottom), std::make_pair(0.0, 21.0));
     }
 
     // Enter in a field starts a run: the start button is the default button.
