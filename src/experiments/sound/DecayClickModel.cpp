@@ -11,8 +11,8 @@ namespace tavrel {
 
 std::int32_t DecayClickModel::initialActivity(std::int32_t n0, std::int32_t halfLifeS) {
     // λ = ln 2 / T per second, so the activity of N0 nuclei is λ N0.
-    const Real a0 = checkedDiv(std::numbers::ln2_v<Real> * static_cast<Real>(n0),
-                               static_cast<Real>(halfLifeS));
+    const Real a0 =
+        checkedDiv(std::numbers::ln2_v<Real> * static_cast<Real>(n0), static_cast<Real>(halfLifeS));
     return checkedInt32(Round(a0));
 }
 

@@ -45,11 +45,11 @@ public:
 struct DecayClickSummary {
     std::int32_t n0 = 0;
     std::int32_t initialActivity = 0;
-    std::int32_t batches = 0;      ///< batches played (4 clicks each)
-    std::int32_t present = 0;      ///< N at the end
-    std::int32_t activity = 0;     ///< A at the end
-    std::int64_t totalMs = 0;      ///< cumulative decay time
-    std::int64_t elapsedMs = 0;    ///< wall time on the tick counter
+    std::int32_t batches = 0;    ///< batches played (4 clicks each)
+    std::int32_t present = 0;    ///< N at the end
+    std::int32_t activity = 0;   ///< A at the end
+    std::int64_t totalMs = 0;    ///< cumulative decay time
+    std::int64_t elapsedMs = 0;  ///< wall time on the tick counter
 };
 
 /**
@@ -88,7 +88,8 @@ public:
      * A uniform value of exactly 0, which has no logarithm, is drawn again. Returns the sum.
      * Throws FloatError for an activity of 0.
      */
-    static std::int64_t DrawDecayIntervals(std::int32_t activity, std::span<std::int32_t> intervals);
+    static std::int64_t DrawDecayIntervals(std::int32_t activity,
+                                           std::span<std::int32_t> intervals);
 
     /**
      * Active wait on the tick counter: from a first reading, reads it again until strictly

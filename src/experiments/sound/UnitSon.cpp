@@ -212,8 +212,8 @@ void Tform9::layOut() {
     pageLayout->addLayout(body, 1);
 
     // Keyboard order: inputs, starts, read-outs, print, then the ways out.
-    QWidget* order[] = {SpinEdit3, SpinEdit4, Button1, son,    Edit4,      Edit11, Edit12,
-                        Edit6,     Edit13,    Edit3,   Impression, Fin,    Image1};
+    QWidget* order[] = {SpinEdit3, SpinEdit4, Button1, son,        Edit4, Edit11, Edit12,
+                        Edit6,     Edit13,    Edit3,   Impression, Fin,   Image1};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 

@@ -95,9 +95,8 @@ void runInModalWindow(int n, int halfLife, bool curve,
     auto* window = new Tform9;
     auto count = std::make_shared<int>(0);
     window->setClick(std::make_unique<CountingClick>(count, [window, count, atFirstClick] {
-        if (*count == 1) QTimer::singleShot(0, window, [window, atFirstClick] {
-                atFirstClick(window);
-            });
+        if (*count == 1)
+            QTimer::singleShot(0, window, [window, atFirstClick] { atFirstClick(window); });
     }));
     QTimer::singleShot(0, window, [window, n, halfLife, curve] {
         window->SpinEdit3->setValue(n);
@@ -111,7 +110,8 @@ void runInModalWindow(int n, int halfLife, bool curve,
 const ChildScenario stopDuringRun("stop during a run", [] {
     SlowTicks ticks;
     int clicks = 0;
-    runInModalWindow(10, 20, false, [](Tform9* window) { window->Image1->click(); }, clicks);
+    runInModalWindow(
+        10, 20, false, [](Tform9* window) { window->Image1->click(); }, clicks);
 });
 
 }  // namespace
@@ -144,12 +144,18 @@ private slots:
         QCOMPARE(f.SpinEdit4->maximum(), 20);
         QCOMPARE(f.SpinEdit4->value(), 5);
         const std::map<QWidget*, QString> texts = {
-            {f.Button1, "Départ  Son + courbe"}, {f.son, "Son uniquement"},
-            {f.Impression, "Impression 1page"},  {f.Fin, "Menu"},
-            {f.Taille, "Taille"},                {f.Label1, "Période (s)"},
-            {f.Label8, "Activité initiale"},     {f.Label9, "Activité en cours"},
-            {f.Label11, "Durée simulation (s)"}, {f.Label10, "durée cumulée des désintégrations ms"},
-            {f.Label13, "Noyaux présents"},      {f.Label12, "C'est fini"}};
+            {f.Button1, "Départ  Son + courbe"},
+            {f.son, "Son uniquement"},
+            {f.Impression, "Impression 1page"},
+            {f.Fin, "Menu"},
+            {f.Taille, "Taille"},
+            {f.Label1, "Période (s)"},
+            {f.Label8, "Activité initiale"},
+            {f.Label9, "Activité en cours"},
+            {f.Label11, "Durée simulation (s)"},
+            {f.Label10, "durée cumulée des désintégrations ms"},
+            {f.Label13, "Noyaux présents"},
+            {f.Label12, "C'est fini"}};
         for (const auto& [control, text] : texts) {
             const QString shown = qobject_cast<QLabel*>(control)
                                       ? qobject_cast<QLabel*>(control)->text()
@@ -228,8 +234,10 @@ private slots:
         QVERIFY(run.elapsedMs > run.totalMs);
         QVERIFY(f.Label12->isVisible());
         QVERIFY(f.Chart2->isVisible());
-        if (run.batches == n0 / 4) QCOMPARE(run.present, n0 % 4);  // 1 for n = 11
-        else QVERIFY(run.activity < 2);
+        if (run.batches == n0 / 4)
+            QCOMPARE(run.present, n0 % 4);  // 1 for n = 11
+        else
+            QVERIFY(run.activity < 2);
         QCOMPARE(shownAtClicks.size(), *w.clicks);
         for (int c = 0; c < shownAtClicks.size(); ++c)
             QCOMPARE(shownAtClicks[c], QString::number(n0 - 4 * (c / 4)));
@@ -308,7 +316,8 @@ private slots:
         QFETCH(bool, curve);
         SlowTicks ticks;
         int clicks = 0;
-        runInModalWindow(10, 20, curve, [](Tform9* window) { window->Fin->click(); }, clicks);
+        runInModalWindow(
+            10, 20, curve, [](Tform9* window) { window->Fin->click(); }, clicks);
         QVERIFY2(clicks >= 1 && clicks < 4, qPrintable(QString::number(clicks)));
         QVERIFY(!QApplication::activeModalWidget());
     }
