@@ -5,6 +5,7 @@
 // clock is pinned.
 
 #include "TestSupport.h"
+#include "experiments/sound/ClickSound.h"
 #include "experiments/sound/UnitSon.h"
 #include "frame/Accessibility.h"
 #include "frame/Pauses.h"
@@ -16,6 +17,7 @@
 #include "widgets/SpinEdit.h"
 #include "widgets/StopPicture.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -349,6 +351,27 @@ private slots:
         QVERIFY(window->lastRun().activity < 2 || window->lastRun().batches == 400);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!window);
+    }
+
+    // The click is the program's own sample, built into it: a short 16-bit mono wave that
+    // the sound effect decodes, with or without an audio device.
+    void clickSampleIsBuiltIn() {
+        ClickSound sound;
+        QFile sample(QStringLiteral(":/sound/click.wav"));
+        QVERIFY(sample.open(QIODevice::ReadOnly));
+        const QByteArray bytes = sample.readAll();
+        QCOMPARE(bytes.left(4), QByteArray("RIFF"));
+        QCOMPARE(bytes.mid(8, 4), QByteArray("WAVE"));
+        const auto word = [&bytes](int at) {
+            return quint16(quint8(bytes[at])) | quint16(quint8(bytes[at + 1])) << 8;
+        };
+        QCOMPARE(word(22), quint16(1));   // mono
+        QCOMPARE(word(34), quint16(16));  // bits per sample
+        const double seconds = double(bytes.size() - 44) / 2 / 44100;
+        QVERIFY(seconds > 0.002 && seconds < 0.02);
+        QCOMPARE(ClickSound::sampleUrl().toString(), QStringLiteral("qrc:/sound/click.wav"));
+        QTRY_VERIFY(sound.isReady());
+        sound.click();  // silent without an audio device, and returns at once
     }
 
     void pagePrint() {
