@@ -2,6 +2,7 @@
 
 #include "experiments/activity/UnitActivite.h"
 #include "experiments/population/UnitReseau.h"
+#include "experiments/sound/UnitSon.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ const WindowTable& windowTable() {
     // buttons in its own order, population first.
     // clang-format off
     static const WindowTable table = {
-        {"Tform9", "Button8", "Illustration sonore (HP pc)", 1, {}},
+        {"Tform9", "Button8", "Illustration sonore (HP pc)", 1, make<Tform9>},
         {"TForm8", "Button6", "Population de noyaux radioactifs", 0, make<TForm8>},
         {"TForm1", "Activite", "Activité", 2, make<TForm1>},
         {"TForm2", "Button1intervalles", "Intervalles de temps", 3, {}},

@@ -436,6 +436,8 @@ private slots:
     }
 
     void demonstrationReleasesTheActivityWindow() {
+        // The sound window's clicks wait on the tick counter: 1 ms per reading, no real time.
+        TestSupport::PinnedTickClock ticks(1'000'000, 1);
         // The program's table, its factories counting the instances they make.
         WindowTable table = windowTable();
         QStringList created;
@@ -467,7 +469,8 @@ private slots:
         QCOMPARE(played.size(), 2);
         QCOMPARE(modesSeen, (QStringList{"demo", "demo"}));
         // The clicks opened nothing: only the demonstration's own windows were made.
-        QCOMPARE(created, (QStringList{"TForm8", "TForm1", "TForm8", "TForm1"}));
+        QCOMPARE(created,
+                 (QStringList{"Tform9", "TForm8", "TForm1", "Tform9", "TForm8", "TForm1"}));
         QCOMPARE(menu.runMode(), QStringLiteral("non"));
         QTRY_VERIFY(played[0].isNull() && played[1].isNull());
     }

@@ -1,0 +1,318 @@
+#include "experiments/sound/UnitSon.h"
+
+#include "experiments/sound/ClickSound.h"
+#include "frame/EventPump.h"
+#include "frame/FormKit.h"
+#include "frame/Printing.h"
+#include "sim/Real.h"
+#include "widgets/ChartPanel.h"
+#include "widgets/ChartSeries.h"
+#include "widgets/Pictures.h"
+#include "widgets/SpinEdit.h"
+#include "widgets/StopPicture.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+/** Design values of the inputs: every visit starts from them. */
+constexpr int kDefaultGridSize = 40;
+constexpr int kDefaultHalfLifeS = 5;
+/** The left axis at design, before the first curve sets it to 0..N0. */
+constexpr double kDesignLeftMax = 1000;
+
+QString product(int n, const char* prefix) {
+    return QStringLiteral("(%1%2x%2)=%3").arg(QLatin1String(prefix)).arg(n).arg(n * n);
+}
+
+void makeBorderless(QLineEdit* edit) { edit->setFrame(false); }
+
+}  // namespace
+
+Tform9::Tform9(QWidget* parent)
+    : ExperimentWindow(0, parent), click_(std::make_unique<ClickSound>()) {
+    setObjectName(QStringLiteral("Tform9"));
+    setWindowTitle(QStringLiteral("Illustration sonore "));
+    buildControls();
+    buildChart();
+    buildConnections();
+    layOut();
+}
+
+Tform9::~Tform9() = default;
+
+void Tform9::setClick(std::unique_ptr<tavrel::DecayClick> click) { click_ = std::move(click); }
+
+void Tform9::buildControls() {
+    QWidget* p = page();
+    p->setAutoFillBackground(true);
+    QPalette white = p->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    p->setPalette(white);
+
+    Impression = FormKit::button("Impression", QStringLiteral("Impression 1page"), p);
+    Fin->setDefault(true);  // Enter closes the window
+    Button1 = FormKit::button("Button1", QStringLiteral("Départ  Son + courbe"), p);
+    son = FormKit::button("son", QStringLiteral("Son uniquement"), p);
+    for (QPushButton* start : {Button1, son}) {
+        QFont bold = start->font();
+        bold.setBold(true);
+        start->setFont(bold);
+        start->setMinimumHeight(36);
+        start->setAutoDefault(false);  // Enter stays with "Menu"
+    }
+    Impression->setAutoDefault(false);
+
+    Taille = FormKit::redBoldLabel("Taille", QStringLiteral("Taille"), p);
+    SpinEdit3 = new SpinEdit(QStringLiteral("SpinEdit3"), 10, 60, kDefaultGridSize, p);
+    SpinEdit3->setIncrement(2);
+    Edit4 = FormKit::field("Edit4", p);
+    makeBorderless(Edit4);
+    Edit4->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QFont narrow = Edit4->font();
+    narrow.setStretch(QFont::Condensed);
+    Edit4->setFont(narrow);
+    Edit4->setAccessibleName(QStringLiteral("Nombre de noyaux"));
+
+    Label1 = FormKit::redBoldLabel("Label1", QStringLiteral("Période (s)"), p);
+    SpinEdit4 = new SpinEdit(QStringLiteral("SpinEdit4"), 3, 20, kDefaultHalfLifeS, p);
+
+    Label8 = FormKit::label("Label8", QStringLiteral("Activité initiale"), p);
+    Edit11 = FormKit::field("Edit11", p);
+    Label9 = FormKit::label("Label9", QStringLiteral("Activité en cours"), p);
+    Edit12 = FormKit::field("Edit12", p);
+    Label11 = FormKit::label("Label11", QStringLiteral("Durée simulation (s)"), p);
+    Edit6 = FormKit::field("Edit6", p);
+    makeBorderless(Edit6);
+    Label10 = FormKit::label("Label10", QStringLiteral("durée cumulée des désintégrations ms"), p);
+    Edit13 = FormKit::field("Edit13", p);
+    makeBorderless(Edit13);
+    Label13 = FormKit::label("Label13", QStringLiteral("Noyaux présents"), p);
+    Edit3 = FormKit::field("Edit3", p);
+    makeBorderless(Edit3);
+    Edit3->setStyleSheet(QStringLiteral("background: transparent;"));
+
+    Label12 = FormKit::redBoldLabel("Label12", QStringLiteral("C'est fini"), p, 10);
+    Label12->hide();
+    Image3 = FormKit::label("Image3", QString(), p);
+    Image3->setPixmap(Pictures::logo(100));
+    Image3->setAccessibleName(QStringLiteral("Logo"));
+}
+
+void Tform9::buildChart() {
+    Chart2 = new ChartPanel(page());
+    Chart2->setObjectName(QStringLiteral("Chart2"));
+    Chart2->setTitleLines(
+        {QStringLiteral("Evolution du nombre de noyaux radioactifs en fonction du temps")});
+    Chart2->setLegendVisible(false);
+    Chart2->setAxisRange(ChartPanel::Axis::Left, 0, kDesignLeftMax);
+    Chart2->setAxisMinorTicks(ChartPanel::Axis::Left, 4);
+    Chart2->setAxisAutomatic(ChartPanel::Axis::Bottom);
+    Series3 = Chart2->addSeries(QStringLiteral("Series3"), {.kind = SeriesKind::FastLine,
+                                                            .title = QStringLiteral("N(t)"),
+                                                            .color = QColor(0, 255, 0),
+                                                            .penWidth = 2,
+                                                            .inLegend = false});
+}
+
+void Tform9::buildConnections() {
+    connectAction(Button1, [this] { Button1Click(); });
+    connectAction(son, [this] { sonClick(); });
+    connectAction(Impression, [this] { ImpressionClick(); });
+}
+
+void Tform9::layOut() {
+    QWidget* p = page();
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(Impression);
+    top->addStretch(1);
+    Fin->setMinimumWidth(100);
+    top->addWidget(Fin);
+
+    auto* starts = new QHBoxLayout;
+    starts->addWidget(Button1);
+    starts->addWidget(son);
+    starts->addSpacing(12);
+    starts->addWidget(Image1);
+    starts->addStretch(1);
+
+    // The grid size with its product text under the spin control, then the other inputs
+    // and read-outs, each field to the right of its label and named by it.
+    QGridLayout* inputs = FormKit::labelledRows({{Taille, SpinEdit3},
+                                                 {Label1, SpinEdit4},
+                                                 {Label8, Edit11},
+                                                 {Label9, Edit12},
+                                                 {Label11, Edit6}});
+    // The product row goes between the first two rows: move the later rows down one.
+    for (int row = inputs->rowCount() - 1; row >= 1; --row) {
+        for (int column = 0; column < 2; ++column) {
+            QLayoutItem* item = inputs->itemAtPosition(row, column);
+            inputs->removeItem(item);
+            inputs->addItem(item, row + 1, column);
+        }
+    }
+    inputs->addWidget(Edit4, 1, 1);
+    inputs->setVerticalSpacing(10);
+
+    auto* left = new QVBoxLayout;
+    left->addLayout(inputs);
+    left->addStretch(1);
+    auto* leftPanel = new QWidget(p);
+    leftPanel->setObjectName(QStringLiteral("panneauGauche"));
+    leftPanel->setLayout(left);
+    leftPanel->setFixedWidth(290);
+
+    // Over the chart: the cumulative decay time on the left, the nuclei present on the
+    // right. They stay in view while the chart is hidden in sound-only runs.
+    auto* overChart = new QHBoxLayout;
+    overChart->addWidget(Label10);
+    overChart->addWidget(Edit13);
+    Edit13->setFixedWidth(90);
+    overChart->addStretch(1);
+    overChart->addWidget(Label13);
+    overChart->addWidget(Edit3);
+    Edit3->setFixedWidth(70);
+    Label10->setBuddy(Edit13);
+    Edit13->setAccessibleName(Label10->text());
+    Label13->setBuddy(Edit3);
+    Edit3->setAccessibleName(Label13->text());
+
+    QSizePolicy keepPlace = Chart2->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);  // hiding it must not shift the other controls
+    Chart2->setSizePolicy(keepPlace);
+    Chart2->setMinimumSize(520, 420);
+    auto* middle = new QVBoxLayout;
+    middle->addLayout(overChart);
+    middle->addWidget(Chart2, 1);
+
+    QSizePolicy keepLabel = Label12->sizePolicy();
+    keepLabel.setRetainSizeWhenHidden(true);
+    Label12->setSizePolicy(keepLabel);
+    auto* right = new QVBoxLayout;
+    right->addSpacing(40);
+    right->addWidget(Label12, 0, Qt::AlignHCenter);
+    right->addSpacing(20);
+    right->addWidget(Image3, 0, Qt::AlignHCenter);
+    right->addStretch(1);
+
+    auto* body = new QHBoxLayout;
+    body->addWidget(leftPanel);
+    body->addLayout(middle, 1);
+    body->addLayout(right);
+
+    auto* pageLayout = new QVBoxLayout(p);
+    pageLayout->addLayout(top);
+    pageLayout->addLayout(starts);
+    pageLayout->addLayout(body, 1);
+
+    // Keyboard order: inputs, starts, read-outs, print, then the ways out.
+    QWidget* order[] = {SpinEdit3, SpinEdit4, Button1, son,        Edit4, Edit11, Edit12,
+                        Edit6,     Edit13,    Edit3,   Impression, Fin,   Image1};
+    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void Tform9::Init() {
+    Edit4->setText(product(SpinEdit3->value(), ""));
+    for (QLineEdit* field : {Edit3, Edit6, Edit11, Edit12, Edit13}) field->clear();
+    EventPump::pumpNow();
+    showStopPicture();
+    Label12->hide();
+    EventPump::pumpNow();
+    playScript([this] { press(Button1); });
+}
+
+std::int32_t Tform9::prepareRun() {
+    const int n = SpinEdit3->value();
+    Edit4->setText(product(n, "No="));
+    Edit3->setText(QString::number(n * n));
+    return n;
+}
+
+void Tform9::Button1Click() {
+    Chart2->show();
+    Label12->hide();
+    Edit6->setText(QStringLiteral(" "));
+    const std::int32_t n = prepareRun();
+    Chart2->setAxisRange(ChartPanel::Axis::Left, 0, static_cast<double>(n) * n);
+    Chart2->setAxisLogarithmic(ChartPanel::Axis::Left, false);
+    Chart2->setAxisAutomatic(ChartPanel::Axis::Bottom);
+    Series3->clear();
+    runModel(true);
+}
+
+void Tform9::sonClick() {
+    Edit6->setText(QStringLiteral(" "));
+    Edit13->setText(QStringLiteral(" "));
+    prepareRun();
+    Label12->hide();
+    Chart2->hide();
+    runModel(false);
+}
+
+void Tform9::runModel(bool withCurve) {
+    withCurve_ = withCurve;
+    lastRun_ = {};
+    lastRun_ = model_.run(SpinEdit3->value(), SpinEdit4->value(), *this, *click_);
+}
+
+void Tform9::ImpressionClick() { Printing::printWindowPage(this); }
+
+void Tform9::onStart(std::int32_t n0, std::int32_t a0) {
+    presentBefore_ = n0;
+    Edit11->setText(QString::number(a0));
+    pumpRun();
+    if (withCurve_) {
+        Series3->addXY(0, n0);
+        pumpRun();
+    }
+}
+
+void Tform9::onDraw(std::int64_t totalMs) {
+    Edit13->setText(QString::number(totalMs));
+    Edit12->clear();
+}
+
+void Tform9::onActivity(std::int32_t activity) {
+    Edit12->setText(QString::number(activity));
+    pumpRun();
+}
+
+void Tform9::onClick(std::int32_t) {
+    if (withCurve_) return;
+    // N falls by four only once the batch is played: the read-out lags the clicks.
+    Edit3->setText(QString::number(presentBefore_));
+    pumpRun();
+}
+
+void Tform9::onBatchEnd(std::int32_t n, std::int64_t totalMs) {
+    presentBefore_ = n;
+    if (!withCurve_) return;
+    Edit3->setText(QString::number(n));
+    Series3->addXY(static_cast<double>(totalMs), n);
+    pumpRun();
+}
+
+void Tform9::whileWaiting(std::int64_t remainingMs) {
+    // The stop picture and "Menu" answer during long waits; a pass that could run into the
+    // click's time is left for after it.
+    if (remainingMs >= kPumpMarginMs) pumpRun();
+}
+
+void Tform9::onEnd(std::int64_t elapsedMs) {
+    const std::int64_t seconds = tavrel::Round(static_cast<tavrel::Real>(elapsedMs) * 0.001L);
+    if (!withCurve_) {
+        Label12->show();
+        Edit3->setText(QString::number(presentBefore_));
+        Edit6->setText(QString::number(seconds));
+    } else {
+        Edit6->setText(QString::number(seconds));
+        Label12->show();
+    }
+    EventPump::pumpNow();
+}
