@@ -235,7 +235,7 @@ void TForm2::buildCharts() {
     Series4 = Chart2->addSeries(QStringLiteral("Series4"), {.kind = SeriesKind::Points,
                                                             .title = QStringLiteral("Intervalles"),
                                                             .color = Qt::red,
-                                                            .shape = PointShape::Circle,
+                                                            .shape = PointShape::Dot,
                                                             .pointSize = 1});
 
     Chart1 = makeChart("Chart1", {QStringLiteral("Histogramme des intervalles de temps (ms)"),
