@@ -20,10 +20,12 @@ private slots:
         chart.setLegendVisible(false);
         chart.setAxisRange(ChartPanel::Axis::Bottom, 0, 11);
         chart.setAxisRange(ChartPanel::Axis::Left, 0, 11);
-        ChartSeries* dots = chart.addSeries(
-            QStringLiteral("Series4"),
-            {.kind = SeriesKind::Points, .title = QStringLiteral("Intervalles"), .color = Qt::red,
-             .shape = PointShape::Dot, .pointSize = 1});
+        ChartSeries* dots =
+            chart.addSeries(QStringLiteral("Series4"), {.kind = SeriesKind::Points,
+                                                        .title = QStringLiteral("Intervalles"),
+                                                        .color = Qt::red,
+                                                        .shape = PointShape::Dot,
+                                                        .pointSize = 1});
         QCOMPARE(qobject_cast<QCPGraph*>(dots->plottable())->scatterStyle().shape(),
                  QCPScatterStyle::ssDot);
         QVector<QPointF> grid;

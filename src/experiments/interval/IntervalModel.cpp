@@ -25,7 +25,8 @@ void fillIntervals(std::int32_t rate, std::int32_t count, std::span<std::int32_t
     source.reseedFromClock();
     const Real ratePerUs = static_cast<Real>(rate) * 1e-6L;
     for (std::int32_t i = 1; i <= count; ++i) {
-        if (static_cast<std::size_t>(i) >= out.size()) throw FloatError(FloatError::Kind::RangeCheck);
+        if (static_cast<std::size_t>(i) >= out.size())
+            throw FloatError(FloatError::Kind::RangeCheck);
         std::int64_t t = 0;
         do {
             Real u = source.next();
@@ -198,8 +199,9 @@ std::vector<IntervalPoint> IntervalModel::fittedLine(const RegressionResult& fit
     std::vector<IntervalPoint> points;
     const std::int32_t nfit = fitClassCount();
     for (std::int32_t i = 0; i <= nfit; ++i)
-        points.push_back({double(classStartMs(i)),
-                          double(static_cast<Real>(i) * fit.penteX * classWidth_ / 1000 + fit.ordX)});
+        points.push_back(
+            {double(classStartMs(i)),
+             double(static_cast<Real>(i) * fit.penteX * classWidth_ / 1000 + fit.ordX)});
     return points;
 }
 

@@ -140,10 +140,11 @@ void TForm2::buildControls() {
     // The design's texts; the caption set puts the French ones in place at activation.
     Image1->setToolTip(QStringLiteral("Arret d'urgence et sortie du progra"));
 
-    RadioGroup2 = new RadioGroup(
-        QStringLiteral("RadioGroup2"), QStringLiteral("Choix de la distribution"),
-        {QStringLiteral("Distribution théorique"), QStringLiteral("Compteur Geiger (delta T mini=0.1ms)")},
-        1, 0, p);
+    RadioGroup2 =
+        new RadioGroup(QStringLiteral("RadioGroup2"), QStringLiteral("Choix de la distribution"),
+                       {QStringLiteral("Distribution théorique"),
+                        QStringLiteral("Compteur Geiger (delta T mini=0.1ms)")},
+                       1, 0, p);
     RadioGroup2->setToolTip(QStringLiteral("Le compteuur Geiger a un temps mort de 0,1ms"));
     RadioGroup1 = new RadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("Distance en cm"),
                                  {QStringLiteral("3"), QStringLiteral("4.25"), QStringLiteral("6"),
@@ -187,13 +188,14 @@ void TForm2::buildControls() {
     Memo2->setAccessibleName(QStringLiteral("1/Moyenne"));
     Edit4 = FormKit::field("Edit4", p);
 
-    Button1intervalles = FormKit::button(
-        "Button1intervalles", QStringLiteral("Départ Mesures Intervalles de temps"), p);
+    Button1intervalles = FormKit::button("Button1intervalles",
+                                         QStringLiteral("Départ Mesures Intervalles de temps"), p);
     QFont startFont = Button1intervalles->font();
     startFont.setBold(true);
     Button1intervalles->setFont(startFont);
     Button1intervalles->setMinimumHeight(36);
-    Button1ReTrace = FormKit::button("Button1ReTrace", QStringLiteral("ReTrace si modif. de tr"), p);
+    Button1ReTrace =
+        FormKit::button("Button1ReTrace", QStringLiteral("ReTrace si modif. de tr"), p);
     Button1ReTrace->setToolTip(QStringLiteral("comme son nom l'indique !"));
     Impression = FormKit::button("Impression", QStringLiteral("Impression_page"), p);
     // Enter right after opening goes back to the menu.
@@ -247,29 +249,34 @@ void TForm2::buildCharts() {
                                                             .brush = Qt::NoBrush,
                                                             .inLegend = false});
 
-    Chart4 = makeChart("Chart4", {QStringLiteral("Ln(histogramme des temps entre 2 désintégrations)")});
-    Series2 = Chart4->addSeries(QStringLiteral("Series2"), {.kind = SeriesKind::Points,
-                                                            .title = QStringLiteral("Ln(histogramme)"),
-                                                            .color = QColor(0, 255, 0),
-                                                            .shape = PointShape::Square,
-                                                            .pointSize = 2});
-    Series3 = Chart4->addSeries(QStringLiteral("Series3"), {.kind = SeriesKind::Line,
-                                                            .title = QStringLiteral("Droite ajustée"),
-                                                            .color = Qt::blue,
-                                                            .shape = PointShape::Square,
-                                                            .pointSize = 3});
+    Chart4 =
+        makeChart("Chart4", {QStringLiteral("Ln(histogramme des temps entre 2 désintégrations)")});
+    Series2 =
+        Chart4->addSeries(QStringLiteral("Series2"), {.kind = SeriesKind::Points,
+                                                      .title = QStringLiteral("Ln(histogramme)"),
+                                                      .color = QColor(0, 255, 0),
+                                                      .shape = PointShape::Square,
+                                                      .pointSize = 2});
+    Series3 =
+        Chart4->addSeries(QStringLiteral("Series3"), {.kind = SeriesKind::Line,
+                                                      .title = QStringLiteral("Droite ajustée"),
+                                                      .color = Qt::blue,
+                                                      .shape = PointShape::Square,
+                                                      .pointSize = 3});
 
     Chart3 = makeChart("Chart3",
                        {QStringLiteral("Ln (Probabilité de non-désintégration pendant la durée dt"),
                         QStringLiteral(" entre les instants t et t+dt)   (abscisse en ms) ")});
-    Series5 = Chart3->addSeries(QStringLiteral("Series5"), {.kind = SeriesKind::FastLine,
-                                                            .title = QStringLiteral("Ln(probabilité)"),
-                                                            .color = Qt::red,
-                                                            .penWidth = 2});
-    Series6 = Chart3->addSeries(QStringLiteral("Series6"), {.kind = SeriesKind::Line,
-                                                            .title = QStringLiteral("Droite ajustée"),
-                                                            .color = QColor(0, 128, 0),
-                                                            .penStyle = Qt::DashDotDotLine});
+    Series5 =
+        Chart3->addSeries(QStringLiteral("Series5"), {.kind = SeriesKind::FastLine,
+                                                      .title = QStringLiteral("Ln(probabilité)"),
+                                                      .color = Qt::red,
+                                                      .penWidth = 2});
+    Series6 =
+        Chart3->addSeries(QStringLiteral("Series6"), {.kind = SeriesKind::Line,
+                                                      .title = QStringLiteral("Droite ajustée"),
+                                                      .color = QColor(0, 128, 0),
+                                                      .penStyle = Qt::DashDotDotLine});
 
     // The fit results inside the charts, each field under its label.
     const auto resultsPanel = [](ChartPanel* chart) {
@@ -410,9 +417,28 @@ void TForm2::layOut() {
     fitPageToViewport();
 
     // Keyboard order: inputs, the runs, read-outs, the charts' results, then the ways out.
-    QWidget* order[] = {RadioGroup2, RadioGroup1, SpinEdit1, SpinEdit3, Button1intervalles,
-                        Button1ReTrace, Edit9, Edit1min, EditRecap, Edit8, Edit5, Edit_decompte,
-                        Edit4, Edit7, Edit10, Edit11, Edit1, Edit3, Edit2, Impression, Fin, Image1};
+    QWidget* order[] = {RadioGroup2,
+                        RadioGroup1,
+                        SpinEdit1,
+                        SpinEdit3,
+                        Button1intervalles,
+                        Button1ReTrace,
+                        Edit9,
+                        Edit1min,
+                        EditRecap,
+                        Edit8,
+                        Edit5,
+                        Edit_decompte,
+                        Edit4,
+                        Edit7,
+                        Edit10,
+                        Edit11,
+                        Edit1,
+                        Edit3,
+                        Edit2,
+                        Impression,
+                        Fin,
+                        Image1};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -505,10 +531,12 @@ void TForm2::Button1ReTraceClick() {
 void TForm2::ImpressionClick() { Printing::printWindowPage(this); }
 
 void TForm2::emptyFields() {
-    for (QLineEdit* field : {Edit9, Edit1min, EditRecap, Edit4, Edit7, Edit10, Edit11, Edit1, Edit3, Edit2})
+    for (QLineEdit* field :
+         {Edit9, Edit1min, EditRecap, Edit4, Edit7, Edit10, Edit11, Edit1, Edit3, Edit2})
         field->clear();
 }
 
 void TForm2::clearSeries() {
-    for (ChartSeries* series : {Series4, Series1, Series2, Series3, Series5, Series6}) series->clear();
+    for (ChartSeries* series : {Series4, Series1, Series2, Series3, Series5, Series6})
+        series->clear();
 }

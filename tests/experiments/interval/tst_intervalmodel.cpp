@@ -109,8 +109,7 @@ private slots:
         QTest::addColumn<int>("rate");
         QTest::addColumn<int>("millisecond");
         for (int rate : {320, 160, 80, 40, 20})
-            for (int ms : {5, 606})
-                QTest::addRow("A = %d, seed ms %d", rate, ms) << rate << ms;
+            for (int ms : {5, 606}) QTest::addRow("A = %d, seed ms %d", rate, ms) << rate << ms;
     }
     void generatorLaws() {
         QFETCH(int, rate);
@@ -187,7 +186,8 @@ private slots:
         // Histogram and survival against a direct classification.
         std::vector<int> h(model.histogram().classCount(), 0);
         for (auto it = first; it != last; ++it) ++h[*it / tr];
-        for (int e = 0; e < model.histogram().classCount(); ++e) QCOMPARE(model.histogram()[e], h[e]);
+        for (int e = 0; e < model.histogram().classCount(); ++e)
+            QCOMPARE(model.histogram()[e], h[e]);
         const int nfit = model.fitClassCount();
         QCOMPARE(nfit, static_cast<int>(tavrel::Round(s.mean / tr)));
         QCOMPARE(model.lastShownClass(), static_cast<int>(tavrel::Round(Real(s.max) / tr)));

@@ -120,7 +120,8 @@ private slots:
                  QStringLiteral("Largeur des classes de l'histogramme en microseconde=tr "));
         QCOMPARE(f.RadioGroup2->toolTip(),
                  QStringLiteral("Le compteur Geiger a un temps mort de 0,1ms"));
-        QCOMPARE(f.windowTitle(), QStringLiteral("Intervalles de temps entre deux désintégrations"));
+        QCOMPARE(f.windowTitle(),
+                 QStringLiteral("Intervalles de temps entre deux désintégrations"));
         QCOMPARE(f.Memo2->document()->blockCount(), 1);
         for (QWidget* hidden :
              std::initializer_list<QWidget*>{f.Button1imp, f.Imprime2, f.Button1Fichier})
@@ -175,13 +176,18 @@ private slots:
         for (QWidget* field : {f.Edit1, f.Edit3, f.Edit2}) QVERIFY(f.Chart3->isAncestorOf(field));
         QCOMPARE(f.Label8->text(), QStringLiteral("ρ"));
         QCOMPARE(f.Label9->text(), QStringLiteral("ρ"));
-        const std::map<QWidget*, QString> names = {
-            {f.Edit7, "pente"},      {f.Edit10, "ordonnée à l'origine"},
-            {f.Edit11, "ρ^2"},       {f.Edit1, "penteX"},
-            {f.Edit3, "penteY"},     {f.Edit2, "ρ^2"},
-            {f.Edit9, "Moyenne en microseconde"}, {f.EditRecap, "max"},
-            {f.Edit1min, "min"},     {f.Edit4, "1/Moyenne"},
-            {f.SpinEdit1, "Nb de mesures"}, {f.Edit8, "Compte I"}};
+        const std::map<QWidget*, QString> names = {{f.Edit7, "pente"},
+                                                   {f.Edit10, "ordonnée à l'origine"},
+                                                   {f.Edit11, "ρ^2"},
+                                                   {f.Edit1, "penteX"},
+                                                   {f.Edit3, "penteY"},
+                                                   {f.Edit2, "ρ^2"},
+                                                   {f.Edit9, "Moyenne en microseconde"},
+                                                   {f.EditRecap, "max"},
+                                                   {f.Edit1min, "min"},
+                                                   {f.Edit4, "1/Moyenne"},
+                                                   {f.SpinEdit1, "Nb de mesures"},
+                                                   {f.Edit8, "Compte I"}};
         for (const auto& [field, name] : names) QCOMPARE(field->accessibleName(), name);
         QCOMPARE(Accessibility::problems(&f), QStringList{});
 
@@ -260,7 +266,8 @@ private slots:
         QCOMPARE(f.Series6->points(), points(m.fittedLine(s)));
         QCOMPARE(f.Series5->count(), m.fitClassCount() + 1);
         QCOMPARE(f.Series1->count(), m.lastShownClass() + 1);
-        for (QLineEdit* empty : {f.Edit8, f.Edit5, f.Edit_decompte}) QVERIFY(empty->text().isEmpty());
+        for (QLineEdit* empty : {f.Edit8, f.Edit5, f.Edit_decompte})
+            QVERIFY(empty->text().isEmpty());
     }
 
     // The re-trace after a change of tr: the same intervals and interval list, a new
@@ -405,8 +412,9 @@ private slots:
     // The menu's "Intervalles de temps" button makes this window.
     void menuOpensTheWindow() {
         const auto& table = windowTable();
-        const auto entry = std::find_if(table.begin(), table.end(),
-                                        [](const WindowEntry& e) { return e.className == "TForm2"; });
+        const auto entry = std::find_if(table.begin(), table.end(), [](const WindowEntry& e) {
+            return e.className == "TForm2";
+        });
         QVERIFY(entry != table.end());
         QCOMPARE(entry->menuButton, QStringLiteral("Button1intervalles"));
         QVERIFY(entry->create);
