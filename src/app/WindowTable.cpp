@@ -3,6 +3,7 @@
 #include "experiments/activity/UnitActivite.h"
 #include "experiments/population/UnitReseau.h"
 #include "experiments/sound/UnitSon.h"
+#include "experiments/interval/UnitInterval.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ const WindowTable& windowTable() {
         {"Tform9", "Button8", "Illustration sonore (HP pc)", 1, make<Tform9>},
         {"TForm8", "Button6", "Population de noyaux radioactifs", 0, make<TForm8>},
         {"TForm1", "Activite", "Activité", 2, make<TForm1>},
-        {"TForm2", "Button1intervalles", "Intervalles de temps", 3, {}},
+        {"TForm2", "Button1intervalles", "Intervalles de temps", 3, make<TForm2>},
         {"TForm4", "ButtonAbs", "Absorption des rayons béta", 4, {}},
         {"TForm7", "Button123", "Absorption des rayons béta  Al=1, 2, 3mm", 5, {}},
         {"TForm5", "ButtonGamma", "Absorption des rayons gamma", 6, {}},

@@ -1,5 +1,6 @@
 #include "widgets/ChartPanel.h"
 
+#include "widgets/DotGraph.h"
 #include "widgets/GrowingPointsPlot.h"
 
 #include <qcustomplot.h>
@@ -351,10 +352,15 @@ ChartSeries* ChartPanel::addSeries(const QString& name, const SeriesStyle& style
         // to a few per pixel column, and antialiasing a line that long costs far more than
         // it shows.
         const bool fast = style.kind == SeriesKind::FastLine;
-        auto* graph = fast ? new FastLineGraph(plot_->xAxis, plot_->yAxis)
-                           : plot_->addGraph(plot_->xAxis, plot_->yAxis);
+        QCPGraph* graph = nullptr;
+        if (fast)
+            graph = new FastLineGraph(plot_->xAxis, plot_->yAxis);
+        else if (style.shape == PointShape::Dot)
+            graph = new DotGraph(plot_->xAxis, plot_->yAxis);
+        else
+            graph = plot_->addGraph(plot_->xAxis, plot_->yAxis);
         graph->setLineStyle(style.kind == SeriesKind::Points ? QCPGraph::lsNone : QCPGraph::lsLine);
-        graph->setAdaptiveSampling(!fast);
+        if (fast) graph->setAdaptiveSampling(false);
         if (fast) graph->setAntialiased(false);
         plottable = graph;
     }

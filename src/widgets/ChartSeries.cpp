@@ -55,8 +55,9 @@ void ChartSeries::applyStyle() {
     static const QCPScatterStyle::ScatterShape shapes[] = {
         QCPScatterStyle::ssNone,   QCPScatterStyle::ssCircle,   QCPScatterStyle::ssDiamond,
         QCPScatterStyle::ssSquare, QCPScatterStyle::ssTriangle, QCPScatterStyle::ssCross,
-        QCPScatterStyle::ssPlus};
-    const bool filled = shape != PointShape::Cross && shape != PointShape::Plus;
+        QCPScatterStyle::ssPlus,   QCPScatterStyle::ssDot};
+    const bool filled =
+        shape != PointShape::Cross && shape != PointShape::Plus && shape != PointShape::Dot;
     graph->setScatterStyle(
         QCPScatterStyle(shapes[static_cast<int>(shape)], QPen(filled ? outline : style_.color, 1),
                         filled ? QBrush(style_.color) : QBrush(), style_.pointSize));

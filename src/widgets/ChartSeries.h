@@ -20,8 +20,11 @@ enum class SeriesKind {
                     ///< only the points added since the last one (circles)
 };
 
-/** Marker of a point series. */
-enum class PointShape { None, Circle, Diamond, Square, Triangle, Cross, Plus };
+/**
+ * Marker of a point series. Dot is one pixel in the series' colour, whatever the size: for
+ * clouds of tens of thousands of points, where it draws ten times faster than a circle.
+ */
+enum class PointShape { None, Circle, Diamond, Square, Triangle, Cross, Plus, Dot };
 
 /** The look of a series when it is created; colours and point size can change later. */
 struct SeriesStyle {

@@ -1,0 +1,542 @@
+#include "experiments/interval/UnitInterval.h"
+
+#include "frame/Accessibility.h"
+#include "frame/EventPump.h"
+#include "frame/FormKit.h"
+#include "frame/Pauses.h"
+#include "frame/Printing.h"
+#include "sim/ProgramWide.h"
+#include "widgets/ChartPanel.h"
+#include "widgets/ChartSeries.h"
+#include "widgets/Pictures.h"
+#include "widgets/RadioGroup.h"
+#include "widgets/SpinEdit.h"
+#include "widgets/StopPicture.h"
+#include "widgets/SymbolLabel.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using FormKit::fixed;
+using tavrel::Real;
+
+namespace {
+
+/** Design values of the inputs: every visit starts from them. */
+constexpr int kDefaultIntervals = 4000;
+constexpr int kDefaultClassWidthUs = 100;
+constexpr int kDefaultDistance = 3;  // 8.5 cm
+/** Where the demonstration scrolls to: the two lower charts come into view. */
+constexpr int kDemoScrollPosition = 300;
+/** The lower charts' share of the visible height, and their least height. */
+constexpr double kLowerShare = 0.62;
+constexpr int kLowerMinimum = 360;
+
+QVector<QPointF> toPoints(const std::vector<tavrel::IntervalPoint>& points) {
+    QVector<QPointF> out;
+    out.reserve(static_cast<qsizetype>(points.size()));
+    for (const tavrel::IntervalPoint& p : points) out.append(QPointF(p.x, p.y));
+    return out;
+}
+
+/** Clears the reuse flag when the re-trace ends, also when its run fails. */
+class ReuseScope {
+public:
+    explicit ReuseScope(tavrel::IntervalModel& model) : model_(model) { model_.setReuse(true); }
+    ~ReuseScope() { model_.setReuse(false); }
+    ReuseScope(const ReuseScope&) = delete;
+    ReuseScope& operator=(const ReuseScope&) = delete;
+
+private:
+    tavrel::IntervalModel& model_;
+};
+
+/** A result field of a chart: its label above it. */
+void addResult(QGridLayout* grid, int column, QWidget* label, QLineEdit* field) {
+    grid->addWidget(label, 0, column, Qt::AlignHCenter | Qt::AlignBottom);
+    grid->addWidget(field, 1, column);
+    field->setFixedWidth(96);
+}
+
+}  // namespace
+
+TForm2::TForm2(QWidget* parent)
+    : ExperimentWindow(0, parent), model_(tavrel::ProgramWide<tavrel::IntervalModel>::instance()) {
+    setObjectName(QStringLiteral("TForm2"));
+    setWindowTitle(QStringLiteral("Intervalles de temps entre deux désintégrations"));
+    buildControls();
+    buildCharts();
+    buildConnections();
+    layOut();
+}
+
+TForm2::~TForm2() = default;
+
+const CaptionSet& TForm2::FR() {
+    using P = CaptionProperty;
+    // clang-format off
+    static const CaptionSet set{
+        "FR",
+        {
+            {"window", P::Caption, 0, "Intervalles de temps entre deux désintégrations"},
+            {"Nb_de_mesures", P::Caption, 0, "Nb de mesures"},
+            {"MoyenneI", P::Caption, 0, "Moyenne en microseconde"},
+            {"Compte_I", P::Caption, 0, "Compte I"},
+            {"Recapitulation", P::Caption, 0, "max"},
+            {"Label3", P::Caption, 0, "Largeur des classes de l'histogramme en microseconde=tr "},
+            {"min", P::Caption, 0, "min"},
+            {"No_Mesure", P::Caption, 0, "No_Mesure"},
+            {"Reste", P::Caption, 0, "Reste"},
+            {"Image1", P::Hint, 0, "Arret d'urgence et sortie du programme"},
+            {"Fin", P::Caption, 0, "Menu"},
+            {"SpinEdit1", P::Hint, 0, "entre 100 et 64 000"},
+            {"Button1intervalles", P::Caption, 0, "Départ Mesures Intervalles de temps"},
+            {"SpinEdit3", P::Hint, 0, "entre 25 et 1000"},
+            {"Chart2", P::TitleLine, 1, "Liste des intervalles de temps (microseconde)"},
+            {"Chart2", P::TitleLine, 2, " entre 2 désintégrations successives"},
+            {"Chart3", P::TitleLine, 1, "Ln (Probabilité de non-désintégration pendant la durée dt"},
+            {"Chart3", P::TitleLine, 2, " entre les instants t et t+dt)   (abscisse en ms) "},
+            {"Label4", P::Caption, 0, "penteX"},
+            {"Label5", P::Caption, 0, "^2"},
+            {"Label6", P::Caption, 0, "penteY"},
+            {"Memo2", P::MemoLine, 1, "1/Moyenne"},
+            {"Button1imp", P::Caption, 0, "Imprime1"},
+            {"Impression", P::Caption, 0, "Impression_page"},
+            {"Imprime2", P::Caption, 0, "Imprime2"},
+            {"Button1Fichier", P::Caption, 0, "Rappel Fichier"},
+            {"Button1ReTrace", P::Hint, 0, "comme son nom l'indique !"},
+            {"Button1ReTrace", P::Caption, 0, "ReTrace si modif. de tr"},
+            {"RadioGroup1", P::Hint, 0, "choix de la distance"},
+            {"RadioGroup1", P::Caption, 0, "Distance en cm"},
+            {"Chart1", P::TitleLine, 1, "Histogramme des intervalles de temps (ms)"},
+            {"Chart1", P::TitleLine, 2, " entre 2 désintégrations successives"},
+            {"Chart4", P::TitleLine, 1, "Ln(histogramme des temps entre 2 désintégrations)"},
+            {"Label1", P::Caption, 0, "pente"},
+            {"Label2", P::Caption, 0, "ordonnée à l'origine"},
+            {"Label7", P::Caption, 0, "^2"},
+            {"RadioGroup2", P::Hint, 0, "Le compteur Geiger a un temps mort de 0,1ms"},
+            {"RadioGroup2", P::Caption, 0, "Choix de la distribution"},
+            {"RadioGroup2", P::Item, 1, "Distribution théorique"},
+            {"RadioGroup2", P::Item, 2, "Compteur Geiger (delta T mini=0.1ms)"},
+        },
+    };
+    // clang-format on
+    return set;
+}
+
+void TForm2::buildControls() {
+    QWidget* p = page();
+
+    // The design's texts; the caption set puts the French ones in place at activation.
+    Image1->setToolTip(QStringLiteral("Arret d'urgence et sortie du progra"));
+
+    RadioGroup2 =
+        new RadioGroup(QStringLiteral("RadioGroup2"), QStringLiteral("Choix de la distribution"),
+                       {QStringLiteral("Distribution théorique"),
+                        QStringLiteral("Compteur Geiger (delta T mini=0.1ms)")},
+                       1, 0, p);
+    RadioGroup2->setToolTip(QStringLiteral("Le compteuur Geiger a un temps mort de 0,1ms"));
+    RadioGroup1 = new RadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("Distance en cm"),
+                                 {QStringLiteral("3"), QStringLiteral("4.25"), QStringLiteral("6"),
+                                  QStringLiteral("8.5"), QStringLiteral("12")},
+                                 5, kDefaultDistance, p);
+    RadioGroup1->setToolTip(QStringLiteral("choix de la distance"));
+
+    Nb_de_mesures = FormKit::redBoldLabel("Nb_de_mesures", QStringLiteral("Nb de mesures"), p);
+    SpinEdit1 = new SpinEdit(QStringLiteral("SpinEdit1"), 100, 64000, kDefaultIntervals, p);
+    SpinEdit1->setIncrement(100);
+    SpinEdit1->setToolTip(QStringLiteral("entre 100 et 64 000"));
+    Label3 = FormKit::redBoldLabel(
+        "Label3", QStringLiteral("Largeur des classes de l'histogramme en ms (tr) "), p);
+    Label3->setWordWrap(true);
+    SpinEdit3 = new SpinEdit(QStringLiteral("SpinEdit3"), 25, 1000, kDefaultClassWidthUs, p);
+    SpinEdit3->setIncrement(25);
+    SpinEdit3->setToolTip(QStringLiteral("entre 25 et 1000"));
+
+    MoyenneI = FormKit::label("MoyenneI", QStringLiteral("Moyenne en microseconde"), p);
+    Edit9 = FormKit::field("Edit9", p);
+    min = FormKit::label("min", QStringLiteral("min"), p);
+    Edit1min = FormKit::field("Edit1min", p);
+    Recapitulation = FormKit::label("Recapitulation", QStringLiteral("max"), p);
+    QPalette blue = Recapitulation->palette();
+    blue.setColor(QPalette::WindowText, Qt::blue);
+    Recapitulation->setPalette(blue);
+    EditRecap = FormKit::field("EditRecap", p);
+
+    // A borderless one-line text that reads as a label.
+    Memo2 = new QPlainTextEdit(QStringLiteral("1/Moyenne"), p);
+    Memo2->setObjectName(QStringLiteral("Memo2"));
+    Memo2->setReadOnly(true);
+    Memo2->setFrameShape(QFrame::NoFrame);
+    Memo2->setFocusPolicy(Qt::NoFocus);
+    Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo2->document()->setDocumentMargin(2);
+    Memo2->viewport()->setAutoFillBackground(false);
+    Memo2->setStyleSheet(QStringLiteral("background: transparent;"));
+    Memo2->setFixedHeight(Memo2->fontMetrics().lineSpacing() + 8);
+    Memo2->setAccessibleName(QStringLiteral("1/Moyenne"));
+    Edit4 = FormKit::field("Edit4", p);
+
+    Button1intervalles = FormKit::button("Button1intervalles",
+                                         QStringLiteral("Départ Mesures Intervalles de temps"), p);
+    QFont startFont = Button1intervalles->font();
+    startFont.setBold(true);
+    Button1intervalles->setFont(startFont);
+    Button1intervalles->setMinimumHeight(36);
+    Button1ReTrace =
+        FormKit::button("Button1ReTrace", QStringLiteral("ReTrace si modif. de tr"), p);
+    Button1ReTrace->setToolTip(QStringLiteral("comme son nom l'indique !"));
+    Impression = FormKit::button("Impression", QStringLiteral("Impression_page"), p);
+    // Enter right after opening goes back to the menu.
+    Fin->setDefault(true);
+
+    Image3 = FormKit::label("Image3", QString(), p);
+    Image3->setPixmap(Pictures::logo(64));
+    Image3->setAccessibleName(QStringLiteral("Logo"));
+
+    Compte_I = FormKit::label("Compte_I", QStringLiteral("Compte_I"), p);
+    Edit8 = FormKit::field("Edit8", p);
+    No_Mesure = FormKit::label("No_Mesure", QStringLiteral("No_Mesure"), p);
+    Edit5 = FormKit::field("Edit5", p);
+    Reste = FormKit::label("Reste", QStringLiteral("Reste"), p);
+    Edit_decompte = FormKit::field("Edit_decompte", p);
+
+    Button1imp = FormKit::button("Button1imp", QStringLiteral("Imprime1"), p);
+    Imprime2 = FormKit::button("Imprime2", QStringLiteral("Imprime2"), p);
+    Button1Fichier = FormKit::button("Button1Fichier", QStringLiteral("Rappel Fichier"), p);
+    for (QWidget* hidden : std::initializer_list<QWidget*>{Button1imp, Imprime2, Button1Fichier})
+        hidden->hide();
+}
+
+void TForm2::buildCharts() {
+    QWidget* p = page();
+    const auto makeChart = [p](const char* name, const QStringList& title) {
+        auto* chart = new ChartPanel(p);
+        chart->setObjectName(QString::fromLatin1(name));
+        chart->setTitleLines(title);
+        chart->setLegendVisible(false);
+        chart->setAxisAutomatic(ChartPanel::Axis::Bottom);
+        chart->setAxisAutomatic(ChartPanel::Axis::Left);
+        chart->setMinimumSize(320, 260);
+        return chart;
+    };
+
+    Chart2 = makeChart("Chart2", {QStringLiteral("Liste des intervalles de temps (microseconde)"),
+                                  QStringLiteral(" entre 2 désintégrations successives")});
+    Series4 = Chart2->addSeries(QStringLiteral("Series4"), {.kind = SeriesKind::Points,
+                                                            .title = QStringLiteral("Intervalles"),
+                                                            .color = Qt::red,
+                                                            .shape = PointShape::Dot,
+                                                            .pointSize = 1});
+
+    Chart1 = makeChart("Chart1", {QStringLiteral("Histogramme des intervalles de temps (ms)"),
+                                  QStringLiteral(" entre 2 désintégrations successives")});
+    Series1 = Chart1->addSeries(QStringLiteral("Series1"), {.kind = SeriesKind::Area,
+                                                            .title = QStringLiteral("Histogramme"),
+                                                            .color = Qt::red,
+                                                            .outline = Qt::red,
+                                                            .brush = Qt::NoBrush,
+                                                            .inLegend = false});
+
+    Chart4 =
+        makeChart("Chart4", {QStringLiteral("Ln(histogramme des temps entre 2 désintégrations)")});
+    Series2 =
+        Chart4->addSeries(QStringLiteral("Series2"), {.kind = SeriesKind::Points,
+                                                      .title = QStringLiteral("Ln(histogramme)"),
+                                                      .color = QColor(0, 255, 0),
+                                                      .shape = PointShape::Square,
+                                                      .pointSize = 2});
+    Series3 =
+        Chart4->addSeries(QStringLiteral("Series3"), {.kind = SeriesKind::Line,
+                                                      .title = QStringLiteral("Droite ajustée"),
+                                                      .color = Qt::blue,
+                                                      .shape = PointShape::Square,
+                                                      .pointSize = 3});
+
+    Chart3 = makeChart("Chart3",
+                       {QStringLiteral("Ln (Probabilité de non-désintégration pendant la durée dt"),
+                        QStringLiteral(" entre les instants t et t+dt)   (abscisse en ms) ")});
+    Series5 =
+        Chart3->addSeries(QStringLiteral("Series5"), {.kind = SeriesKind::FastLine,
+                                                      .title = QStringLiteral("Ln(probabilité)"),
+                                                      .color = Qt::red,
+                                                      .penWidth = 2});
+    Series6 =
+        Chart3->addSeries(QStringLiteral("Series6"), {.kind = SeriesKind::Line,
+                                                      .title = QStringLiteral("Droite ajustée"),
+                                                      .color = QColor(0, 128, 0),
+                                                      .penStyle = Qt::DashDotDotLine});
+
+    // The fit results inside the charts, each field under its label.
+    const auto resultsPanel = [](ChartPanel* chart) {
+        auto* panel = new QWidget(chart);
+        panel->setAutoFillBackground(true);
+        QPalette white = panel->palette();
+        white.setColor(QPalette::Window, Qt::white);
+        panel->setPalette(white);
+        auto* grid = new QGridLayout(panel);
+        grid->setContentsMargins(4, 2, 4, 2);
+        grid->setHorizontalSpacing(6);
+        grid->setVerticalSpacing(1);
+        return std::pair{panel, grid};
+    };
+    const auto rhoSquared = [](SymbolLabel* rho, QLabel* square, QWidget* parent) {
+        auto* pair = new QWidget(parent);
+        auto* row = new QHBoxLayout(pair);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(0);
+        row->addWidget(rho);
+        row->addWidget(square);
+        return pair;
+    };
+
+    {
+        auto [panel, grid] = resultsPanel(Chart4);
+        Label1 = FormKit::label("Label1", QStringLiteral("pente"), panel);
+        Edit7 = FormKit::field("Edit7", panel);
+        Label2 = FormKit::label("Label2", QStringLiteral("ordonnée à l'origine"), panel);
+        Edit10 = FormKit::field("Edit10", panel);
+        Label8 = FormKit::symbolLabel("Label8", QStringLiteral("r"), panel);
+        Label7 = FormKit::label("Label7", QStringLiteral("^2"), panel);
+        Edit11 = FormKit::field("Edit11", panel);
+        addResult(grid, 0, Label1, Edit7);
+        addResult(grid, 1, Label2, Edit10);
+        addResult(grid, 2, rhoSquared(Label8, Label7, panel), Edit11);
+        Accessibility::nameByLabel(Label1, Edit7);
+        Accessibility::nameByLabel(Label2, Edit10);
+        Accessibility::nameByLabels({Label8, Label7}, Edit11);
+        Chart4->setCornerWidget(Qt::TopRightCorner, panel);
+    }
+    {
+        auto [panel, grid] = resultsPanel(Chart3);
+        Label4 = FormKit::label("Label4", QStringLiteral("penteX"), panel);
+        Edit1 = FormKit::field("Edit1", panel);
+        Label6 = FormKit::label("Label6", QStringLiteral("penteY"), panel);
+        Edit3 = FormKit::field("Edit3", panel);
+        Label9 = FormKit::symbolLabel("Label9", QStringLiteral("r"), panel);
+        Label5 = FormKit::label("Label5", QStringLiteral("^2"), panel);
+        Edit2 = FormKit::field("Edit2", panel);
+        addResult(grid, 0, Label4, Edit1);
+        addResult(grid, 1, Label6, Edit3);
+        addResult(grid, 2, rhoSquared(Label9, Label5, panel), Edit2);
+        Accessibility::nameByLabel(Label4, Edit1);
+        Accessibility::nameByLabel(Label6, Edit3);
+        Accessibility::nameByLabels({Label9, Label5}, Edit2);
+        Chart3->setCornerWidget(Qt::TopRightCorner, panel);
+    }
+}
+
+void TForm2::buildConnections() {
+    connectAction(Button1intervalles, [this] { Button1intervallesClick(); });
+    connectAction(Button1ReTrace, [this] { Button1ReTraceClick(); });
+    connectAction(Impression, [this] { ImpressionClick(); });
+    connect(SpinEdit3, &QSpinBox::valueChanged, this, [this](int) { SpinEdit3Change(); });
+}
+
+void TForm2::layOut() {
+    QWidget* p = page();
+
+    // Inputs: the generator, the distance, N and the class width.
+    auto* inputs = new QVBoxLayout;
+    inputs->addWidget(RadioGroup2);
+    inputs->addWidget(RadioGroup1);
+    inputs->addStretch(1);
+
+    QGridLayout* counts = FormKit::labelledRows({{Nb_de_mesures, SpinEdit1}, {Label3, SpinEdit3}});
+    SpinEdit1->setMinimumWidth(90);
+    SpinEdit3->setMinimumWidth(90);
+    Label3->setMaximumWidth(230);
+    auto* start = new QVBoxLayout;
+    start->addLayout(counts);
+    start->addSpacing(6);
+    start->addWidget(Button1intervalles);
+    start->addWidget(Button1ReTrace);
+    start->addStretch(1);
+
+    QGridLayout* results = FormKit::labelledRows({{MoyenneI, Edit9},
+                                                  {min, Edit1min},
+                                                  {Recapitulation, EditRecap},
+                                                  {Compte_I, Edit8},
+                                                  {No_Mesure, Edit5},
+                                                  {Reste, Edit_decompte}});
+    results->addWidget(Memo2, 6, 0);
+    results->addWidget(Edit4, 6, 1);
+    Accessibility::nameByParts(Edit4, {QStringLiteral("1/Moyenne")});
+    Memo2->setMaximumWidth(MoyenneI->sizeHint().width() + 8);
+    for (QLineEdit* field : {Edit9, Edit1min, EditRecap, Edit8, Edit5, Edit_decompte, Edit4})
+        field->setMaximumWidth(130);
+
+    auto* exits = new QGridLayout;
+    exits->addWidget(Image3, 0, 0, 2, 1, Qt::AlignCenter);
+    exits->addWidget(Image1, 0, 1, Qt::AlignCenter);
+    Fin->setMinimumWidth(100);
+    exits->addWidget(Fin, 1, 1);
+    exits->addWidget(Impression, 2, 0, 1, 2);
+    exits->setRowStretch(3, 1);
+
+    auto* top = new QHBoxLayout;
+    top->addLayout(inputs, 3);
+    top->addSpacing(8);
+    top->addLayout(start, 3);
+    top->addSpacing(8);
+    top->addLayout(results, 3);
+    top->addSpacing(8);
+    top->addLayout(exits, 0);
+
+    auto* upperCharts = new QHBoxLayout;
+    upperCharts->addWidget(Chart2, 1);
+    upperCharts->addWidget(Chart1, 1);
+    upper_ = new QWidget(p);
+    upper_->setObjectName(QStringLiteral("partieHaute"));
+    auto* upperLayout = new QVBoxLayout(upper_);
+    upperLayout->setContentsMargins(0, 0, 0, 0);
+    upperLayout->addLayout(top);
+    upperLayout->addLayout(upperCharts, 1);
+
+    lower_ = new QWidget(p);
+    lower_->setObjectName(QStringLiteral("partieBasse"));
+    auto* lowerLayout = new QHBoxLayout(lower_);
+    lowerLayout->setContentsMargins(0, 0, 0, 0);
+    lowerLayout->addWidget(Chart4, 1);
+    lowerLayout->addWidget(Chart3, 1);
+
+    auto* pageLayout = new QVBoxLayout(p);
+    pageLayout->addWidget(upper_);
+    pageLayout->addWidget(lower_);
+    fitPageToViewport();
+
+    // Keyboard order: inputs, the runs, read-outs, the charts' results, then the ways out.
+    QWidget* order[] = {RadioGroup2,
+                        RadioGroup1,
+                        SpinEdit1,
+                        SpinEdit3,
+                        Button1intervalles,
+                        Button1ReTrace,
+                        Edit9,
+                        Edit1min,
+                        EditRecap,
+                        Edit8,
+                        Edit5,
+                        Edit_decompte,
+                        Edit4,
+                        Edit7,
+                        Edit10,
+                        Edit11,
+                        Edit1,
+                        Edit3,
+                        Edit2,
+                        Impression,
+                        Fin,
+                        Image1};
+    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void TForm2::fitPageToViewport() {
+    // The inputs and the two upper charts fill what the screen shows; the two lower charts
+    // come below, so that the window always scrolls to bring them into view.
+    // The scroll area fills the window; its viewport may not have followed a resize yet.
+    const int visible = std::max(height(), 500);
+    upper_->setMinimumHeight(visible - 12);
+    lower_->setMinimumHeight(std::max(kLowerMinimum, static_cast<int>(visible * kLowerShare)));
+}
+
+void TForm2::resizeEvent(QResizeEvent* event) {
+    ExperimentWindow::resizeEvent(event);
+    fitPageToViewport();
+}
+
+void TForm2::Init() {
+    applyCaptions({&FR()});
+    EventPump::pump();
+    Fin->setFocus();
+    for (QLineEdit* field : {Edit9, Edit1min, EditRecap, Edit4, Edit2}) field->clear();
+    clearSeries();
+    model_.setReuse(false);
+    showStopPicture();
+    playScript([this] {
+        press(Button1intervalles);
+        EventPump::pumpNow();
+        BusyWait(10000);
+        // The next run would analyse the same intervals; the lower charts come into view.
+        model_.setReuse(true);
+        scrollArea()->verticalScrollBar()->setValue(kDemoScrollPosition);
+        repaint();
+        for (int i = 0; i < 4; ++i) BusyWait(10000);
+    });
+}
+
+tavrel::IntervalInputs TForm2::readInputs() const {
+    tavrel::IntervalInputs inputs;
+    inputs.intervalCount = SpinEdit1->value();
+    inputs.distanceIndex = RadioGroup1->itemIndex();
+    inputs.distribution = RadioGroup2->itemIndex() == 1 ? tavrel::IntervalDistribution::Counter
+                                                        : tavrel::IntervalDistribution::Theoretical;
+    inputs.classWidthUs = SpinEdit3->value();
+    return inputs;
+}
+
+void TForm2::Button1intervallesClick() {
+    // Nothing to analyse again yet: say so before anything on screen changes.
+    if (model_.reuse() && model_.drawnCount() == 0) throw tavrel::NothingToAnalyse();
+
+    clearSeries();
+    emptyFields();
+    model_.start(readInputs());
+
+    const tavrel::IntervalSummary& summary = model_.summary();
+    Edit9->setText(fixed(summary.mean, 12, 1));
+    EditRecap->setText(QString::number(summary.max));
+    Edit1min->setText(QString::number(summary.min));
+    pumpRun();
+    Edit4->setText(fixed(model_.measuredRate(), 12, 2));
+
+    Series4->addPoints(toPoints(model_.intervalList()));
+    pumpRun();
+    Series1->addPoints(toPoints(model_.histogramPoints()));
+    Series2->addPoints(toPoints(model_.logHistogramPoints()));
+
+    model_.fitHistogram();
+    const tavrel::RegressionResult& histogramFit = model_.histogramFit();
+    Edit7->setText(fixed(histogramFit.penteX * 1000, 10, 2));
+    Edit10->setText(fixed(histogramFit.ordX, 10, 3));
+    Edit11->setText(fixed(histogramFit.r2, 7, 5));
+    Series3->addPoints(toPoints(model_.fittedLine(histogramFit)));
+
+    Series5->addPoints(toPoints(model_.logSurvivalPoints()));
+    model_.fitSurvival();
+    const tavrel::RegressionResult& survivalFit = model_.survivalFit();
+    Edit1->setText(fixed(survivalFit.penteX * 1000, 10, 2));
+    Edit3->setText(fixed(survivalFit.penteY * 1000, 10, 2));
+    Edit2->setText(fixed(survivalFit.r2, 7, 5));
+    Series6->addPoints(toPoints(model_.fittedLine(survivalFit)));
+    pumpRun();
+}
+
+void TForm2::Button1ReTraceClick() {
+    ReuseScope reuse(model_);
+    Button1intervallesClick();
+}
+
+void TForm2::ImpressionClick() { Printing::printWindowPage(this); }
+
+void TForm2::emptyFields() {
+    for (QLineEdit* field :
+         {Edit9, Edit1min, EditRecap, Edit4, Edit7, Edit10, Edit11, Edit1, Edit3, Edit2})
+        field->clear();
+}
+
+void TForm2::clearSeries() {
+    for (ChartSeries* series : {Series4, Series1, Series2, Series3, Series5, Series6})
+        series->clear();
+}

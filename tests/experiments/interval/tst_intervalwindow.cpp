@@ -1,0 +1,435 @@
+// The time-interval window used as a student uses it: set the fields, click the run and the
+// re-trace, read the fields and the chart series, scroll, print. Pauses last nothing, errors
+// are collected instead of shown, and the uniform source's clock is pinned.
+
+#include "TestSupport.h"
+#include "app/WindowTable.h"
+#include "experiments/interval/UnitInterval.h"
+#include "frame/Accessibility.h"
+#include "frame/Pauses.h"
+#include "frame/SharedSettings.h"
+#include "sim/NumberFormat.h"
+#include "sim/ProgramWide.h"
+#include "widgets/ChartPanel.h"
+#include "widgets/ChartSeries.h"
+#include "widgets/RadioGroup.h"
+#include "widgets/SpinEdit.h"
+#include "widgets/StopPicture.h"
+#include "widgets/SymbolLabel.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QtTest>
+
+#include <cmath>
+#include <map>
+
+using tavrel::IntervalModel;
+using tavrel::Real;
+using namespace TestSupport;
+
+namespace {
+
+QString fixed(Real v, int p, int d) {
+    return QString::fromStdString(
+        tavrel::formatFixed(v, p, d, QLocale::system().decimalPoint().toStdString()));
+}
+
+/** The window of a test: shown at a laptop's size and activated as the opener does it. */
+struct OpenWindow {
+    OpenWindow() {
+        window.resize(1024, 768);
+        window.show();
+        window.Init();
+    }
+    void setUp(int n, int tr, int distance, int distribution) {
+        window.SpinEdit1->setValue(n);
+        window.SpinEdit3->setValue(tr);
+        window.RadioGroup1->setItemIndex(distance);
+        window.RadioGroup2->setItemIndex(distribution);
+    }
+    void run(int n, int tr, int distance, int distribution = 0) {
+        setUp(n, tr, distance, distribution);
+        QTest::mouseClick(window.Button1intervalles, Qt::LeftButton);
+    }
+    void retrace() { QTest::mouseClick(window.Button1ReTrace, Qt::LeftButton); }
+    TForm2 window;
+};
+
+QVector<QPointF> points(const std::vector<tavrel::IntervalPoint>& list) {
+    QVector<QPointF> out;
+    for (const auto& p : list) out << QPointF(p.x, p.y);
+    return out;
+}
+
+QScrollArea* scrollAreaOf(QWidget* window) {
+    return window->findChild<QScrollArea*>(QStringLiteral("scrollArea"));
+}
+
+const ChildScenario stopClicked("stop clicked", [] {
+    OpenWindow w;
+    w.window.Image1->click();
+});
+
+}  // namespace
+
+class TestUnitInterval : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        Pauses::setStepDuration(std::chrono::nanoseconds(0));
+        installSharedSettings(&settings_);
+    }
+    void init() {
+        errors_.texts.clear();
+        settings_.setRunMode(QStringLiteral("non"));
+        settings_.setLanguageCode(QStringLiteral("FR"));
+        clock_.pin(321);
+        tavrel::ProgramWide<IntervalModel>::resetForTests();
+    }
+    void cleanup() { QCOMPARE(errors_.texts, QStringList{}); }
+    void cleanupTestCase() { installSharedSettings(nullptr); }
+
+    // Every row of the French set names an existing control and property, and its text is
+    // what the window shows after activation, where the design differs too; another code
+    // applies nothing and leaves the design texts.
+    void captionSetApplied() {
+        {
+            settings_.setLanguageCode(QStringLiteral("EN"));
+            OpenWindow w;
+            QCOMPARE(w.window.Compte_I->text(), QStringLiteral("Compte_I"));
+            QCOMPARE(w.window.Label3->text(),
+                     QStringLiteral("Largeur des classes de l'histogramme en ms (tr) "));
+            settings_.setLanguageCode(QStringLiteral("FR"));
+        }
+        OpenWindow w;
+        TForm2& f = w.window;
+        QCOMPARE(f.captionProblems(), QStringList{});
+        QCOMPARE(static_cast<int>(TForm2::FR().rows.size()), 40);
+        QCOMPARE(QString::fromUtf8(TForm2::FR().languageCode), QStringLiteral("FR"));
+        QCOMPARE(captionMismatches(&f, TForm2::FR()), QStringList{});
+        QCOMPARE(f.Compte_I->text(), QStringLiteral("Compte I"));
+        QCOMPARE(f.Image1->toolTip(), QStringLiteral("Arret d'urgence et sortie du programme"));
+        QCOMPARE(f.Label3->text(),
+                 QStringLiteral("Largeur des classes de l'histogramme en microseconde=tr "));
+        QCOMPARE(f.RadioGroup2->toolTip(),
+                 QStringLiteral("Le compteur Geiger a un temps mort de 0,1ms"));
+        QCOMPARE(f.windowTitle(),
+                 QStringLiteral("Intervalles de temps entre deux désintégrations"));
+        QCOMPARE(f.Memo2->document()->blockCount(), 1);
+        for (QWidget* hidden :
+             std::initializer_list<QWidget*>{f.Button1imp, f.Imprime2, f.Button1Fichier})
+            QVERIFY2(!hidden->isVisible(), qPrintable(hidden->objectName()));
+        QVERIFY(f.Image1->isVisible());
+    }
+
+    void designValuesAndLooks() {
+        OpenWindow w;
+        TForm2& f = w.window;
+        QCOMPARE(f.SpinEdit1->minimum(), 100);
+        QCOMPARE(f.SpinEdit1->maximum(), 64000);
+        QCOMPARE(f.SpinEdit1->singleStep(), 100);
+        QCOMPARE(f.SpinEdit1->value(), 4000);
+        QCOMPARE(f.SpinEdit3->minimum(), 25);
+        QCOMPARE(f.SpinEdit3->maximum(), 1000);
+        QCOMPARE(f.SpinEdit3->singleStep(), 25);
+        QCOMPARE(f.SpinEdit3->value(), 100);
+        QCOMPARE(f.RadioGroup1->currentText(), QStringLiteral("8.5"));
+        QCOMPARE(f.RadioGroup1->count(), 5);
+        QCOMPARE(f.RadioGroup2->itemIndex(), 0);
+
+        QCOMPARE(f.Chart2->titleLines(),
+                 (QStringList{"Liste des intervalles de temps (microseconde)",
+                              " entre 2 désintégrations successives"}));
+        QCOMPARE(f.Chart4->titleLines().size(), 1);
+        for (ChartPanel* chart : {f.Chart2, f.Chart1, f.Chart4, f.Chart3})
+            QVERIFY(!chart->isLegendVisible());
+        QCOMPARE(f.Chart4->allSeries(), (QList<ChartSeries*>{f.Series2, f.Series3}));
+        QCOMPARE(f.Chart3->allSeries(), (QList<ChartSeries*>{f.Series5, f.Series6}));
+        const SeriesStyle& list = f.Series4->style();
+        QCOMPARE(list.kind, SeriesKind::Points);
+        QCOMPARE(list.color, QColor(Qt::red));
+        QCOMPARE(list.pointSize, 1);
+        QCOMPARE(f.Series1->style().kind, SeriesKind::Area);
+        QCOMPARE(f.Series1->style().brush, Qt::NoBrush);
+        QCOMPARE(f.Series1->style().outline, QColor(Qt::red));
+        QVERIFY(!f.Series1->style().inLegend);
+        QCOMPARE(f.Series2->style().shape, PointShape::Square);
+        QCOMPARE(f.Series2->style().color, QColor(0, 255, 0));
+        QCOMPARE(f.Series2->style().pointSize, 2);
+        QCOMPARE(f.Series3->style().kind, SeriesKind::Line);
+        QCOMPARE(f.Series3->style().color, QColor(Qt::blue));
+        QCOMPARE(f.Series3->style().shape, PointShape::Square);
+        QCOMPARE(f.Series5->style().color, QColor(Qt::red));
+        QCOMPARE(f.Series5->style().penWidth, 2);
+        QCOMPARE(f.Series6->style().penStyle, Qt::DashDotDotLine);
+        QCOMPARE(f.Series6->style().color, QColor(0, 128, 0));
+
+        // The fit results sit inside their charts; the squared correlation reads ρ^2.
+        for (QWidget* field : {f.Edit7, f.Edit10, f.Edit11}) QVERIFY(f.Chart4->isAncestorOf(field));
+        for (QWidget* field : {f.Edit1, f.Edit3, f.Edit2}) QVERIFY(f.Chart3->isAncestorOf(field));
+        QCOMPARE(f.Label8->text(), QStringLiteral("ρ"));
+        QCOMPARE(f.Label9->text(), QStringLiteral("ρ"));
+        const std::map<QWidget*, QString> names = {{f.Edit7, "pente"},
+                                                   {f.Edit10, "ordonnée à l'origine"},
+                                                   {f.Edit11, "ρ^2"},
+                                                   {f.Edit1, "penteX"},
+                                                   {f.Edit3, "penteY"},
+                                                   {f.Edit2, "ρ^2"},
+                                                   {f.Edit9, "Moyenne en microseconde"},
+                                                   {f.EditRecap, "max"},
+                                                   {f.Edit1min, "min"},
+                                                   {f.Edit4, "1/Moyenne"},
+                                                   {f.SpinEdit1, "Nb de mesures"},
+                                                   {f.Edit8, "Compte I"}};
+        for (const auto& [field, name] : names) QCOMPARE(field->accessibleName(), name);
+        QCOMPARE(Accessibility::problems(&f), QStringList{});
+
+        // Taller than the screen: the lower charts lie below the fold, with room to scroll
+        // to the demonstration's position.
+        QScrollArea* area = scrollAreaOf(&f);
+        QCoreApplication::processEvents();
+        const int visible = area->viewport()->height();
+        QVERIFY(area->verticalScrollBar()->maximum() >= 300);
+        for (ChartPanel* chart : {f.Chart4, f.Chart3})
+            QVERIFY2(chart->mapTo(area->widget(), QPoint(0, 0)).y() >= visible - 20,
+                     qPrintable(chart->objectName()));
+        for (ChartPanel* chart : {f.Chart2, f.Chart1})
+            QVERIFY(chart->mapTo(area->widget(), QPoint(0, chart->height())).y() <= visible);
+    }
+
+    // Right after opening, the focus is on "Menu", the default button: Enter leaves.
+    void enterReturnsToTheMenu() {
+        QPointer<TForm2> window = new TForm2;
+        window->show();
+        window->Init();
+        QCOMPARE(window->focusWidget(), static_cast<QWidget*>(window->Fin));
+        QVERIFY(window->Fin->isDefault());
+        QTest::keyClick(window.data(), Qt::Key_Return);
+        QVERIFY(!window || !window->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!window);
+    }
+
+    // A run: the fields carry the model's results in their formats, the six series its
+    // point lists; the slopes estimate −A. At 12 cm with 64000 intervals the sum passes
+    // 2³¹ µs and the run completes all the same.
+    void runFillsFieldsAndCharts_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("tr");
+        QTest::addColumn<int>("distance");
+        QTest::addColumn<int>("distribution");
+        QTest::addRow("design values") << 4000 << 100 << 3 << 0;
+        QTest::addRow("counter at 3 cm, tr 25") << 4000 << 25 << 0 << 1;
+        QTest::addRow("64000 at 12 cm, tr 25") << 64000 << 25 << 4 << 0;
+    }
+    void runFillsFieldsAndCharts() {
+        QFETCH(int, n);
+        QFETCH(int, tr);
+        QFETCH(int, distance);
+        QFETCH(int, distribution);
+        OpenWindow w;
+        TForm2& f = w.window;
+        w.run(n, tr, distance, distribution);
+        const IntervalModel& m = f.model();
+        QCOMPARE(m.summary().count, n);
+        QCOMPARE(m.classWidthUs(), tr);
+        QCOMPARE(m.rate(), IntervalModel::rateFor(distance));
+        if (distribution == 1) QVERIFY(m.summary().min >= 100);
+
+        QCOMPARE(f.Edit9->text(), fixed(m.summary().mean, 12, 1));
+        QCOMPARE(f.Edit1min->text(), QString::number(m.summary().min));
+        QCOMPARE(f.EditRecap->text(), QString::number(m.summary().max));
+        QCOMPARE(f.Edit4->text(), fixed(1e6L / m.summary().mean, 12, 2));
+        const auto& h = m.histogramFit();
+        QCOMPARE(f.Edit7->text(), fixed(h.penteX * 1000, 10, 2));
+        QCOMPARE(f.Edit10->text(), fixed(h.ordX, 10, 3));
+        QCOMPARE(f.Edit11->text(), fixed(h.r2, 7, 5));
+        const auto& s = m.survivalFit();
+        QCOMPARE(f.Edit1->text(), fixed(s.penteX * 1000, 10, 2));
+        QCOMPARE(f.Edit3->text(), fixed(s.penteY * 1000, 10, 2));
+        QCOMPARE(f.Edit2->text(), fixed(s.r2, 7, 5));
+        const double rate = m.rate();
+        QVERIFY(std::fabs(f.Edit1->text().replace(',', '.').toDouble() + rate) < 0.15 * rate);
+
+        QCOMPARE(f.Series4->points(), points(m.intervalList()));
+        QCOMPARE(f.Series1->points(), points(m.histogramPoints()));
+        QCOMPARE(f.Series2->points(), points(m.logHistogramPoints()));
+        QCOMPARE(f.Series3->points(), points(m.fittedLine(h)));
+        QCOMPARE(f.Series5->points(), points(m.logSurvivalPoints()));
+        QCOMPARE(f.Series6->points(), points(m.fittedLine(s)));
+        QCOMPARE(f.Series5->count(), m.fitClassCount() + 1);
+        QCOMPARE(f.Series1->count(), m.lastShownClass() + 1);
+        for (QLineEdit* empty : {f.Edit8, f.Edit5, f.Edit_decompte})
+            QVERIFY(empty->text().isEmpty());
+    }
+
+    // The re-trace after a change of tr: the same intervals and interval list, a new
+    // histogram and new fits; with N raised it analyses the drawn intervals only, with N
+    // lowered the first N. The reuse flag is down again after each.
+    void retraceReanalysesTheStoredIntervals() {
+        OpenWindow w;
+        TForm2& f = w.window;
+        w.run(4000, 100, 3);
+        const QVector<QPointF> list = f.Series4->points();
+        const QVector<QPointF> histogram = f.Series1->points();
+        const QString slope = f.Edit7->text();
+        const Real survivalSlope = f.model().survivalFit().penteX;  // steadier than 2 decimals
+        const QString mean = f.Edit9->text();
+
+        clock_.pin(999);  // a new drawing would differ
+        f.SpinEdit3->setValue(50);
+        w.retrace();
+        QVERIFY(!f.model().reuse());
+        QCOMPARE(f.Series4->points(), list);
+        QCOMPARE(f.Edit9->text(), mean);
+        QCOMPARE(f.Series1->count(), f.model().lastShownClass() + 1);
+        QVERIFY(f.Series1->points() != histogram);
+        QCOMPARE(f.Series1->points()[1].x(), 0.05);
+        QVERIFY(f.Edit7->text() != slope);
+        QVERIFY(f.model().survivalFit().penteX != survivalSlope);
+        QCOMPARE(f.Edit1->text(), fixed(f.model().survivalFit().penteX * 1000, 10, 2));
+
+        f.SpinEdit1->setValue(6000);
+        w.retrace();
+        QCOMPARE(f.Series4->points(), list);
+        f.SpinEdit1->setValue(1000);
+        w.retrace();
+        QCOMPARE(f.Series4->points(), list.mid(0, 1000));
+
+        // The run button itself draws again.
+        f.SpinEdit1->setValue(4000);
+        QTest::mouseClick(f.Button1intervalles, Qt::LeftButton);
+        QVERIFY(f.Series4->points() != list);
+    }
+
+    // A re-trace before anything was drawn says so in a message and changes nothing.
+    void retraceBeforeAnyDrawing() {
+        OpenWindow w;
+        TForm2& f = w.window;
+        w.retrace();
+        QCOMPARE(errors_.texts.size(), 1);
+        QVERIFY(errors_.texts[0].startsWith(QStringLiteral("Aucun intervalle de temps")));
+        errors_.texts.clear();
+        QVERIFY(!f.model().reuse());
+        QCOMPARE(f.Series4->count(), 0);
+        QVERIFY(f.Edit9->text().isEmpty());
+    }
+
+    // A start in the middle of a run (here when the first result is shown) is refused: the
+    // run goes on with its own intervals, and the buttons work again afterwards.
+    void secondStartRefused() {
+        OpenWindow w;
+        TForm2& f = w.window;
+        std::vector<std::int32_t> during;
+        bool clicked = false;
+        const auto connection = connect(f.Edit9, &QLineEdit::textChanged, [&](const QString& text) {
+            if (text.isEmpty() || clicked) return;
+            clicked = true;
+            during = f.model().intervals();
+            QTest::mouseClick(f.Button1intervalles, Qt::LeftButton);
+            QTest::mouseClick(f.Button1ReTrace, Qt::LeftButton);
+            QVERIFY(f.model().intervals() == during);
+            QVERIFY(!f.model().reuse());
+        });
+        w.run(4000, 100, 3);
+        disconnect(connection);
+        QVERIFY(clicked);
+        QVERIFY(f.model().intervals() == during);
+        QCOMPARE(f.Series4->count(), 4000);
+        clock_.pin(700);
+        w.run(2000, 100, 3);
+        QCOMPARE(f.Series4->count(), 2000);
+    }
+
+    // The demonstration: a run with the design values, a pause, the reuse flag set and the
+    // window scrolled to 300 so that the lower charts show, four pauses, then the release.
+    void demonstrationScript() {
+        settings_.setRunMode(QStringLiteral("demo"));
+        QPointer<TForm2> window = new TForm2;
+        window->resize(1024, 768);
+        PauseRecorder pauses;
+        ExperimentWindow::openForDemo(window);
+        QVERIFY(window);
+        QCOMPARE(pauses.steps, QList<long long>(5, 10000));
+        QVERIFY(window->isReleased());
+        QCOMPARE(window->model().summary().count, 4000);
+        QCOMPARE(window->model().classWidthUs(), 100);
+        QCOMPARE(window->model().rate(), 40);
+        QCOMPARE(window->Series4->count(), 4000);
+        QVERIFY(window->model().reuse());
+        QScrollArea* area = scrollAreaOf(window);
+        QCOMPARE(area->verticalScrollBar()->value(), 300);
+        QCOMPARE(area->widget()->mapTo(area->viewport(), QPoint(0, 0)).y(), -300);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!window);
+    }
+
+    // The store belongs to the program: a later visit starts with empty fields and charts
+    // and the reuse flag down, and its re-trace analyses what the earlier visit drew.
+    void storeOutlivesTheWindow() {
+        QVector<QPointF> list;
+        {
+            OpenWindow first;
+            first.run(3000, 100, 2);
+            list = first.window.Series4->points();
+            tavrel::ProgramWide<IntervalModel>::instance().setReuse(true);  // as a demo leaves it
+        }
+        OpenWindow second;
+        TForm2& f = second.window;
+        QVERIFY(!f.model().reuse());
+        QVERIFY(f.Edit9->text().isEmpty());
+        QCOMPARE(f.Series4->count(), 0);
+        QCOMPARE(f.model().drawnCount(), 3000);
+        f.SpinEdit1->setValue(3000);
+        f.SpinEdit3->setValue(200);
+        second.retrace();
+        QCOMPARE(f.Series4->points(), list);
+        QCOMPARE(f.model().classWidthUs(), 200);
+    }
+
+    // "Impression_page" prints what the window shows, scrolled or not, as one page.
+    void pagePrint() {
+        PdfPrinter printer;
+        OpenWindow w;
+        w.run(1000, 100, 3);
+        scrollAreaOf(&w.window)->verticalScrollBar()->setValue(300);
+        QTest::mouseClick(w.window.Impression, Qt::LeftButton);
+        QCOMPARE(printer.dialogs, 1);
+        QCOMPARE(printer.pageCount(), 1);
+        printer.accept = false;
+        printer.setPath(printer.filePath(QStringLiteral("cancelled.pdf")));
+        QTest::mouseClick(w.window.Impression, Qt::LeftButton);
+        QCOMPARE(printer.pageCount(), -1);
+    }
+
+    // The menu's "Intervalles de temps" button makes this window.
+    void menuOpensTheWindow() {
+        const auto& table = windowTable();
+        const auto entry = std::find_if(table.begin(), table.end(), [](const WindowEntry& e) {
+            return e.className == "TForm2";
+        });
+        QVERIFY(entry != table.end());
+        QCOMPARE(entry->menuButton, QStringLiteral("Button1intervalles"));
+        QVERIFY(entry->create);
+        std::unique_ptr<ExperimentWindow> made(entry->create());
+        QVERIFY(qobject_cast<TForm2*>(made.get()));
+    }
+
+    // The stop picture ends the program at once with exit status 0.
+    void stopExitStatus() { QCOMPARE(exitStatusInChild("stop clicked"), 0); }
+
+private:
+    StandaloneSettings settings_;
+    ErrorCollector errors_;
+    PinnedSeedClock clock_{321};
+};
+
+TAVREL_TEST_MAIN(TestUnitInterval)
+#include "tst_intervalwindow.moc"
