@@ -232,6 +232,9 @@ void ChartPanel::buildPlot() {
     connect(plot_, &QCustomPlot::beforeReplot, this, &ChartPanel::updateAxisRanges);
     connect(plot_, &QCustomPlot::afterLayout, this, &ChartPanel::placeCornerWidgets);
     plot_->installEventFilter(this);
+    // QCustomPlot keeps every mouse event to itself; the wheel it does not use must reach
+    // the window (see eventFilter), and it accepts all the others anyway.
+    plot_->setAttribute(Qt::WA_NoMousePropagation, false);
 }
 
 void ChartPanel::setTitleLines(const QStringList& lines) {
@@ -419,6 +422,13 @@ bool ChartPanel::eventFilter(QObject* watched, QEvent* event) {
     // A corner widget whose size hint changed (a caption set, fields shown) asks its parent,
     // the plot, for a new layout.
     if (watched == plot_ && event->type() == QEvent::LayoutRequest) placeCornerWidgets();
+    // The plot takes every wheel turn, zooming or not. A chart that does not zoom with the
+    // wheel hands it on, so that a window taller than the screen scrolls under the chart too.
+    if (watched == plot_ && event->type() == QEvent::Wheel &&
+        !plot_->interactions().testFlag(QCP::iRangeZoom)) {
+        event->ignore();
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -2,6 +2,7 @@
 
 #include <qcustomplot.h>
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QImage>
 #include <QLabel>
@@ -41,6 +42,7 @@ private slots:
     void cornerWidgetStaysInItsCornerOfTheAxes_data();
     void cornerWidgetStaysInItsCornerOfTheAxes();
     void renderDrawsIntoTheTargetRectangle();
+    void wheelScrollsTheWindowUnlessTheChartZooms();
 };
 
 namespace {
@@ -676,6 +678,26 @@ void TestChartPanel::renderDrawsIntoTheTargetRectangle() {
     QCOMPARE(outsideChanged, 0);
     QVERIFY(white > target.width() * target.height() / 2);  // white background
     QVERIFY(red > 500);                                     // the bars' hatching and outline
+}
+
+// The wheel over a chart that does not zoom is left to the window (an ignored wheel event
+// goes on to the parents, so a window taller than the screen scrolls under its charts);
+// a chart that zooms with the wheel keeps it.
+void TestChartPanel::wheelScrollsTheWindowUnlessTheChartZooms() {
+    ChartPanel chart;
+    chart.resize(300, 300);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    const auto turn = [&] {
+        const QPointF at = chart.plot()->rect().center();
+        QWheelEvent wheel(at, chart.plot()->mapToGlobal(at), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(chart.plot(), &wheel);
+        return wheel.isAccepted();
+    };
+    QVERIFY(!turn());
+    chart.plot()->setInteraction(QCP::iRangeZoom, true);
+    QVERIFY(turn());
 }
 
 QTEST_MAIN(TestChartPanel)
