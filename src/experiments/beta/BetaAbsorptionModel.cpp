@@ -50,8 +50,12 @@ SeriesStatistics BetaAbsorptionModel::measure(int k, const BetaInputs& inputs,
     const std::int32_t gamma = gammaMean(inputs.durationMs);
     const std::int32_t beta = betaMean(inputs.durationMs, t);
     const SeriesStatistics s = series_.run({beta, gamma}, inputs.n, observer);
-    table_.store(k, t, s.mean, s.deviation);
+    store(k, s.mean, s.deviation);
     return s;
+}
+
+void BetaAbsorptionModel::store(int k, Real mean, Real deviation) {
+    table_.store(k, thicknessMm(k), mean, deviation);
 }
 
 void BetaAbsorptionModel::clearEntry(int k) {

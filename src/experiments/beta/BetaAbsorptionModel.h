@@ -73,6 +73,8 @@ public:
      * thickness. A failure leaves the slot cleared.
      */
     SeriesStatistics measure(int k, const BetaInputs& inputs, CountingObserver& observer);
+    /** Stores a series' mean and deviation in slot k with its thickness, as measure() ends. */
+    void store(int k, Real mean, Real deviation);
     /** Clears slot k (mean and deviation 0; the thickness stays). */
     void clearEntry(int k);
     /** Slots 0..12 to zero, as opening the window does; the fit arrays stay. */
