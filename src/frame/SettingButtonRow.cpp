@@ -63,7 +63,7 @@ void SettingButtonRow::clearFields(int slot, const QString& meanText) {
 
 bool SettingButtonRow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonDblClick) {
-        const int slot = means_.indexOf(static_cast<QLineEdit*>(watched));
+        const int slot = means_.indexOf(qobject_cast<QLineEdit*>(watched));
         if (slot >= 0) emit meanDoubleClicked(slot);
     }
     return QObject::eventFilter(watched, event);
