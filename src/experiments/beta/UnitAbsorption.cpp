@@ -9,6 +9,7 @@
 #include "frame/SharedSettings.h"
 #include "frame/WarningMemo.h"
 #include "sim/ProgramWide.h"
+#include "widgets/ChartLegend.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/ChartSeries.h"
 #include "widgets/Pictures.h"
@@ -236,7 +237,10 @@ void TForm4::buildControls() {
         Buttons << thicknessRow->button(k);
         MeanEdits << thicknessRow->meanField(k);
         DeviationEdits << thicknessRow->deviationField(k);
-        for (QLineEdit* field : {MeanEdits.back(), DeviationEdits.back()}) field->setMinimumWidth(60);
+        // Thirteen columns share the width: each may narrow below its hint down to a mean
+        // of six digits with its decimals.
+        Buttons.back()->setMinimumWidth(48);
+        for (QLineEdit* field : {MeanEdits.back(), DeviationEdits.back()}) field->setMinimumWidth(48);
     }
 
     Memo3 = new QPlainTextEdit(p);
@@ -294,6 +298,8 @@ void TForm4::buildChart() {
     Chart1->setTitleLines(
         {QStringLiteral("Ln(Nombre  de désintégrations pour différentes épaisseurs d'Aluminium / N0)")});
     Chart1->setLegendVisible(true);
+    // Seventeen entries: inside the plot the legend would hide the points of 2 and 3 mm.
+    ChartLegend::placeBesidePlot(Chart1);
     Chart1->setAxisAutomatic(ChartPanel::Axis::Bottom);
     Chart1->setAxisMinorTicks(ChartPanel::Axis::Bottom, 9);
     // Points below −4.5 fall outside the fixed axis and are clipped.
@@ -422,6 +428,8 @@ void TForm4::layOut() {
     top->addWidget(Fin, 0, Qt::AlignTop);
     top->addSpacing(16);
     top->addLayout(traces);
+    top->addSpacing(16);
+    top->addWidget(Memo3, 0, Qt::AlignTop);
     top->addStretch(1);
 
     auto* captions = new QHBoxLayout;
@@ -430,10 +438,9 @@ void TForm4::layOut() {
     captions->addWidget(Label8);
     captions->addStretch(1);
 
-    auto* measurements = new QHBoxLayout;
-    measurements->addLayout(thicknessRow->layout(), 1);
-    measurements->addSpacing(8);
-    measurements->addWidget(Memo3, 0, Qt::AlignTop);
+    QGridLayout* measurements = thicknessRow->layout();
+    measurements->setHorizontalSpacing(3);
+    measurements->setVerticalSpacing(3);
 
     // The warnings keep their place when hidden, so that showing one moves nothing.
     auto* side = new QVBoxLayout;
@@ -453,6 +460,7 @@ void TForm4::layOut() {
     body->addLayout(side);
 
     auto* pageLayout = new QVBoxLayout(p);
+    pageLayout->setContentsMargins(6, 6, 6, 6);
     pageLayout->addLayout(top);
     pageLayout->addLayout(captions);
     pageLayout->addLayout(measurements);
