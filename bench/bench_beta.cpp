@@ -33,7 +33,8 @@ void BM_LongSeriesClickToFields(benchmark::State& state) {
 }
 BENCHMARK(BM_LongSeriesClickToFields)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-/** The thirteen thickness buttons with the defaults (5 counts of 10 s), as the script presses them. */
+/** The thirteen thickness buttons with the defaults (5 counts of 10 s), as the script presses them.
+ */
 void BM_ThirteenMeasurements(benchmark::State& state) {
     TForm4 window;
     window.resize(1280, 800);

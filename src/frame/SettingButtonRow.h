@@ -12,10 +12,10 @@ class QWidget;
 
 /** One setting of a measuring window: its button, and the fields of its mean and deviation. */
 struct SettingButton {
-    const char* button;     ///< objectName of the button ("Button5")
-    const char* caption;    ///< its caption ("0.5mm")
-    double setting;         ///< the setting it measures (0.5 mm)
-    const char* meanField;  ///< objectName of the mean field ("Edit5")
+    const char* button;          ///< objectName of the button ("Button5")
+    const char* caption;         ///< its caption ("0.5mm")
+    double setting;              ///< the setting it measures (0.5 mm)
+    const char* meanField;       ///< objectName of the mean field ("Edit5")
     const char* deviationField;  ///< objectName of the deviation field ("Edit18")
 };
 

@@ -39,7 +39,8 @@ std::vector<ResultTable::Entry> ResultTable::measured(int used) const {
     const int last = std::clamp(used, 0, kSlots);
     for (int slot = 0; slot < last; ++slot) {
         const std::size_t i = static_cast<std::size_t>(slot);
-        if (mean_[i] > kMeasuredAbove) entries.push_back({slot, setting_[i], mean_[i], deviation_[i]});
+        if (mean_[i] > kMeasuredAbove)
+            entries.push_back({slot, setting_[i], mean_[i], deviation_[i]});
     }
     return entries;
 }

@@ -32,7 +32,8 @@ private slots:
         for (int slot = 0; slot < 3; ++slot) {
             QCOMPARE(row.button(slot)->objectName(), QString::fromLatin1(kTable[slot].button));
             QCOMPARE(row.button(slot)->text(), QString::fromUtf8(kTable[slot].caption));
-            QCOMPARE(row.meanField(slot)->objectName(), QString::fromLatin1(kTable[slot].meanField));
+            QCOMPARE(row.meanField(slot)->objectName(),
+                     QString::fromLatin1(kTable[slot].meanField));
             QCOMPARE(row.deviationField(slot)->objectName(),
                      QString::fromLatin1(kTable[slot].deviationField));
             QCOMPARE(row.setting(slot), kTable[slot].setting);

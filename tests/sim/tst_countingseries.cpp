@@ -22,8 +22,9 @@ void pinClock(int millisecond) {
  * call of a series gets a seed of its own, reproducibly.
  */
 void tickingClock(int millisecond) {
-    UniformSource::instance().setClock(
-        [ms = millisecond]() mutable { return TimeOfDay{10, 20, 30, ms++ % 1000}; });
+    UniformSource::instance().setClock([ms = millisecond]() mutable {
+        return TimeOfDay{10, 20, 30, ms++ % 1000};
+    });
 }
 
 /** Records what the series reports. */
@@ -65,9 +66,9 @@ private slots:
         tickingClock(321);
         CountingSeries series;
         Recorder recorder;
-        const SeriesStatistics s =
-            means.size() == 1 ? series.run({means[0]}, n, recorder)
-                              : series.run({means[0], means[1]}, n, recorder);
+        const SeriesStatistics s = means.size() == 1
+                                       ? series.run({means[0]}, n, recorder)
+                                       : series.run({means[0], means[1]}, n, recorder);
         QCOMPARE(series.size(), n);
         QCOMPARE(series.arrayCount(), int(means.size()));
         QCOMPARE(recorder.counts.size(), std::size_t(n));
@@ -85,7 +86,8 @@ private slots:
         QCOMPARE(s.deviation, expected.statistics().deviation);
         Real total = 0;
         for (int m : means) total += m;
-        QVERIFY2(std::fabs(s.mean - total) < 6 * std::sqrt(total / n), qPrintable(QString::number(double(s.mean))));
+        QVERIFY2(std::fabs(s.mean - total) < 6 * std::sqrt(total / n),
+                 qPrintable(QString::number(double(s.mean))));
         QVERIFY(std::fabs(s.deviation - std::sqrt(total)) < 0.1L * std::sqrt(total) + 0.1L);
     }
 

@@ -17,8 +17,7 @@ private slots:
     // y = Ln(m/N0), δⱼ = s₁/m₁ + sⱼ/mⱼ with the first entry's spread, so δ₁ = 2·s₁/m₁. N0 need
     // not be the first entry's mean.
     void pointsAndHalfWidths() {
-        const std::vector<Entry> entries = {
-            {0, 0, 3200, 64}, {3, 0.3L, 800, 20}, {12, 3, 100, 5}};
+        const std::vector<Entry> entries = {{0, 0, 3200, 64}, {3, 0.3L, 800, 20}, {12, 3, 100, 5}};
         const auto points = logRatioPoints(entries, 3200);
         QCOMPARE(points.size(), std::size_t(3));
         QCOMPARE(points[0].x, Real(0));
@@ -58,7 +57,8 @@ private slots:
         QTest::addColumn<double>("firstMean");
         QTest::addColumn<int>("kind");
         QTest::addRow("N0 = 0") << 0.0 << 3200.0 << int(FloatError::Kind::DivisionByZero);
-        QTest::addRow("negative N0") << -3200.0 << 3200.0 << int(FloatError::Kind::InvalidOperation);
+        QTest::addRow("negative N0")
+            << -3200.0 << 3200.0 << int(FloatError::Kind::InvalidOperation);
         QTest::addRow("first mean 0") << 3200.0 << 0.0 << int(FloatError::Kind::InvalidOperation);
     }
     void failures() {

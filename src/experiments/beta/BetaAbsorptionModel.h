@@ -15,8 +15,8 @@ namespace tavrel {
 
 /** What the beta absorption window reads from its controls when a series starts. */
 struct BetaInputs {
-    std::int32_t n = 5;              ///< counts per series, 2..10000
-    std::int32_t durationMs = 10000; ///< D, duration of one count, 500..1000000
+    std::int32_t n = 5;               ///< counts per series, 2..10000
+    std::int32_t durationMs = 10000;  ///< D, duration of one count, 500..1000000
 };
 
 /** A point of a chart: what the window adds to a series. */

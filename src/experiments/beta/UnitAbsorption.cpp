@@ -40,23 +40,31 @@ const QString kReferenceText = QStringLiteral("N0");
 
 const QList<SettingButton>& thicknessTable() {
     static const QList<SettingButton> table = {
-        {"Button0", "0mm", 0, "Edit0", "Edit13"},        {"Button1", "0.1mm", 0.1, "Edit1", "Edit14"},
-        {"Button2", "0.2mm", 0.2, "Edit2", "Edit15"},    {"Button3", "0.3mm", 0.3, "Edit3", "Edit16"},
-        {"Button4", "0.4mm", 0.4, "Edit4", "Edit17"},    {"Button5", "0.5mm", 0.5, "Edit5", "Edit18"},
-        {"Button6", "0.6mm", 0.6, "Edit6", "Edit19"},    {"Button7", "0.7mm", 0.7, "Edit7", "Edit20"},
-        {"Button8", "0.8mm", 0.8, "Edit8", "Edit21"},    {"Button9", "0.9mm", 0.9, "Edit9", "Edit22"},
-        {"Button10", "1mm", 1, "Edit10", "Edit23"},      {"Button11", "2mm", 2, "Edit11", "Edit24"},
+        {"Button0", "0mm", 0, "Edit0", "Edit13"},     {"Button1", "0.1mm", 0.1, "Edit1", "Edit14"},
+        {"Button2", "0.2mm", 0.2, "Edit2", "Edit15"}, {"Button3", "0.3mm", 0.3, "Edit3", "Edit16"},
+        {"Button4", "0.4mm", 0.4, "Edit4", "Edit17"}, {"Button5", "0.5mm", 0.5, "Edit5", "Edit18"},
+        {"Button6", "0.6mm", 0.6, "Edit6", "Edit19"}, {"Button7", "0.7mm", 0.7, "Edit7", "Edit20"},
+        {"Button8", "0.8mm", 0.8, "Edit8", "Edit21"}, {"Button9", "0.9mm", 0.9, "Edit9", "Edit22"},
+        {"Button10", "1mm", 1, "Edit10", "Edit23"},   {"Button11", "2mm", 2, "Edit11", "Edit24"},
         {"Button12", "3mm", 3, "Edit12", "Edit25"},
     };
     return table;
 }
 
 /** Colours of the thirteen error series, by rank. */
-const QColor kErrorColours[13] = {
-    Qt::green,           Qt::yellow,          Qt::blue,          Qt::gray,
-    Qt::magenta,         QColor(0, 128, 128), QColor(0, 0, 128), QColor(128, 0, 0),
-    QColor(0, 255, 0),   QColor(128, 128, 0), QColor(128, 0, 128), QColor(192, 192, 192),
-    Qt::cyan};
+const QColor kErrorColours[13] = {Qt::green,
+                                  Qt::yellow,
+                                  Qt::blue,
+                                  Qt::gray,
+                                  Qt::magenta,
+                                  QColor(0, 128, 128),
+                                  QColor(0, 0, 128),
+                                  QColor(128, 0, 0),
+                                  QColor(0, 255, 0),
+                                  QColor(128, 128, 0),
+                                  QColor(128, 0, 128),
+                                  QColor(192, 192, 192),
+                                  Qt::cyan};
 const char* const kErrorTitles[13] = {"erreur 0",   "erreur 0.1", "erreur 0.2", "erreur 0.3",
                                       "erreur 0.4", "erreur 0.5", "erreur 0.6", "erreur 0.7",
                                       "erreur 0.8", "erreur 0.9", "erreur 1",   "erreur 2",
@@ -85,8 +93,7 @@ QLineEdit* resultField(const char* name, QWidget* parent) {
 }  // namespace
 
 TForm4::TForm4(QWidget* parent)
-    : ExperimentWindow(0, parent),
-      model_(tavrel::ProgramWide<BetaAbsorptionModel>::instance()) {
+    : ExperimentWindow(0, parent), model_(tavrel::ProgramWide<BetaAbsorptionModel>::instance()) {
     setObjectName(QStringLiteral("TForm4"));
     setWindowTitle(QStringLiteral("Absorption par l'Aluminium"));
     buildControls();
@@ -240,7 +247,8 @@ void TForm4::buildControls() {
         // Thirteen columns share the width: each may narrow below its hint down to a mean
         // of six digits with its decimals.
         Buttons.back()->setMinimumWidth(48);
-        for (QLineEdit* field : {MeanEdits.back(), DeviationEdits.back()}) field->setMinimumWidth(48);
+        for (QLineEdit* field : {MeanEdits.back(), DeviationEdits.back()})
+            field->setMinimumWidth(48);
     }
 
     Memo3 = new QPlainTextEdit(p);
@@ -250,8 +258,9 @@ void TForm4::buildControls() {
     Memo3->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo3->setPlainText(QStringLiteral("DoubleClicquer sur\n la valeur de la \nmoyenne pour \n"
-                                       "supprimer la mesure"));
+    Memo3->setPlainText(
+        QStringLiteral("DoubleClicquer sur\n la valeur de la \nmoyenne pour \n"
+                       "supprimer la mesure"));
     Memo3->setAccessibleName(Memo3->toPlainText().simplified());
     connect(Memo3, &QPlainTextEdit::textChanged, Memo3,
             [this] { Memo3->setAccessibleName(Memo3->toPlainText().simplified()); });
@@ -259,11 +268,11 @@ void TForm4::buildControls() {
     Memo3->setFixedSize(metrics.horizontalAdvance(QStringLiteral("supprimer la mesure")) + 24,
                         4 * metrics.lineSpacing() + 16);
 
-    Memo1 = FormKit::warningMemo("Memo1",
-                                 {QStringLiteral("La mesure "), QStringLiteral("sans "),
-                                  QStringLiteral("Aluminium  "), QStringLiteral("épaisseur 0 "),
-                                  QStringLiteral("doit être "), QStringLiteral("faite")},
-                                 p);
+    Memo1 = FormKit::warningMemo(
+        "Memo1",
+        {QStringLiteral("La mesure "), QStringLiteral("sans "), QStringLiteral("Aluminium  "),
+         QStringLiteral("épaisseur 0 "), QStringLiteral("doit être "), QStringLiteral("faite")},
+        p);
     Memo2 = FormKit::warningMemo(
         "Memo2",
         {QStringLiteral("Les mesures"), QStringLiteral("sans "), QStringLiteral("Aluminium  "),
@@ -281,11 +290,18 @@ void TForm4::buildControls() {
     // Controls of the window's design that stay hidden and have no function; the caption
     // set still writes their texts.
     const std::pair<const char*, const char*> labels[] = {
-        {"N", "N"},           {"Moyenne_", "Moyenne"},    {"EcartType", "EcartType"},
-        {"Total", "Total"},   {"No_de_mesure", "No_de_mesure"}, {"Label2", "arrondi_a"},
-        {"Reste", "Reste"},   {"Label3", "EctTh"},        {"Label4", "TempsTotal_sec_prevu"},
+        {"N", "N"},
+        {"Moyenne_", "Moyenne"},
+        {"EcartType", "EcartType"},
+        {"Total", "Total"},
+        {"No_de_mesure", "No_de_mesure"},
+        {"Label2", "arrondi_a"},
+        {"Reste", "Reste"},
+        {"Label3", "EctTh"},
+        {"Label4", "TempsTotal_sec_prevu"},
         {"Label6", "La distance doit etre de 4.5cm"}};
-    for (const auto& [name, text] : labels) unused_ << FormKit::label(name, QString::fromUtf8(text), p);
+    for (const auto& [name, text] : labels)
+        unused_ << FormKit::label(name, QString::fromUtf8(text), p);
     unused_ << FormKit::button("Activite", QStringLiteral("Départ Mesures Activité"), p)
             << FormKit::button("Button1Imp", QStringLiteral("Impression_page"), p)
             << FormKit::button("Button13Fichier", QStringLiteral("Rappel Fichier"), p);
@@ -295,8 +311,8 @@ void TForm4::buildControls() {
 void TForm4::buildChart() {
     Chart1 = new ChartPanel(page());
     Chart1->setObjectName(QStringLiteral("Chart1"));
-    Chart1->setTitleLines(
-        {QStringLiteral("Ln(Nombre  de désintégrations pour différentes épaisseurs d'Aluminium / N0)")});
+    Chart1->setTitleLines({QStringLiteral(
+        "Ln(Nombre  de désintégrations pour différentes épaisseurs d'Aluminium / N0)")});
     Chart1->setLegendVisible(true);
     // Seventeen entries: inside the plot the legend would hide the points of 2 and 3 mm.
     ChartLegend::placeBesidePlot(Chart1);
@@ -318,18 +334,18 @@ void TForm4::buildChart() {
                                      .title = QString::fromUtf8(kErrorTitles[j]),
                                      .color = kErrorColours[j],
                                      .penWidth = 3});
-    Series << Chart1->addSeries(QStringLiteral("Series15"), {.kind = SeriesKind::Line,
-                                                             .title = QStringLiteral("Lissage"),
-                                                             .color = Qt::black});
+    Series << Chart1->addSeries(
+        QStringLiteral("Series15"),
+        {.kind = SeriesKind::Line, .title = QStringLiteral("Lissage"), .color = Qt::black});
     Series << Chart1->addSeries(QStringLiteral("Series16"), {.kind = SeriesKind::Points,
                                                              .title = QStringLiteral("Béta"),
                                                              .color = QColor(255, 128, 128),
                                                              .outline = QColor(255, 128, 0),
                                                              .shape = PointShape::Square,
                                                              .pointSize = 8});
-    Series << Chart1->addSeries(QStringLiteral("Series17"), {.kind = SeriesKind::FastLine,
-                                                             .title = QStringLiteral("Ajustement"),
-                                                             .color = Qt::red});
+    Series << Chart1->addSeries(
+        QStringLiteral("Series17"),
+        {.kind = SeriesKind::FastLine, .title = QStringLiteral("Ajustement"), .color = Qt::red});
 
     // The fit results, inside the chart where the beta points leave room.
     auto* results = new QWidget;
@@ -349,9 +365,11 @@ void TForm4::buildChart() {
     Edit32 = resultField("Edit32", results);
     Edit33 = resultField("Edit33", results);
     Edit34 = resultField("Edit34", results);
-    const QString regressionHint = QStringLiteral("pente calculée par la méthode de régression linéaire");
+    const QString regressionHint =
+        QStringLiteral("pente calculée par la méthode de régression linéaire");
     const QString originHint = QStringLiteral(
-        "pente calculée par la méthode d'ajustement linéaire (avec 7 points expérimentaux 0->0,6mm)");
+        "pente calculée par la méthode d'ajustement linéaire (avec 7 points expérimentaux "
+        "0->0,6mm)");
     Label7->setToolTip(regressionHint);
     Edit30->setToolTip(regressionHint);
     Labelpente->setToolTip(originHint);
@@ -386,15 +404,17 @@ void TForm4::buildChart() {
 }
 
 QList<QWidget*> TForm4::resultControls() const {
-    return {Label7, Edit30, Label9, Edit31, Label10, Label12, Edit32, Labelpente, Edit33, Labeld, Edit34};
+    return {Label7, Edit30,     Label9, Edit31, Label10, Label12,
+            Edit32, Labelpente, Edit33, Labeld, Edit34};
 }
 
 void TForm4::buildConnections() {
     for (int k = 0; k < thicknessRow->size(); ++k)
         connectAction(Buttons[k], [this, k] { ButtonClick(k); });
     // Clearing an entry in the middle of a series would race the series for the same slot.
-    connect(thicknessRow, &SettingButtonRow::meanDoubleClicked, this,
-            [this](int k) { runHandler([this, k] { EditChange(k); }); });
+    connect(thicknessRow, &SettingButtonRow::meanDoubleClicked, this, [this](int k) {
+        if (!isPlayingScript()) runHandler([this, k] { EditChange(k); });
+    });
     connectAction(Button14Trace, [this] { Button14TraceClick(); });
     connectAction(Button14TraceBeta, [this] { Button14TraceBetaClick(); });
     connectAction(Button14, [this] { Button14Click(); });
@@ -406,8 +426,7 @@ void TForm4::buildConnections() {
 void TForm4::layOut() {
     QWidget* p = page();
 
-    QGridLayout* inputs =
-        FormKit::labelledRows({{Nb_de_mesures, SpinEdit1}, {Label1, SpinEdit2}});
+    QGridLayout* inputs = FormKit::labelledRows({{Nb_de_mesures, SpinEdit1}, {Label1, SpinEdit2}});
     SpinEdit1->setMinimumWidth(110);
     SpinEdit2->setMinimumWidth(110);
 
@@ -500,7 +519,8 @@ void TForm4::openingSequence() {
     applyCaptions({&FR()});
     EventPump::pump();
     MeanEdits[0]->setText(kReferenceText);
-    for (QWidget* w : std::initializer_list<QWidget*>{Edit30, Edit31, Edit32, Label7, Label9, Label10})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Edit30, Edit31, Edit32, Label7, Label9, Label10})
         w->hide();
     for (int k = 1; k < MeanEdits.size(); ++k) MeanEdits[k]->clear();
     for (QLineEdit* field : DeviationEdits) field->clear();
@@ -548,10 +568,11 @@ void TForm4::Button14TraceClick() {
         points.append(QPointF(double(p.x), double(p.y)));
     series(1)->addPoints(points);
     for (const tavrel::ErrorBar& bar : trace.bars)
-        series(2 + bar.rank)->addErrorBar(double(bar.x), double(bar.centre),
-                                          double(bar.upper - bar.centre));
+        series(2 + bar.rank)
+            ->addErrorBar(double(bar.x), double(bar.centre), double(bar.upper - bar.centre));
     QVector<QPointF> smoothed;
-    for (const tavrel::ChartPoint& p : trace.smoothed) smoothed.append(QPointF(double(p.x), double(p.y)));
+    for (const tavrel::ChartPoint& p : trace.smoothed)
+        smoothed.append(QPointF(double(p.x), double(p.y)));
     series(15)->addPoints(smoothed);
 }
 
@@ -619,8 +640,9 @@ QStringList TForm4::valuePageLines() const {
         three("0.4 mm  ", 4, "0.5 mm  ", 5, "0.6 mm  ", 6),
         three("0.7 mm  ", 7, "0.8 mm  ", 8, "0.9 mm  ", 9),
         // As the page has always read: no blank before "2.0 mm".
-        prefix + QStringLiteral("1.0 mm  ") + mean(10) + "  " + dev(10) + QStringLiteral("2.0 mm  ") +
-            mean(11) + "  " + dev(11) + QStringLiteral("  3 mm  ") + mean(12) + "  " + dev(12),
+        prefix + QStringLiteral("1.0 mm  ") + mean(10) + "  " + dev(10) +
+            QStringLiteral("2.0 mm  ") + mean(11) + "  " + dev(11) + QStringLiteral("  3 mm  ") +
+            mean(12) + "  " + dev(12),
     };
 }
 

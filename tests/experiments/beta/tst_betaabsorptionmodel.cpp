@@ -17,8 +17,9 @@ namespace {
 
 /** Moves on by a millisecond at every reading: every generator call gets a seed of its own. */
 void tickingClock(int millisecond) {
-    UniformSource::instance().setClock(
-        [ms = millisecond]() mutable { return TimeOfDay{9, 41, 7, ms++ % 1000}; });
+    UniformSource::instance().setClock([ms = millisecond]() mutable {
+        return TimeOfDay{9, 41, 7, ms++ % 1000};
+    });
 }
 
 struct Silent : CountingObserver {
@@ -67,17 +68,15 @@ private slots:
         QTest::addRow("shortest") << 500 << 9
                                   << QList<int>{151, 68, 30, 14, 6, 3, 1, 1, 1, 1, 1, 1, 1} << 500;
         // 10013 ms: the means of 10013 ms exactly, the page shows 10025.
-        QTest::addRow("between multiples of 25, up") << 10013 << 180
-                                                     << QList<int>{3024, 1359, 611, 274, 123, 55,
-                                                                   25, 11, 5, 2, 1, 1, 1}
-                                                     << 10025;
-        QTest::addRow("between multiples of 25, down") << 10012 << 180
-                                                       << QList<int>{3024, 1359, 610, 274, 123, 55,
-                                                                     25, 11, 5, 2, 1, 1, 1}
-                                                       << 10000;
+        QTest::addRow("between multiples of 25, up")
+            << 10013 << 180 << QList<int>{3024, 1359, 611, 274, 123, 55, 25, 11, 5, 2, 1, 1, 1}
+            << 10025;
+        QTest::addRow("between multiples of 25, down")
+            << 10012 << 180 << QList<int>{3024, 1359, 610, 274, 123, 55, 25, 11, 5, 2, 1, 1, 1}
+            << 10000;
         QTest::addRow("longest") << 1000000 << 18000
                                  << QList<int>{302000, 135697, 60973, 27397, 12310, 5531, 2485,
-                                               1117, 502, 225, 101, 1, 1}
+                                               1117,   502,    225,   101,   1,     1}
                                  << 1000000;
     }
     void countLaw() {
@@ -119,7 +118,8 @@ private slots:
         QCOMPARE(s.mean, expected.statistics().mean);
         QCOMPARE(s.deviation, expected.statistics().deviation);
         QVERIFY(std::fabs(s.mean - expectedMean) < 6 * std::sqrt(Real(expectedMean) / 10000));
-        QVERIFY(std::fabs(s.deviation - std::sqrt(Real(expectedMean))) < 0.05L * std::sqrt(Real(expectedMean)));
+        QVERIFY(std::fabs(s.deviation - std::sqrt(Real(expectedMean))) <
+                0.05L * std::sqrt(Real(expectedMean)));
         QCOMPARE(model.table().measured(13).size(), std::size_t(1));
     }
 
@@ -134,7 +134,9 @@ private slots:
         QCOMPARE(model.table().setting(3), 0.3L);
 
         model.measure(3, {5, 10000}, observer);
-        QCOMPARE(failureOf([&] { model.measure(3, {0, 10000}, observer); }),
+        QCOMPARE(failureOf([&] {
+                     model.measure(3, {0, 10000}, observer);
+                 }),
                  FloatError::Kind::RangeCheck);
         QVERIFY(!model.table().isMeasured(3));
 
@@ -211,7 +213,8 @@ private slots:
         QCOMPARE(trace.points.back().x, 0.6L);
         QCOMPARE(trace.line.size(), std::size_t(8));
         QCOMPARE(trace.line.back().x, 0.7L);
-        QVERIFY2(std::fabs(model.fit().pente + 8) < 0.2L, qPrintable(QString::number(double(model.fit().pente))));
+        QVERIFY2(std::fabs(model.fit().pente + 8) < 0.2L,
+                 qPrintable(QString::number(double(model.fit().pente))));
         QVERIFY(std::fabs(model.fit().penteX + 8) < 0.3L);
         QVERIFY(model.fit().r2 > 0.99L);
         QCOMPARE(trace.line.back().y, model.fit().pente * 0.7L);
@@ -256,7 +259,8 @@ private slots:
         model.traceBeta(trace);
         QCOMPARE(trace.points.size(), std::size_t(6));
         for (const ChartPoint& p : trace.points) QVERIFY(p.x != 0.4L);
-        QCOMPARE(model.regY()[5], Real(150) - model.table().mean(12));  // kept as it is in the fit arrays
+        QCOMPARE(model.regY()[5],
+                 Real(150) - model.table().mean(12));  // kept as it is in the fit arrays
         QCOMPARE(trace.line.size(), std::size_t(8));
     }
 

@@ -99,9 +99,9 @@ private slots:
                  QStringLiteral("pente calculée par la méthode de régression linéaire"));
         QCOMPARE(f.Nb_de_mesures->text(), QStringLiteral("Nb de mesures"));
         QCOMPARE(f.windowTitle(), QStringLiteral("Absorption par l'Aluminium"));
-        for (const char* hidden : {"N", "Moyenne_", "EcartType", "Total", "No_de_mesure", "Label2",
-                                   "Reste", "Label3", "Label4", "Label6", "Activite", "Button1Imp",
-                                   "Button13Fichier", "Edit7a"})
+        for (const char* hidden :
+             {"N", "Moyenne_", "EcartType", "Total", "No_de_mesure", "Label2", "Reste", "Label3",
+              "Label4", "Label6", "Activite", "Button1Imp", "Button13Fichier", "Edit7a"})
             QVERIFY2(!f.findChild<QWidget*>(hidden)->isVisible(), hidden);
     }
 
