@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolTip>
 #include <QtTest>
 
 #include <cmath>
@@ -139,6 +140,14 @@ private slots:
         QCOMPARE(f.series(16)->style().shape, PointShape::Square);
         QCOMPARE(f.series(17)->style().kind, SeriesKind::FastLine);
         QCOMPARE(f.Chart1->axisRange(ChartPanel::Axis::Left), std::make_pair(-4.5, 0.0));
+
+        // The duration's hint shows on hovering; the count's hint is kept but never shown.
+        for (SpinEdit* spin : {f.SpinEdit1, f.SpinEdit2}) {
+            QHelpEvent hover(QEvent::ToolTip, QPoint(5, 5), spin->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(spin, &hover);
+            QCOMPARE(QToolTip::text(), spin == f.SpinEdit2 ? spin->toolTip() : QString());
+        }
+        QCOMPARE(f.SpinEdit1->toolTip(), QStringLiteral("entre 2 et 10 000"));
     }
 
     // A thickness button runs the series with the inputs as they read and shows its mean and
