@@ -42,6 +42,10 @@ SettingButtonRow::SettingButtonRow(QWidget* parent, const QList<SettingButton>& 
         buttons, {{style.meanRowName, means}, {style.deviationRowName, deviations}});
 }
 
+SettingButtonRow::~SettingButtonRow() {
+    if (layout_ && !layout_->parent()) delete layout_.data();
+}
+
 int SettingButtonRow::slotOf(const QObject* control) const {
     for (int slot = 0; slot < size(); ++slot)
         if (control == buttons_[slot] || control == means_[slot] || control == deviations_[slot])

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <QColor>
+#include <QGridLayout>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
-class QGridLayout;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -40,6 +41,8 @@ public:
     /** Builds the buttons and fields on `parent`, in the table's order (slot = position). */
     SettingButtonRow(QWidget* parent, const QList<SettingButton>& table, const Style& style);
     SettingButtonRow(QWidget* parent, const QList<SettingButton>& table);
+    /** Deletes the grid if no layout took it. */
+    ~SettingButtonRow() override;
 
     int size() const { return static_cast<int>(buttons_.size()); }
     QPushButton* button(int slot) const { return buttons_.value(slot); }
@@ -68,5 +71,5 @@ private:
     QList<QLineEdit*> means_;
     QList<QLineEdit*> deviations_;
     QList<double> settings_;
-    QGridLayout* layout_ = nullptr;
+    QPointer<QGridLayout> layout_;
 };
