@@ -262,6 +262,7 @@ private slots:
         for (QWidget* shown : std::initializer_list<QWidget*>{f.Label7, f.Edit30, f.Label10,
                                                               f.Label12, f.Labelpente, f.Edit34})
             QVERIFY2(shown->isVisible(), qPrintable(shown->objectName()));
+        QCOMPARE(Accessibility::problems(&f), QStringList{});
 
         w.click(f.Button14TraceBeta);
         QCOMPARE(f.series(16)->count(), 14);
