@@ -129,8 +129,11 @@ private:
     /** Checks the frame of a shown experiment window, as the window manager has it. */
     void checkExperimentFrame(QWidget* window) {
         QTRY_VERIFY_WITH_TIMEOUT(managed(window), 10000);
-        const QString extents = xProperty(window, "_NET_FRAME_EXTENTS");
-        QVERIFY2(extents.endsWith(QLatin1String("= 0, 0, 0, 0")), qPrintable(extents));
+        // The window manager sets its properties one after the other: on a loaded machine
+        // the extents may come a little after the window is managed.
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            xProperty(window, "_NET_FRAME_EXTENTS").endsWith(QLatin1String("= 0, 0, 0, 0")),
+            qPrintable(xProperty(window, "_NET_FRAME_EXTENTS")), 10000);
         const QStringList actions = allowedActions(window);
         for (const char* refused : {"MAXIMIZE_HORZ", "MAXIMIZE_VERT", "RESIZE", "MOVE", "SHADE"})
             QVERIFY2(!actions.contains(QLatin1String(refused)), qPrintable(actions.join(' ')));
@@ -138,7 +141,8 @@ private:
         QVERIFY2(
             xProperty(window, "_MOTIF_WM_HINTS").endsWith(QLatin1String("0x3, 0x0, 0x0, 0x0, 0x0")),
             qPrintable(xProperty(window, "_MOTIF_WM_HINTS")));
-        QTRY_COMPARE(window->frameGeometry(), window->screen()->availableGeometry());
+        QTRY_COMPARE_WITH_TIMEOUT(window->frameGeometry(), window->screen()->availableGeometry(),
+                                  10000);
         const QString shot = qEnvironmentVariable("TAVREL_SCREENSHOT");
         if (!shot.isEmpty()) {
             // What the window manager shows, for a look by eye.
@@ -201,7 +205,8 @@ private slots:
                                  10000);
         QVERIFY(window.isVisible());
         QVERIFY(!window.isMinimized());
-        QTRY_COMPARE(window.frameGeometry(), window.screen()->availableGeometry());
+        QTRY_COMPARE_WITH_TIMEOUT(window.frameGeometry(), window.screen()->availableGeometry(),
+                                  10000);
     }
 
     void closeRequestOfTheWindowManagerIsRefused() {
@@ -227,16 +232,20 @@ private slots:
         QDialog dialog(&window);
         QTimer::singleShot(200, &dialog, &QDialog::accept);
         dialog.exec();
-        QTRY_COMPARE(window.question->text(), QStringLiteral("Gauss ou Poisson ?"));
+        QTRY_COMPARE_WITH_TIMEOUT(window.question->text(), QStringLiteral("Gauss ou Poisson ?"),
+                                  10000);
     }
 
     void menuKeepsItsTitleBarAndCloseBox() {
         TForm3 menu;
         menu.showMaximized();
         QTRY_VERIFY_WITH_TIMEOUT(managed(&menu), 10000);
-        const QStringList actions = allowedActions(&menu);
-        QVERIFY2(actions.contains(QLatin1String("CLOSE")), qPrintable(actions.join(' ')));
-        QVERIFY(!xProperty(&menu, "_NET_FRAME_EXTENTS").endsWith(QLatin1String("= 0, 0, 0, 0")));
+        QTRY_VERIFY2_WITH_TIMEOUT(allowedActions(&menu).contains(QLatin1String("CLOSE")),
+                                  qPrintable(allowedActions(&menu).join(' ')), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            xProperty(&menu, "_NET_FRAME_EXTENTS").contains(QLatin1String("=")) &&
+                !xProperty(&menu, "_NET_FRAME_EXTENTS").endsWith(QLatin1String("= 0, 0, 0, 0")),
+            10000);
     }
 };
 
