@@ -2,6 +2,7 @@
 
 #include "experiments/activity/UnitActivite.h"
 #include "experiments/beta/UnitAbsorption.h"
+#include "experiments/distance/UnitDistance.h"
 #include "experiments/interval/UnitInterval.h"
 #include "experiments/lead/UnitPLomb.h"
 #include "experiments/population/UnitReseau.h"
@@ -28,7 +29,7 @@ const WindowTable& windowTable() {
         {"TForm4", "ButtonAbs", "Absorption des rayons béta", 4, make<TForm4>},
         {"TForm7", "Button123", "Absorption des rayons béta  Al=1, 2, 3mm", 5, {}},
         {"TForm5", "ButtonGamma", "Absorption des rayons gamma", 6, make<TForm5>},
-        {"TForm6", "Button2Distance", "Influence de la distance source-compteur", 7, {}},
+        {"TForm6", "Button2Distance", "Influence de la distance source-compteur", 7, make<TForm6>},
     };
     // clang-format on
     return table;
