@@ -2,7 +2,9 @@
 
 #include "experiments/activity/UnitActivite.h"
 #include "experiments/beta/UnitAbsorption.h"
+#include "experiments/distance/UnitDistance.h"
 #include "experiments/interval/UnitInterval.h"
+#include "experiments/lead/UnitPLomb.h"
 #include "experiments/population/UnitReseau.h"
 #include "experiments/sound/UnitSon.h"
 
@@ -26,8 +28,8 @@ const WindowTable& windowTable() {
         {"TForm2", "Button1intervalles", "Intervalles de temps", 3, make<TForm2>},
         {"TForm4", "ButtonAbs", "Absorption des rayons béta", 4, make<TForm4>},
         {"TForm7", "Button123", "Absorption des rayons béta  Al=1, 2, 3mm", 5, {}},
-        {"TForm5", "ButtonGamma", "Absorption des rayons gamma", 6, {}},
-        {"TForm6", "Button2Distance", "Influence de la distance source-compteur", 7, {}},
+        {"TForm5", "ButtonGamma", "Absorption des rayons gamma", 6, make<TForm5>},
+        {"TForm6", "Button2Distance", "Influence de la distance source-compteur", 7, make<TForm6>},
     };
     // clang-format on
     return table;

@@ -374,7 +374,7 @@ private slots:
     void buttonsOfWindowsNotBuiltOpenNothing() {
         TForm3 menu;
         menu.show();
-        menu.findChild<QPushButton*>(QStringLiteral("ButtonGamma"))->click();
+        menu.findChild<QPushButton*>(QStringLiteral("Button123"))->click();
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(menu.isVisible());
     }
@@ -469,8 +469,9 @@ private slots:
         QCOMPARE(played.size(), 2);
         QCOMPARE(modesSeen, (QStringList{"demo", "demo"}));
         // The clicks opened nothing: only the demonstration's own windows were made.
-        QCOMPARE(created, (QStringList{"Tform9", "TForm8", "TForm1", "TForm2", "TForm4", "Tform9",
-                                       "TForm8", "TForm1", "TForm2", "TForm4"}));
+        QCOMPARE(created, (QStringList{"Tform9", "TForm8", "TForm1", "TForm2", "TForm4", "TForm5",
+                                       "TForm6", "Tform9", "TForm8", "TForm1", "TForm2", "TForm4",
+                                       "TForm5", "TForm6"}));
         QCOMPARE(menu.runMode(), QStringLiteral("non"));
         QTRY_VERIFY(played[0].isNull() && played[1].isNull());
     }

@@ -1,0 +1,59 @@
+#include "experiments/lead/SettingSeriesRun.h"
+
+#include "sim/FloatError.h"
+#include "sim/TickClock.h"
+
+#include <utility>
+
+namespace tavrel {
+
+SettingSeriesRun::SettingSeriesRun(CountLaw law, std::vector<Real> settings)
+    : law_(law), settings_(std::move(settings)) {
+    if (settings_.size() > static_cast<std::size_t>(ResultTable::kSlots))
+        throw FloatError(FloatError::Kind::RangeCheck);
+}
+
+std::int32_t SettingSeriesRun::roundedDuration(std::int32_t durationMs) {
+    return checkedInt32(Round(static_cast<Real>(durationMs) * 0.04L) * 25);
+}
+
+Real SettingSeriesRun::predictedSeconds(const SeriesInputs& inputs) {
+    // 1.008 ms of counter time per ms counted, plus 13.7 ms to read and reset each count.
+    return (static_cast<Real>(inputs.durationMs) * 1.008L + 13.7L) * inputs.n * 0.001L;
+}
+
+Real SettingSeriesRun::setting(int k) const {
+    if (k < 0 || k >= slotCount()) throw FloatError(FloatError::Kind::RangeCheck);
+    return settings_[static_cast<std::size_t>(k)];
+}
+
+std::int32_t SettingSeriesRun::expectedCount(int k, std::int32_t durationMs) const {
+    return law_(durationMs, setting(k));
+}
+
+SeriesStatistics SettingSeriesRun::measure(int k, const SeriesInputs& inputs,
+                                           CountingObserver& observer) {
+    clear(k);
+    current_ = setting(k);
+    hasRun_ = true;
+    lastRounded_ = roundedDuration(inputs.durationMs);
+    const std::int64_t start = tickCountMs();
+    lastExpected_ = law_(inputs.durationMs, current_);
+    const SeriesStatistics s = series_.run({lastExpected_}, inputs.n, observer);
+    lastElapsed_ = static_cast<Real>(tickCountMs() - start) * 0.001L;
+    table_.store(k, current_, s.mean, s.deviation);
+    return s;
+}
+
+void SettingSeriesRun::store(int k, Real mean, Real deviation) {
+    table_.store(k, setting(k), mean, deviation);
+}
+
+void SettingSeriesRun::clear(int k) {
+    setting(k);  // range check
+    table_.clear(k);
+}
+
+void SettingSeriesRun::reset() { table_.reset(slotCount()); }
+
+}  // namespace tavrel
