@@ -469,8 +469,9 @@ private slots:
         QCOMPARE(played.size(), 2);
         QCOMPARE(modesSeen, (QStringList{"demo", "demo"}));
         // The clicks opened nothing: only the demonstration's own windows were made.
-        QCOMPARE(created, (QStringList{"Tform9", "TForm8", "TForm1", "TForm2", "TForm4", "Tform9",
-                                       "TForm8", "TForm1", "TForm2", "TForm4"}));
+        QCOMPARE(created, (QStringList{"Tform9", "TForm8", "TForm1", "TForm2", "TForm4", "TForm7",
+                                       "Tform9", "TForm8", "TForm1", "TForm2", "TForm4",
+                                       "TForm7"}));
         QCOMPARE(menu.runMode(), QStringLiteral("non"));
         QTRY_VERIFY(played[0].isNull() && played[1].isNull());
     }
