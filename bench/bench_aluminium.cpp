@@ -52,8 +52,8 @@ void BM_RunClickToLastField(benchmark::State& state) {
     }
     if (shown.window.Edit39->text().isEmpty()) state.SkipWithError("run did not end");
     state.counters["counts"] = 3.0 * n * students;
-    state.counters["E_s"] = static_cast<double>(
-        tavrel::AluminiumSeriesModel::estimatedSeconds(n, students));
+    state.counters["E_s"] =
+        static_cast<double>(tavrel::AluminiumSeriesModel::estimatedSeconds(n, students));
 }
 // The demonstration's second run (240000 counts) and the largest class (3 million counts).
 BENCHMARK(BM_RunClickToLastField)

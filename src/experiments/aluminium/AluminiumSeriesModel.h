@@ -4,8 +4,8 @@
 #include "sim/Real.h"
 
 #include <array>
-#include <optional>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace tavrel {
@@ -28,7 +28,7 @@ struct PracticalDuration {
 
 /** What a run settles before its first count, for the window to show. */
 struct AluminiumPlan {
-    Real durationMinutes = 0;  ///< D / 60000
+    Real durationMinutes = 0;   ///< D / 60000
     std::int32_t students = 0;  ///< nS after the size limit
     std::int32_t total = 0;     ///< n·nS counts per thickness
     PracticalDuration practical;

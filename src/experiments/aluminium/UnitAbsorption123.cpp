@@ -156,8 +156,8 @@ void TForm7::buildControls() {
     setTextColour(Edit5, QPalette::Text, Qt::red);
     Edit5->setAccessibleName(QStringLiteral("Duree Comptage en minutes"));
 
-    Label26 = boldLabel("Label26", QStringLiteral("Nb de séries de mesures = Nb d'étudiants"),
-                        kTeal, p);
+    Label26 =
+        boldLabel("Label26", QStringLiteral("Nb de séries de mesures = Nb d'étudiants"), kTeal, p);
     SpinEdit3 = new SpinEdit(QStringLiteral("SpinEdit3"), 1, 100000, kDefaultStudents, p);
     SpinEdit3->setToolTip(QStringLiteral("entre 1 et 100 000"));
 
@@ -170,8 +170,11 @@ void TForm7::buildControls() {
     Accessibility::nameByLabel(Label25, Edit39);
 
     Label4 = boldLabel("Label4", QStringLiteral("Durée manip réelle"), kGreen, p);
-    const std::pair<QLineEdit**, const char*> durations[] = {
-        {&Edit1, "Edit1"}, {&Edit2, "Edit2"}, {&Edit3, "Edit3"}, {&Edit4, "Edit4"}, {&Edit6, "Edit6"}};
+    const std::pair<QLineEdit**, const char*> durations[] = {{&Edit1, "Edit1"},
+                                                             {&Edit2, "Edit2"},
+                                                             {&Edit3, "Edit3"},
+                                                             {&Edit4, "Edit4"},
+                                                             {&Edit6, "Edit6"}};
     const char* const units[] = {"s", "min", "h", "j", "an"};
     for (std::size_t k = 0; k < std::size(durations); ++k) {
         QLineEdit* edit = resultField(durations[k].second, 150, p);
@@ -187,8 +190,8 @@ void TForm7::buildControls() {
     Edit11 = resultField("Edit11", 90, p);
     Edit12 = resultField("Edit12", 90, p);
     // Column headings and their read-outs only: the three thicknesses are measured together.
-    for (QWidget* w : std::initializer_list<QWidget*>{Button10, Button11, Button12, Edit10,
-                                                      Edit11, Edit12})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Button10, Button11, Button12, Edit10, Edit11, Edit12})
         w->setEnabled(false);
 
     Button15 = FormKit::button("Button15", QStringLiteral("Départ"), p);
@@ -208,13 +211,11 @@ void TForm7::buildControls() {
     Image3->setAccessibleName(QStringLiteral("Logo"));
 
     // Controls of the design without a function: hidden; the caption set still writes them.
-    const std::pair<const char*, const char*> hidden[] = {{"N", "N"},
-                                                          {"Moyenne_", "Moyenne"},
-                                                          {"EcartType", "EcartType"},
-                                                          {"Total", "Total"},
-                                                          {"No_de_mesure", "No_de_mesure"},
-                                                          {"Label3", "EctTh"}};
-    for (const auto& [name, text] : hidden) unused_ << FormKit::label(name, QString::fromUtf8(text), p);
+    const std::pair<const char*, const char*> hidden[] = {
+        {"N", "N"},         {"Moyenne_", "Moyenne"},          {"EcartType", "EcartType"},
+        {"Total", "Total"}, {"No_de_mesure", "No_de_mesure"}, {"Label3", "EctTh"}};
+    for (const auto& [name, text] : hidden)
+        unused_ << FormKit::label(name, QString::fromUtf8(text), p);
     for (QWidget* w : unused_) w->hide();
 }
 
@@ -287,7 +288,8 @@ void TForm7::layOut() {
     classSize->addStretch(1);
 
     QGridLayout* means = FormKit::fieldsUnderButtons(
-        {Button10, Button11, Button12}, {{QStringLiteral("Moyenne des moyennes"), {Edit10, Edit11, Edit12}}});
+        {Button10, Button11, Button12},
+        {{QStringLiteral("Moyenne des moyennes"), {Edit10, Edit11, Edit12}}});
     means->setHorizontalSpacing(4);
 
     auto* second = new QHBoxLayout;
@@ -295,9 +297,13 @@ void TForm7::layOut() {
     second->addSpacing(24);
     second->addLayout(estimate);
     second->addStretch(1);
-    second->addLayout(means);
-    second->addSpacing(16);
-    second->addWidget(Button15, 0, Qt::AlignVCenter);
+
+    // The means of the three thicknesses and the start, over the right half of the grid.
+    auto* meansRow = new QHBoxLayout;
+    meansRow->addStretch(1);
+    meansRow->addLayout(means);
+    meansRow->addSpacing(16);
+    meansRow->addWidget(Button15, 0, Qt::AlignVCenter);
 
     // Left: the time taken and the practical's real length, one field per unit.
     auto* times = new QVBoxLayout;
@@ -333,12 +339,16 @@ void TForm7::layOut() {
         Accessibility::nameByParts(fractionEdit(row.order), {"Fraction", Label18, row.maxFirst});
         ++r;
     }
-    grid->setColumnStretch(4, 1);
+    auto* right = new QVBoxLayout;
+    right->addLayout(meansRow);
+    right->addSpacing(10);
+    right->addLayout(grid);
 
     auto* body = new QHBoxLayout;
     body->addLayout(times);
     body->addSpacing(24);
-    body->addLayout(grid, 1);
+    body->addLayout(right);
+    body->addStretch(1);
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(Image3);
@@ -358,8 +368,8 @@ void TForm7::layOut() {
     pageLayout->addStretch(1);
 
     // Keyboard order: the settings, the start, the times, the grid row by row, then out.
-    QList<QWidget*> order = {SpinEdit1, SpinEdit2, Edit5,  SpinEdit3, Button15, Edit40,
-                             Edit39,    Edit1,     Edit2,  Edit3,     Edit4,    Edit6};
+    QList<QWidget*> order = {SpinEdit1, SpinEdit2, Edit5, SpinEdit3, Button15, Edit40,
+                             Edit39,    Edit1,     Edit2, Edit3,     Edit4,    Edit6};
     for (const Row& row : rows) order << countEdit(row.order) << fractionEdit(row.order);
     order << Button1 << Fin << Image1;
     for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);

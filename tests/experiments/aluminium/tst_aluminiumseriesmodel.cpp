@@ -50,7 +50,9 @@ struct Recorder : AluminiumObserver {
     void yield() override { ++yields; }
 };
 
-Real sumOf(const std::array<Real, kOrderCount>& a) { return std::accumulate(a.begin(), a.end(), 0.0L); }
+Real sumOf(const std::array<Real, kOrderCount>& a) {
+    return std::accumulate(a.begin(), a.end(), 0.0L);
+}
 
 }  // namespace
 
@@ -117,8 +119,8 @@ private slots:
         QTest::addRow("B = C") << 3.0 << 1.0 << 1.0 << -1;
         QTest::addRow("A = C") << 1.0 << 2.0 << 1.0 << -1;
         QTest::addRow("all equal") << 1.2 << 1.2 << 1.2 << -1;
-        QTest::addRow("closest reals") << 181.2 << std::nextafter(181.2, 0.0) << 181.0
-                                       << int(Order::CBA);
+        QTest::addRow("closest reals")
+            << 181.2 << std::nextafter(181.2, 0.0) << 181.0 << int(Order::CBA);
     }
     void orderOf() {
         QFETCH(double, a);
@@ -209,15 +211,17 @@ private slots:
         QVERIFY2(first.ties < 400, qPrintable(QString::number(first.ties)));
         const Real perOrder = (6000 - first.ties) / 6.0L;  // ± 29 each
         for (int k = 0; k < kOrderCount; ++k)
-            QVERIFY2(std::fabs(first.counts[k] - perOrder) < 160,
-                     qPrintable(QStringLiteral("order %1: %2").arg(k).arg(double(first.counts[k]))));
+            QVERIFY2(
+                std::fabs(first.counts[k] - perOrder) < 160,
+                qPrintable(QStringLiteral("order %1: %2").arg(k).arg(double(first.counts[k]))));
         std::vector<Real> firstMeans;
         for (std::int32_t s = 1; s <= 6000; ++s) firstMeans.push_back(model.seriesMean(1, s));
 
         Recorder again;
         const AluminiumResult second = model.run({5, 10000, 6000}, again);
         int same = 0;
-        for (std::int32_t s = 1; s <= 6000; ++s) same += model.seriesMean(1, s) == firstMeans[s - 1];
+        for (std::int32_t s = 1; s <= 6000; ++s)
+            same += model.seriesMean(1, s) == firstMeans[s - 1];
         QVERIFY2(same < 300, qPrintable(QString::number(same)));  // about 60 by chance
         QVERIFY(second.counts != first.counts);
     }

@@ -162,7 +162,8 @@ private slots:
         QCOMPARE(f.SpinEdit3->value(), 10);
         QVERIFY(f.Fin->isDefault());
         QVERIFY(f.Fin->hasFocus());
-        for (QLineEdit* e : w.resultEdits()) QVERIFY2(e->text().isEmpty(), qPrintable(e->objectName()));
+        for (QLineEdit* e : w.resultEdits())
+            QVERIFY2(e->text().isEmpty(), qPrintable(e->objectName()));
         for (QWidget* grey : std::initializer_list<QWidget*>{f.Button10, f.Button11, f.Button12,
                                                              f.Edit10, f.Edit11, f.Edit12})
             QVERIFY2(!grey->isEnabled() && grey->isVisible(), qPrintable(grey->objectName()));
@@ -181,7 +182,8 @@ private slots:
         w.run(5, 10000, 10);
         QVERIFY(!f.Edit10->text().isEmpty());
         f.Init();
-        QVERIFY(f.Edit10->text().isEmpty() && f.Edit11->text().isEmpty() && f.Edit12->text().isEmpty());
+        QVERIFY(f.Edit10->text().isEmpty() && f.Edit11->text().isEmpty() &&
+                f.Edit12->text().isEmpty());
         QVERIFY(!f.Edit1->text().isEmpty());  // the durations stay
     }
 
@@ -195,21 +197,21 @@ private slots:
         QTest::addColumn<QStringList>("durations");  // Edit5, Edit1, Edit2, Edit3, Edit4, Edit6
         QTest::addColumn<QString>("estimate");
         const QString s = sep();
-        QTest::addRow("defaults")
-            << 5 << 10000 << 10 << 10
-            << QStringList{"0" + s + "17 min", "500 s", "8" + s + "3 min", "0" + s + "139 h",
-                           "0" + s + "006 j", "0" + s + "000 an"}
-            << "2s";
+        QTest::addRow("defaults") << 5 << 10000 << 10 << 10
+                                  << QStringList{"0" + s + "17 min", "500 s",
+                                                 "8" + s + "3 min",  "0" + s + "139 h",
+                                                 "0" + s + "006 j",  "0" + s + "000 an"}
+                                  << "2s";
         QTest::addRow("demonstration")
             << 100 << 1000000 << 800 << 800
-            << QStringList{"16" + s + "67 min", "80000000 s", "1333333" + s + "3 min",
+            << QStringList{"16" + s + "67 min",   "80000000 s",        "1333333" + s + "3 min",
                            "22222" + s + "222 h", "925" + s + "926 j", "2" + s + "537 an"}
             << "8s";
-        QTest::addRow("one student") << 2 << 500 << 1 << 1
-                                     << QStringList{"0" + s + "01 min", "1 s", "0" + s + "0 min",
-                                                    "0" + s + "000 h", "0" + s + "000 j",
-                                                    "0" + s + "000 an"}
-                                     << "2s";
+        QTest::addRow("one student")
+            << 2 << 500 << 1 << 1 << QStringList{"0" + s + "01 min", "1 s",
+                                                 "0" + s + "0 min",  "0" + s + "000 h",
+                                                 "0" + s + "000 j",  "0" + s + "000 an"}
+            << "2s";
     }
     void runsShowTheirFigures() {
         QFETCH(int, n);
