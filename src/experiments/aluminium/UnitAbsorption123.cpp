@@ -412,13 +412,15 @@ void TForm7::Button15Click() {
     Edit12->setText(fixed(lastResult_.meanOfMeans[2], 12, 3));
     Edit39->setText(general(static_cast<Real>(lastResult_.elapsedMs) * 0.001L) +
                     QStringLiteral(" s"));
-    pumpRun();
+    EventPump::pumpNow();  // the results on screen at once
 }
 
 void TForm7::Button1Click() { Printing::printWindowPage(this); }
 
 void TForm7::onStart() {
     for (QLineEdit* edit : runResultEdits()) edit->clear();
+    // The emptied grid is shown before the counting starts, however recent the last pass.
+    EventPump::pumpNow();
     pumpRun();
 }
 

@@ -21,6 +21,8 @@
 #include <QToolTip>
 #include <QtTest>
 
+#include <functional>
+
 using tavrel::AluminiumSeriesModel;
 using tavrel::Order;
 using tavrel::Real;
@@ -54,6 +56,22 @@ public:
         });
     }
 };
+
+/**
+ * Calls `action` once, at the first pass of the event loop that finds a run in progress
+ * (and `ready` true, when given).
+ */
+void duringTheRun(TForm7& window, std::function<void()> action,
+                  std::function<bool()> ready = {}) {
+    auto* probe = new QTimer(&window);
+    probe->setInterval(0);
+    QObject::connect(probe, &QTimer::timeout, &window, [&window, probe, action, ready] {
+        if (!window.isRunning() || (ready && !ready())) return;
+        probe->stop();
+        action();
+    });
+    probe->start();
+}
 
 /** The window of a test: shown and activated as the opener does it. */
 struct OpenWindow {
@@ -104,9 +122,7 @@ struct OpenWindow {
 // A large class whose run the stop picture ends: it answers in the middle of the counts.
 const ChildScenario stopDuringRun("stop during a run", [] {
     OpenWindow w;
-    QTimer::singleShot(0, w.window.Image1, [&w] {
-        if (w.window.isRunning()) w.window.Image1->click();
-    });
+    duringTheRun(w.window, [&w] { w.window.Image1->click(); });
     w.run(10, 500, 100000);
 });
 
@@ -284,17 +300,21 @@ private slots:
         OpenWindow w;
         TForm7& f = w.window;
         bool nestedTried = false;
-        QTimer::singleShot(0, &f, [&] {
-            nestedTried = f.isRunning();
-            f.SpinEdit1->setValue(2);
-            f.SpinEdit2->setValue(500);
-            f.SpinEdit3->setValue(1);
-            QTest::mouseClick(f.Button15, Qt::LeftButton);
-        });
-        w.run(100, 1000000, 800);
+        // In the middle of the counts: the run has written the practical's duration.
+        duringTheRun(
+            f,
+            [&] {
+                nestedTried = true;
+                f.SpinEdit1->setValue(2);
+                f.SpinEdit2->setValue(500);
+                f.SpinEdit3->setValue(1);
+                QTest::mouseClick(f.Button15, Qt::LeftButton);
+            },
+            [&] { return !f.Edit1->text().isEmpty(); });
+        w.run(1000, 1000000, 800);  // 2.4 million counts: many passes
         QVERIFY(nestedTried);
         // A second run would have written its own durations ("1 s") after the first's.
-        QCOMPARE(f.Edit1->text(), QStringLiteral("80000000 s"));
+        QCOMPARE(f.Edit1->text(), QStringLiteral("800000000 s"));
         QCOMPARE(f.SpinEdit3->value(), 1);
         w.checkGrid(800);
     }
