@@ -406,7 +406,9 @@ QList<QLineEdit*> TForm7::runResultEdits() const {
 void TForm7::Button15Click() {
     const tavrel::AluminiumInputs inputs{SpinEdit1->value(), SpinEdit2->value(),
                                          SpinEdit3->value()};
+    pendingOrders_ = {};
     lastResult_ = model_.run(inputs, *this);
+    showPendingOrders();
     Edit10->setText(fixed(lastResult_.meanOfMeans[0], 12, 3));
     Edit11->setText(fixed(lastResult_.meanOfMeans[1], 12, 3));
     Edit12->setText(fixed(lastResult_.meanOfMeans[2], 12, 3));
@@ -437,8 +439,24 @@ void TForm7::onPlan(const tavrel::AluminiumPlan& plan) {
 }
 
 void TForm7::onOrder(Order order, Real count, Real fraction) {
-    countEdit(order)->setText(general(count));
-    fractionEdit(order)->setText(general(fraction));
+    // The analysis gives the interface no control until it ends, so nothing is painted in
+    // between: the latest count and fraction of each order are written when the screen can
+    // show them. Writing two fields per student would cost seconds for a large class.
+    PendingOrder& pending = pendingOrders_[index(order)];
+    pending = {count, fraction, true};
 }
 
-void TForm7::yield() { pumpRun(); }
+void TForm7::showPendingOrders() {
+    for (std::size_t k = 0; k < pendingOrders_.size(); ++k) {
+        PendingOrder& pending = pendingOrders_[k];
+        if (!pending.due) continue;
+        countEdits_[k]->setText(general(pending.count));
+        fractionEdits_[k]->setText(general(pending.fraction));
+        pending.due = false;
+    }
+}
+
+void TForm7::yield() {
+    showPendingOrders();
+    pumpRun();
+}

@@ -28,7 +28,7 @@ public:
     /** Activation: the opening sequence, then the script in demo mode. */
     void Init() override;
 
-    /** "Départ": one run, counting then analysis, every result field written as it comes. */
+    /** "Départ": one run, counting then analysis; the fields show each result as it comes. */
     void Button15Click();
     /** "Impression_page": the print dialog, then the window as one page. */
     void Button1Click();
@@ -123,11 +123,21 @@ private:
     void onPlan(const tavrel::AluminiumPlan& plan) override;
     void onOrder(tavrel::Order order, tavrel::Real count, tavrel::Real fraction) override;
     void yield() override;
+    /** Writes the orders reported since the last time into their fields. */
+    void showPendingOrders();
+
+    /** An order's count and fraction as last reported, until its fields are written. */
+    struct PendingOrder {
+        tavrel::Real count = 0;
+        tavrel::Real fraction = 0;
+        bool due = false;  ///< reported, not yet shown
+    };
 
     tavrel::AluminiumSeriesModel& model_;
     tavrel::AluminiumResult lastResult_;
     std::array<QLineEdit*, tavrel::kOrderCount> countEdits_{};
     std::array<QLineEdit*, tavrel::kOrderCount> fractionEdits_{};
+    std::array<PendingOrder, tavrel::kOrderCount> pendingOrders_{};
     /** Controls of the design without a function: hidden, their texts set by the caption set. */
     QList<QWidget*> unused_;
 };

@@ -61,8 +61,7 @@ public:
  * Calls `action` once, at the first pass of the event loop that finds a run in progress
  * (and `ready` true, when given).
  */
-void duringTheRun(TForm7& window, std::function<void()> action,
-                  std::function<bool()> ready = {}) {
+void duringTheRun(TForm7& window, std::function<void()> action, std::function<bool()> ready = {}) {
     auto* probe = new QTimer(&window);
     probe->setInterval(0);
     QObject::connect(probe, &QTimer::timeout, &window, [&window, probe, action, ready] {
