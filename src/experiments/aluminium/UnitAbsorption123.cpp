@@ -203,7 +203,6 @@ void TForm7::buildControls() {
     menuFont.setPixelSize(20);
     Fin->setFont(menuFont);
     Fin->setMinimumSize(88, 60);
-    Fin->setToolTip(QStringLiteral("Retour menu"));
 
     Label6 = FormKit::label("Label6", QStringLiteral("La distance est de 3cm"), p);
     Image3 = FormKit::label("Image3", QString(), p);

@@ -121,7 +121,11 @@ struct OpenWindow {
 // A large class whose run the stop picture ends: it answers in the middle of the counts.
 const ChildScenario stopDuringRun("stop during a run", [] {
     OpenWindow w;
-    duringTheRun(w.window, [&w] { w.window.Image1->click(); });
+    TForm7& f = w.window;
+    // Counting has begun (the durations are written) and the means are not there yet.
+    duringTheRun(
+        f, [&f] { f.Image1->click(); },
+        [&f] { return !f.Edit1->text().isEmpty() && f.Edit10->text().isEmpty(); });
     w.run(10, 500, 100000);
 });
 
