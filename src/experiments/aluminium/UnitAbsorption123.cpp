@@ -440,7 +440,8 @@ void TForm7::onPlan(const tavrel::AluminiumPlan& plan) {
 void TForm7::onOrder(Order order, Real count, Real fraction) {
     // The analysis gives the interface no control until it ends, so nothing is painted in
     // between: the latest count and fraction of each order are written when the screen can
-    // show them. Writing two fields per student would cost seconds for a large class.
+    // show them. Writing two fields per student froze the window for most of a second with
+    // a class of 100000.
     PendingOrder& pending = pendingOrders_[index(order)];
     pending = {count, fraction, true};
 }
