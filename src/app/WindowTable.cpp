@@ -1,6 +1,7 @@
 #include "app/WindowTable.h"
 
 #include "experiments/activity/UnitActivite.h"
+#include "experiments/aluminium/UnitAbsorption123.h"
 #include "experiments/beta/UnitAbsorption.h"
 #include "experiments/distance/UnitDistance.h"
 #include "experiments/interval/UnitInterval.h"
@@ -27,7 +28,7 @@ const WindowTable& windowTable() {
         {"TForm1", "Activite", "Activité", 2, make<TForm1>},
         {"TForm2", "Button1intervalles", "Intervalles de temps", 3, make<TForm2>},
         {"TForm4", "ButtonAbs", "Absorption des rayons béta", 4, make<TForm4>},
-        {"TForm7", "Button123", "Absorption des rayons béta  Al=1, 2, 3mm", 5, {}},
+        {"TForm7", "Button123", "Absorption des rayons béta  Al=1, 2, 3mm", 5, make<TForm7>},
         {"TForm5", "ButtonGamma", "Absorption des rayons gamma", 6, make<TForm5>},
         {"TForm6", "Button2Distance", "Influence de la distance source-compteur", 7, make<TForm6>},
     };

@@ -7,12 +7,13 @@
 
 namespace tavrel {
 
-CountingSeries::CountingSeries() {
-    for (auto& a : counts_) a.assign(static_cast<std::size_t>(kLastPosition) + 1, 0);
+CountingSeries::CountingSeries(std::int32_t lastPosition) : lastPosition_(lastPosition) {
+    if (lastPosition < 1) throw FloatError(FloatError::Kind::RangeCheck);
+    for (auto& a : counts_) a.assign(static_cast<std::size_t>(lastPosition) + 1, 0);
 }
 
 void CountingSeries::generate(std::initializer_list<std::int32_t> means, std::int32_t n) {
-    if (n < 1 || n > kLastPosition || means.size() < 1 || means.size() > 2)
+    if (n < 1 || n > lastPosition_ || means.size() < 1 || means.size() > 2)
         throw FloatError(FloatError::Kind::RangeCheck);
     n_ = 0;
     arrays_ = 0;

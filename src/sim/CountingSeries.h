@@ -32,15 +32,19 @@ public:
  */
 class CountingSeries {
 public:
-    /** Last position of each count array: a series holds at most this many counts. */
+    /** Last position of each count array by default: a series of up to 10000 counts. */
     static constexpr std::int32_t kLastPosition = 10000;
 
-    CountingSeries();
+    /**
+     * Arrays of positions 0..lastPosition, allocated once: a longer series (the counts of a
+     * whole class drawn in one generator call per source) asks for more.
+     */
+    explicit CountingSeries(std::int32_t lastPosition = kLastPosition);
 
     /**
      * Fills one array per mean with n counts (positions 1..n), in the order of the means,
      * each by its own generator call. Throws FloatError: RangeCheck for n outside
-     * 1..kLastPosition or more than two means, DivisionByZero for a mean of 0.
+     * 1..lastPosition() or more than two means, DivisionByZero for a mean of 0.
      */
     void generate(std::initializer_list<std::int32_t> means, std::int32_t n);
 
@@ -54,17 +58,20 @@ public:
     SeriesStatistics run(std::initializer_list<std::int32_t> means, std::int32_t n,
                          CountingObserver& observer);
 
+    /** Last position of the arrays: the longest series they hold. */
+    std::int32_t lastPosition() const { return lastPosition_; }
     /** Counts drawn by the last generate(). */
     std::int32_t size() const { return n_; }
     /** Number of arrays of the last generate() (1 or 2). */
     int arrayCount() const { return arrays_; }
-    /** Array a (0 or 1), positions 0..kLastPosition (the series' counts at 1..n). */
+    /** Array a (0 or 1), positions 0..lastPosition() (the series' counts at 1..n). */
     const std::vector<std::int32_t>& array(int a) const;
     /** Count i (1..n) of the series: the sum of the arrays at i. */
     std::int32_t summed(std::int32_t i) const;
 
 private:
     std::vector<std::int32_t> counts_[2];
+    std::int32_t lastPosition_ = kLastPosition;
     std::int32_t n_ = 0;
     int arrays_ = 0;
 };

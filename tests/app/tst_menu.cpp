@@ -371,12 +371,10 @@ private slots:
         QCOMPARE(QSet<QString>(buttons.begin(), buttons.end()).size(), 8);
     }
 
-    void buttonsOfWindowsNotBuiltOpenNothing() {
-        TForm3 menu;
-        menu.show();
-        menu.findChild<QPushButton*>(QStringLiteral("Button123"))->click();
-        QVERIFY(!QApplication::activeModalWidget());
-        QVERIFY(menu.isVisible());
+    // Every experiment of the program is built: no menu button is left without its window.
+    void everyEntryOfTheTableHasItsWindow() {
+        for (const WindowEntry& entry : windowTable())
+            QVERIFY2(entry.create, qPrintable(entry.className));
     }
 
     void demonstrationPlaysEveryWindowInOrderEachLoop() {
@@ -469,9 +467,9 @@ private slots:
         QCOMPARE(played.size(), 2);
         QCOMPARE(modesSeen, (QStringList{"demo", "demo"}));
         // The clicks opened nothing: only the demonstration's own windows were made.
-        QCOMPARE(created, (QStringList{"Tform9", "TForm8", "TForm1", "TForm2", "TForm4", "TForm5",
-                                       "TForm6", "Tform9", "TForm8", "TForm1", "TForm2", "TForm4",
-                                       "TForm5", "TForm6"}));
+        QCOMPARE(created, (QStringList{"Tform9", "TForm8", "TForm1", "TForm2", "TForm4", "TForm7",
+                                       "TForm5", "TForm6", "Tform9", "TForm8", "TForm1", "TForm2",
+                                       "TForm4", "TForm7", "TForm5", "TForm6"}));
         QCOMPARE(menu.runMode(), QStringLiteral("non"));
         QTRY_VERIFY(played[0].isNull() && played[1].isNull());
     }

@@ -140,6 +140,18 @@ private slots:
         QCOMPARE(series.size(), 0);
         QVERIFY_THROWS_EXCEPTION(FloatError, series.summed(1));
     }
+
+    // Arrays built for a longer series hold exactly that many counts, and no more.
+    void longerArrays() {
+        tickingClock(321);
+        CountingSeries series(1000002);
+        QCOMPARE(series.lastPosition(), 1000002);
+        QCOMPARE(series.array(1).size(), std::size_t(1000003));
+        series.generate({1, 180}, 1000002);
+        QVERIFY(series.summed(1000002) >= 1);
+        QVERIFY_THROWS_EXCEPTION(FloatError, series.generate({1, 180}, 1000003));
+        QVERIFY_THROWS_EXCEPTION(FloatError, CountingSeries(0));
+    }
 };
 
 QTEST_APPLESS_MAIN(TestCountingSeries)

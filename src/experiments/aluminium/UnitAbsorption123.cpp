@@ -1,0 +1,462 @@
+#include "experiments/aluminium/UnitAbsorption123.h"
+
+#include "frame/Accessibility.h"
+#include "frame/EventPump.h"
+#include "frame/FormKit.h"
+#include "frame/Pauses.h"
+#include "frame/Printing.h"
+#include "sim/ProgramWide.h"
+#include "widgets/Pictures.h"
+#include "widgets/SpinEdit.h"
+#include "widgets/StopPicture.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using FormKit::fixed;
+using FormKit::general;
+using tavrel::AluminiumSeriesModel;
+using tavrel::Order;
+using tavrel::Real;
+
+namespace {
+
+/** Design values of the inputs: every visit starts from them. */
+constexpr int kDefaultCounts = 5;
+constexpr int kDefaultDurationMs = 10000;
+constexpr int kDefaultStudents = 10;
+
+const QColor kTeal(0, 128, 128);
+const QColor kGreen(0, 128, 0);
+
+void setTextColour(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = w->palette();
+    palette.setColor(role, colour);
+    w->setPalette(palette);
+}
+
+QLabel* boldLabel(const char* name, const QString& text, const QColor& colour, QWidget* parent) {
+    QLabel* made = FormKit::label(name, text, parent);
+    QFont font = made->font();
+    font.setBold(true);
+    made->setFont(font);
+    setTextColour(made, QPalette::WindowText, colour);
+    return made;
+}
+
+/** A result field as wide as its longest text needs. */
+QLineEdit* resultField(const char* name, int minimumWidth, QWidget* parent) {
+    QLineEdit* edit = FormKit::field(name, parent);
+    edit->setMinimumWidth(minimumWidth);
+    return edit;
+}
+
+/** A field without a frame, written by the run beside what it describes. */
+QLineEdit* borderlessField(const char* name, int minimumWidth, QWidget* parent) {
+    QLineEdit* edit = resultField(name, minimumWidth, parent);
+    edit->setFrame(false);
+    edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return edit;
+}
+
+/** A label above its field, the label naming the field for screen readers. */
+QVBoxLayout* labelAbove(QLabel* label, QWidget* field) {
+    Accessibility::nameByLabel(label, field);
+    auto* column = new QVBoxLayout;
+    column->setSpacing(2);
+    column->addWidget(label);
+    column->addWidget(field);
+    return column;
+}
+
+}  // namespace
+
+TForm7::TForm7(QWidget* parent)
+    : ExperimentWindow(0, parent), model_(tavrel::ProgramWide<AluminiumSeriesModel>::instance()) {
+    setObjectName(QStringLiteral("TForm7"));
+    setWindowTitle(QStringLiteral("Absorption Aluminium"));
+    buildControls();
+    buildOrderGrid();
+    buildConnections();
+    layOut();
+}
+
+TForm7::~TForm7() = default;
+
+const CaptionSet& TForm7::FR() {
+    using P = CaptionProperty;
+    // One row per text, in the order the window applies them.
+    // clang-format off
+    static const CaptionSet set{
+        "FR",
+        {
+            {"window", P::Caption, 0, "Absorption Aluminium"},
+            {"N", P::Caption, 0, "N"},
+            {"Moyenne_", P::Caption, 0, "Moyenne"},
+            {"EcartType", P::Caption, 0, "EcartType"},
+            {"Total", P::Caption, 0, "Total"},
+            {"Nb_de_mesures", P::Caption, 0, "Nb de mesures"},
+            {"No_de_mesure", P::Caption, 0, "No_de_mesure"},
+            {"Label1", P::Caption, 0, "Duree Comptage ms"},
+            {"Label3", P::Caption, 0, "EctTh"},
+            {"Label11", P::Caption, 0, "min    moy    max"},
+            {"Label12", P::Caption, 0, "3 mm  2mm   1mm"},
+            {"Label13", P::Caption, 0, "3          1          2"},
+            {"Label14", P::Caption, 0, "2          1          3"},
+            {"Label15", P::Caption, 0, "2          3           1"},
+            {"Label16", P::Caption, 0, "1         2           3"},
+            {"Label17", P::Caption, 0, "1         3           2"},
+            {"Label18", P::Caption, 0, "max   moy    min"},
+            {"Label19", P::Caption, 0, "1         2              3"},
+            {"Label20", P::Caption, 0, "2          1             3"},
+            {"Label21", P::Caption, 0, "1         3              2"},
+            {"Label22", P::Caption, 0, "3          1             2"},
+            {"Label23", P::Caption, 0, "3          2             1"},
+            {"Label24", P::Caption, 0, "2          3             1"},
+            {"Label25", P::Caption, 0, "temps CPU passé "},
+            {"Label26", P::Caption, 0, "Nb de séries de mesures := Nb d'étudiants"},
+            {"Label4", P::Caption, 0, "Durée manip réelle"},
+            {"Label2", P::Caption, 0, "Temps de calcul"},
+            {"Label5", P::Caption, 0, "approximatif"},
+            {"Label6", P::Caption, 0, "La distance est de 3mm"},
+            {"Fin", P::Caption, 0, "Menu"},
+            {"SpinEdit1", P::Hint, 0, "entre 2 et 10000"},
+            {"SpinEdit2", P::Hint, 0, "entre 500 et 1000 000"},
+            {"Button10", P::Caption, 0, "1mm"},
+            {"Button11", P::Caption, 0, "2mm"},
+            {"Button12", P::Caption, 0, "3mm"},
+            {"SpinEdit3", P::Hint, 0, "entre 1 et 100 000"},
+            {"Button15", P::Caption, 0, "Départ"},
+        },
+    };
+    // clang-format on
+    return set;
+}
+
+void TForm7::buildControls() {
+    QWidget* p = page();
+    p->setAutoFillBackground(true);
+    setTextColour(p, QPalette::Window, Qt::white);
+
+    Nb_de_mesures = FormKit::redBoldLabel("Nb_de_mesures", QStringLiteral("Nb de mesures"), p);
+    QFont large = Nb_de_mesures->font();
+    large.setPixelSize(18);
+    Nb_de_mesures->setFont(large);
+    SpinEdit1 = new SpinEdit(QStringLiteral("SpinEdit1"), 2, 10000, kDefaultCounts, p);
+    SpinEdit1->setToolTip(QStringLiteral("entre 2 et 10000"));
+    Label1 = FormKit::redBoldLabel("Label1", QStringLiteral("Duree Comptage ms"), p);
+    SpinEdit2 = new SpinEdit(QStringLiteral("SpinEdit2"), 500, 1000000, kDefaultDurationMs, p);
+    SpinEdit2->setIncrement(25);
+    SpinEdit2->setToolTip(QStringLiteral("entre 500 et 1000 000"));
+    Edit5 = borderlessField("Edit5", 110, p);
+    setTextColour(Edit5, QPalette::Text, Qt::red);
+    Edit5->setAccessibleName(QStringLiteral("Duree Comptage en minutes"));
+
+    Label26 =
+        boldLabel("Label26", QStringLiteral("Nb de séries de mesures = Nb d'étudiants"), kTeal, p);
+    SpinEdit3 = new SpinEdit(QStringLiteral("SpinEdit3"), 1, 100000, kDefaultStudents, p);
+    SpinEdit3->setToolTip(QStringLiteral("entre 1 et 100 000"));
+
+    Label2 = FormKit::label("Label2", QStringLiteral("Temps de calcul"), p);
+    Label5 = FormKit::label("Label5", QStringLiteral("approximatif"), p);
+    Edit40 = borderlessField("Edit40", 70, p);
+    Accessibility::nameByParts(Edit40, {Label2, Label5});
+    Label25 = FormKit::label("Label25", QStringLiteral("temps CPU passé "), p);
+    Edit39 = resultField("Edit39", 120, p);
+    Accessibility::nameByLabel(Label25, Edit39);
+
+    Label4 = boldLabel("Label4", QStringLiteral("Durée manip réelle"), kGreen, p);
+    const std::pair<QLineEdit**, const char*> durations[] = {{&Edit1, "Edit1"},
+                                                             {&Edit2, "Edit2"},
+                                                             {&Edit3, "Edit3"},
+                                                             {&Edit4, "Edit4"},
+                                                             {&Edit6, "Edit6"}};
+    const char* const units[] = {"s", "min", "h", "j", "an"};
+    for (std::size_t k = 0; k < std::size(durations); ++k) {
+        QLineEdit* edit = resultField(durations[k].second, 150, p);
+        setTextColour(edit, QPalette::Text, kGreen);
+        Accessibility::nameByParts(edit, {Label4, QString::fromLatin1(units[k])});
+        *durations[k].first = edit;
+    }
+
+    Button10 = FormKit::button("Button10", QStringLiteral("1mm"), p);
+    Button11 = FormKit::button("Button11", QStringLiteral("2mm"), p);
+    Button12 = FormKit::button("Button12", QStringLiteral("3mm"), p);
+    Edit10 = resultField("Edit10", 90, p);
+    Edit11 = resultField("Edit11", 90, p);
+    Edit12 = resultField("Edit12", 90, p);
+    // Column headings and their read-outs only: the three thicknesses are measured together.
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Button10, Button11, Button12, Edit10, Edit11, Edit12})
+        w->setEnabled(false);
+
+    Button15 = FormKit::button("Button15", QStringLiteral("Départ"), p);
+    Button15->setMinimumSize(78, 49);
+    Button1 = FormKit::button("Button1", QStringLiteral("Impression_page"), p);
+
+    Fin->setDefault(true);  // Enter goes back to the menu
+    QFont menuFont = Fin->font();
+    menuFont.setPixelSize(20);
+    Fin->setFont(menuFont);
+    Fin->setMinimumSize(88, 60);
+
+    Label6 = FormKit::label("Label6", QStringLiteral("La distance est de 3cm"), p);
+    Image3 = FormKit::label("Image3", QString(), p);
+    Image3->setPixmap(Pictures::logo(90));
+    Image3->setAccessibleName(QStringLiteral("Logo"));
+
+    // Controls of the design without a function: hidden; the caption set still writes them.
+    const std::pair<const char*, const char*> hidden[] = {
+        {"N", "N"},         {"Moyenne_", "Moyenne"},          {"EcartType", "EcartType"},
+        {"Total", "Total"}, {"No_de_mesure", "No_de_mesure"}, {"Label3", "EctTh"}};
+    for (const auto& [name, text] : hidden)
+        unused_ << FormKit::label(name, QString::fromUtf8(text), p);
+    for (QWidget* w : unused_) w->hide();
+}
+
+void TForm7::buildOrderGrid() {
+    QWidget* p = page();
+    Label11 = FormKit::label("Label11", QStringLiteral("min    moy    max"), p);
+    Label18 = FormKit::label("Label18", QStringLiteral("max   moy    min"), p);
+
+    const auto rowLabel = [p](QLabel*& label, const char* name, const char* text) {
+        label = FormKit::label(name, QString::fromUtf8(text), p);
+    };
+    rowLabel(Label12, "Label12", "3 mm  2mm   1mm");
+    rowLabel(Label13, "Label13", "3          1          2");
+    rowLabel(Label14, "Label14", "2          1          3");
+    rowLabel(Label15, "Label15", "2          3           1");
+    rowLabel(Label16, "Label16", "1         2           3");
+    rowLabel(Label17, "Label17", "1         3           2");
+    rowLabel(Label19, "Label19", "1         2              3");
+    rowLabel(Label20, "Label20", "2          1             3");
+    rowLabel(Label21, "Label21", "1         3              2");
+    rowLabel(Label22, "Label22", "3          1             2");
+    rowLabel(Label23, "Label23", "3          2             1");
+    rowLabel(Label24, "Label24", "2          3             1");
+
+    // By order, as the analysis tests them: C < B < A first.
+    QLineEdit** const counts[] = {&Edit33, &Edit34, &Edit35, &Edit36, &Edit37, &Edit38};
+    QLineEdit** const fractions[] = {&Edit41, &Edit42, &Edit43, &Edit44, &Edit45, &Edit46};
+    for (int k = 0; k < tavrel::kOrderCount; ++k) {
+        const QByteArray countName = "Edit" + QByteArray::number(33 + k);
+        const QByteArray fractionName = "Edit" + QByteArray::number(41 + k);
+        *counts[k] = resultField(countName.constData(), 90, p);
+        *fractions[k] = resultField(fractionName.constData(), 170, p);
+        countEdits_[static_cast<std::size_t>(k)] = *counts[k];
+        fractionEdits_[static_cast<std::size_t>(k)] = *fractions[k];
+    }
+}
+
+void TForm7::buildConnections() {
+    connectAction(Button15, [this] { Button15Click(); });
+    connectAction(Button1, [this] { Button1Click(); });
+}
+
+void TForm7::layOut() {
+    QWidget* p = page();
+
+    // The three settings, each under its label, the duration in minutes beside D.
+    auto* settings = new QHBoxLayout;
+    settings->addLayout(labelAbove(Nb_de_mesures, SpinEdit1));
+    settings->addSpacing(16);
+    settings->addLayout(labelAbove(Label1, SpinEdit2));
+    settings->addWidget(Edit5, 0, Qt::AlignBottom);
+    SpinEdit1->setMinimumWidth(110);
+    SpinEdit2->setMinimumWidth(110);
+
+    auto* top = new QHBoxLayout;
+    top->addLayout(settings);
+    top->addStretch(1);
+    top->addWidget(Image1, 0, Qt::AlignVCenter);
+    top->addSpacing(12);
+    top->addWidget(Button1, 0, Qt::AlignVCenter);
+    top->addSpacing(12);
+    top->addWidget(Fin, 0, Qt::AlignTop);
+
+    auto* estimate = new QGridLayout;
+    estimate->addWidget(Label2, 0, 0);
+    estimate->addWidget(Label5, 1, 0);
+    estimate->addWidget(Edit40, 1, 1);
+    SpinEdit3->setMinimumWidth(110);
+    auto* classSize = labelAbove(Label26, SpinEdit3);
+    classSize->addStretch(1);
+
+    QGridLayout* means = FormKit::fieldsUnderButtons(
+        {Button10, Button11, Button12},
+        {{QStringLiteral("Moyenne des moyennes"), {Edit10, Edit11, Edit12}}});
+    means->setHorizontalSpacing(4);
+
+    auto* second = new QHBoxLayout;
+    second->addLayout(classSize);
+    second->addSpacing(24);
+    second->addLayout(estimate);
+    second->addStretch(1);
+
+    // The means of the three thicknesses and the start, over the right half of the grid.
+    auto* meansRow = new QHBoxLayout;
+    meansRow->addStretch(1);
+    meansRow->addLayout(means);
+    meansRow->addSpacing(16);
+    meansRow->addWidget(Button15, 0, Qt::AlignVCenter);
+
+    // Left: the time taken and the practical's real length, one field per unit.
+    auto* times = new QVBoxLayout;
+    times->setSpacing(4);
+    times->addWidget(Label25);
+    times->addWidget(Edit39);
+    times->addSpacing(10);
+    times->addWidget(Label4);
+    for (QLineEdit* edit : {Edit1, Edit2, Edit3, Edit4, Edit6}) times->addWidget(edit);
+    times->addStretch(1);
+
+    // Right: one row per order, read min-moy-max, its count, read max-moy-min, its fraction.
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(8);
+    grid->addWidget(Label11, 0, 0);
+    grid->addWidget(Label18, 0, 2);
+    struct Row {
+        QLabel* minFirst;
+        Order order;
+        QLabel* maxFirst;
+    };
+    const Row rows[] = {{Label12, Order::CBA, Label19}, {Label15, Order::BCA, Label21},
+                        {Label14, Order::BAC, Label22}, {Label13, Order::CAB, Label20},
+                        {Label17, Order::ACB, Label24}, {Label16, Order::ABC, Label23}};
+    int r = 1;
+    for (const Row& row : rows) {
+        grid->addWidget(row.minFirst, r, 0);
+        grid->addWidget(countEdit(row.order), r, 1);
+        grid->addWidget(row.maxFirst, r, 2);
+        grid->addWidget(fractionEdit(row.order), r, 3);
+        Accessibility::nameByParts(countEdit(row.order), {"Nombre", Label11, row.minFirst});
+        Accessibility::nameByParts(fractionEdit(row.order), {"Fraction", Label18, row.maxFirst});
+        ++r;
+    }
+    auto* right = new QVBoxLayout;
+    right->addLayout(meansRow);
+    right->addSpacing(10);
+    right->addLayout(grid);
+
+    auto* body = new QHBoxLayout;
+    body->addLayout(times);
+    body->addSpacing(24);
+    body->addLayout(right);
+    body->addStretch(1);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(Image3);
+    bottom->addSpacing(24);
+    bottom->addWidget(Label6, 0, Qt::AlignVCenter);
+    bottom->addStretch(1);
+
+    auto* pageLayout = new QVBoxLayout(p);
+    pageLayout->setContentsMargins(8, 6, 8, 6);
+    pageLayout->addLayout(top);
+    pageLayout->addSpacing(6);
+    pageLayout->addLayout(second);
+    pageLayout->addSpacing(10);
+    pageLayout->addLayout(body);
+    pageLayout->addSpacing(10);
+    pageLayout->addLayout(bottom);
+    pageLayout->addStretch(1);
+
+    // Keyboard order: the settings, the start, the times, the grid row by row, then out.
+    QList<QWidget*> order = {SpinEdit1, SpinEdit2, Edit5, SpinEdit3, Button15, Edit40,
+                             Edit39,    Edit1,     Edit2, Edit3,     Edit4,    Edit6};
+    for (const Row& row : rows) order << countEdit(row.order) << fractionEdit(row.order);
+    order << Button1 << Fin << Image1;
+    for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void TForm7::Init() {
+    applyCaptions({&FR()});
+    EventPump::pumpNow();
+    EventPump::pumpNow();
+    Fin->setFocus();
+    for (QLineEdit* edit : {Edit10, Edit11, Edit12}) edit->clear();
+    showStopPicture();
+    playScript([this] {
+        press(Button15);
+        EventPump::pumpNow();
+        for (int i = 0; i < 6; ++i) BusyWait(10000);
+        // A long class practical: 800 students, 100 counts of 1000 s each per thickness.
+        SpinEdit2->setValue(1000000);
+        SpinEdit1->setValue(100);
+        SpinEdit3->setValue(800);
+        press(Button15);
+        EventPump::pumpNow();
+        for (int i = 0; i < 6; ++i) BusyWait(10000);
+    });
+}
+
+QList<QLineEdit*> TForm7::runResultEdits() const {
+    QList<QLineEdit*> edits(countEdits_.begin(), countEdits_.end());
+    edits.append(QList<QLineEdit*>(fractionEdits_.begin(), fractionEdits_.end()));
+    edits << Edit10 << Edit11 << Edit12 << Edit39;
+    return edits;
+}
+
+void TForm7::Button15Click() {
+    const tavrel::AluminiumInputs inputs{SpinEdit1->value(), SpinEdit2->value(),
+                                         SpinEdit3->value()};
+    pendingOrders_ = {};
+    lastResult_ = model_.run(inputs, *this);
+    showPendingOrders();
+    Edit10->setText(fixed(lastResult_.meanOfMeans[0], 12, 3));
+    Edit11->setText(fixed(lastResult_.meanOfMeans[1], 12, 3));
+    Edit12->setText(fixed(lastResult_.meanOfMeans[2], 12, 3));
+    Edit39->setText(general(static_cast<Real>(lastResult_.elapsedMs) * 0.001L) +
+                    QStringLiteral(" s"));
+    EventPump::pumpNow();  // the results on screen at once
+}
+
+void TForm7::Button1Click() { Printing::printWindowPage(this); }
+
+void TForm7::onStart() {
+    for (QLineEdit* edit : runResultEdits()) edit->clear();
+    // The emptied grid is shown before the counting starts, however recent the last pass.
+    EventPump::pumpNow();
+    pumpRun();
+}
+
+void TForm7::onPlan(const tavrel::AluminiumPlan& plan) {
+    Edit5->setText(fixed(plan.durationMinutes, 12, 2) + QStringLiteral(" min"));
+    SpinEdit3->setValue(plan.students);
+    const tavrel::PracticalDuration& t = plan.practical;
+    Edit1->setText(fixed(t.seconds, 12, 0) + QStringLiteral(" s"));
+    Edit2->setText(fixed(t.minutes, 10, 1) + QStringLiteral(" min"));
+    Edit3->setText(fixed(t.hours, 10, 3) + QStringLiteral(" h"));
+    Edit4->setText(fixed(t.days, 10, 3) + QStringLiteral(" j"));
+    Edit6->setText(fixed(t.years, 10, 3) + QStringLiteral(" an"));
+    Edit40->setText(fixed(plan.estimatedSeconds, 10, 0) + QStringLiteral("s"));
+}
+
+void TForm7::onOrder(Order order, Real count, Real fraction) {
+    // The analysis gives the interface no control until it ends, so nothing is painted in
+    // between: the latest count and fraction of each order are written when the screen can
+    // show them. Writing two fields per student froze the window for most of a second with
+    // a class of 100000.
+    PendingOrder& pending = pendingOrders_[index(order)];
+    pending = {count, fraction, true};
+}
+
+void TForm7::showPendingOrders() {
+    for (std::size_t k = 0; k < pendingOrders_.size(); ++k) {
+        PendingOrder& pending = pendingOrders_[k];
+        if (!pending.due) continue;
+        countEdits_[k]->setText(general(pending.count));
+        fractionEdits_[k]->setText(general(pending.fraction));
+        pending.due = false;
+    }
+}
+
+void TForm7::yield() {
+    showPendingOrders();
+    pumpRun();
+}
