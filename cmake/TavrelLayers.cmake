@@ -11,10 +11,15 @@
 
 set(TAVREL_VIEWS ${CMAKE_BINARY_DIR}/views)
 
-# tavrel_include_view(<target> <folder under src>...)
-# Gives <target> (and what links it) an include view made of the listed source folders.
+# tavrel_include_view(<target> <folder or header under src>...)
+# Gives <target> (and what links it) an include view made of the listed source folders and
+# headers; called once per target.
 function(tavrel_include_view target)
   set(view ${TAVREL_VIEWS}/${target})
+  # Built afresh at every configuration: a link left by an earlier layout (a folder where a
+  # header is linked now) would otherwise lead the new links into the source tree. Removing
+  # a link never touches what it points to.
+  file(REMOVE_RECURSE ${view})
   foreach(folder IN LISTS ARGN)
     get_filename_component(parent ${view}/${folder} DIRECTORY)
     file(MAKE_DIRECTORY ${parent})
@@ -35,7 +40,16 @@ function(tavrel_add_model experiment)
   foreach(used IN LISTS ARG_USES)
     target_link_libraries(${target} PUBLIC tavrel_model_${used})
   endforeach()
-  tavrel_include_view(${target} experiments/${experiment})
+  # Only the model's own headers: the window beside it in the folder stays out of the view
+  # of whatever reuses this model (another model, another experiment's window).
+  set(headers "")
+  foreach(source IN LISTS ARG_UNPARSED_ARGUMENTS)
+    get_filename_component(name ${source} NAME_WE)
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${name}.h)
+      list(APPEND headers experiments/${experiment}/${name}.h)
+    endif()
+  endforeach()
+  tavrel_include_view(${target} ${headers})
 endfunction()
 
 # tavrel_add_window(<experiment> <sources>...)
@@ -45,5 +59,6 @@ function(tavrel_add_window experiment)
   set(target tavrel_window_${experiment})
   add_library(${target} STATIC ${ARGN})
   target_link_libraries(${target} PUBLIC tavrel_frame tavrel_model_${experiment})
+  tavrel_include_view(${target} experiments/${experiment})
   set_property(GLOBAL APPEND PROPERTY TAVREL_WINDOWS ${target})
 endfunction()
