@@ -36,19 +36,35 @@ if [[ ! -s "$workdir/display" ]]; then
 fi
 export DISPLAY=":$(head -n 1 "$workdir/display")"
 
+# The server may name its display a moment before it takes connections: wait until it
+# answers, so that the window manager does not start against a server not yet listening.
+for _ in $(seq 100); do
+  xprop -root >/dev/null 2>&1 && break
+  sleep 0.1
+done
+
 # The window manager's files go to the work folder, not to the user's home.
 export HOME="$workdir" XDG_CONFIG_HOME="$workdir/config" XDG_CACHE_HOME="$workdir/cache"
 export XDG_RUNTIME_DIR="$workdir/runtime"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-openbox --sm-disable >"$workdir/openbox.log" 2>&1 &
-wm=$!
-for _ in $(seq 100); do
+# A few attempts: on a loaded machine openbox can lose its first connection.
+for attempt in 1 2 3; do
+  openbox --sm-disable >"$workdir/openbox.log" 2>&1 &
+  wm=$!
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+    kill -0 "$wm" 2>/dev/null || break
+    sleep 0.1
+  done
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-  sleep 0.1
+  kill "$wm" 2>/dev/null
+  wait "$wm" 2>/dev/null
+  wm=""
+  sleep 0.5
 done
-if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then
+if [[ -z "$wm" ]]; then
   echo "the window manager did not start:" >&2
-  cat "$workdir/openbox.log" >&2
+  cat "$workdir/openbox.log" "$workdir/xvfb.log" >&2
   exit 1
 fi
 

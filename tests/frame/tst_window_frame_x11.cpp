@@ -201,10 +201,13 @@ private slots:
         else
             window.showMinimized();
         QTRY_VERIFY_WITH_TIMEOUT(watcher.minimised > 0, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(xProperty(&window, "WM_STATE").contains(QLatin1String("Normal")),
-                                 10000);
+        // The window comes back: shown, not minimised, and normal for the window manager
+        // (which may still read "Normal" from before it handled the request, hence both).
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !window.isMinimized() &&
+                xProperty(&window, "WM_STATE").contains(QLatin1String("Normal")),
+            10000);
         QVERIFY(window.isVisible());
-        QVERIFY(!window.isMinimized());
         QTRY_COMPARE_WITH_TIMEOUT(window.frameGeometry(), window.screen()->availableGeometry(),
                                   10000);
     }
