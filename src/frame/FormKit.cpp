@@ -46,6 +46,33 @@ QLineEdit* field(const char* name, QWidget* parent) {
     return edit;
 }
 
+QLineEdit* readOnlyField(const char* name, QWidget* parent) {
+    QLineEdit* edit = field(name, parent);
+    edit->setReadOnly(true);
+    return edit;
+}
+
+QLineEdit* resultField(const char* name, QWidget* parent, int minimumWidth) {
+    QLineEdit* edit = readOnlyField(name, parent);
+    edit->setFrame(false);
+    edit->setMinimumWidth(minimumWidth);
+    return edit;
+}
+
+QWidget* resultPanel(const char* name) {
+    auto* panel = new QWidget;
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setAutoFillBackground(true);
+    setColour(panel, Qt::white, QPalette::Window);
+    return panel;
+}
+
+void setColour(QWidget* widget, const QColor& colour, QPalette::ColorRole role) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
 QPushButton* button(const char* name, const QString& text, QWidget* parent) {
     auto* made = new QPushButton(text, parent);
     made->setObjectName(QString::fromLatin1(name));

@@ -4,6 +4,7 @@
 #include "sim/Real.h"
 
 #include <QList>
+#include <QPalette>
 #include <QString>
 #include <QStringList>
 
@@ -39,6 +40,15 @@ SymbolLabel* symbolLabel(const char* name, const QString& symbolText, QWidget* p
 
 /** A one-line field for a number, right-aligned. */
 QLineEdit* field(const char* name, QWidget* parent);
+/** A field the window writes and the user only reads. */
+QLineEdit* readOnlyField(const char* name, QWidget* parent);
+/** A fit result shown inside a chart: read-only, without a frame. */
+QLineEdit* resultField(const char* name, QWidget* parent, int minimumWidth = 90);
+/** The white panel that holds a chart's fit results (placed with ChartPanel::setCornerWidget). */
+QWidget* resultPanel(const char* name);
+/** Gives `widget` the colour `colour` for `role` (by default the colour of a label's text). */
+void setColour(QWidget* widget, const QColor& colour,
+               QPalette::ColorRole role = QPalette::WindowText);
 /** A push button with its caption (screen readers name it by the caption). */
 QPushButton* button(const char* name, const QString& text, QWidget* parent);
 /** The red warning memo with its design lines, hidden until WarningMemo::showWarning(). */

@@ -33,23 +33,17 @@ constexpr int kDefaultStudents = 10;
 const QColor kTeal(0, 128, 128);
 const QColor kGreen(0, 128, 0);
 
-void setTextColour(QWidget* w, QPalette::ColorRole role, const QColor& colour) {
-    QPalette palette = w->palette();
-    palette.setColor(role, colour);
-    w->setPalette(palette);
-}
-
 QLabel* boldLabel(const char* name, const QString& text, const QColor& colour, QWidget* parent) {
     QLabel* made = FormKit::label(name, text, parent);
     QFont font = made->font();
     font.setBold(true);
     made->setFont(font);
-    setTextColour(made, QPalette::WindowText, colour);
+    FormKit::setColour(made, colour, QPalette::WindowText);
     return made;
 }
 
 /** A result field as wide as its longest text needs. */
-QLineEdit* resultField(const char* name, int minimumWidth, QWidget* parent) {
+QLineEdit* wideField(const char* name, int minimumWidth, QWidget* parent) {
     QLineEdit* edit = FormKit::field(name, parent);
     edit->setMinimumWidth(minimumWidth);
     return edit;
@@ -57,7 +51,7 @@ QLineEdit* resultField(const char* name, int minimumWidth, QWidget* parent) {
 
 /** A field without a frame, written by the run beside what it describes. */
 QLineEdit* borderlessField(const char* name, int minimumWidth, QWidget* parent) {
-    QLineEdit* edit = resultField(name, minimumWidth, parent);
+    QLineEdit* edit = wideField(name, minimumWidth, parent);
     edit->setFrame(false);
     edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return edit;
@@ -140,7 +134,7 @@ const CaptionSet& TForm7::FR() {
 void TForm7::buildControls() {
     QWidget* p = page();
     p->setAutoFillBackground(true);
-    setTextColour(p, QPalette::Window, Qt::white);
+    FormKit::setColour(p, Qt::white, QPalette::Window);
 
     Nb_de_mesures = FormKit::redBoldLabel("Nb_de_mesures", QStringLiteral("Nb de mesures"), p);
     QFont large = Nb_de_mesures->font();
@@ -153,7 +147,7 @@ void TForm7::buildControls() {
     SpinEdit2->setIncrement(25);
     SpinEdit2->setToolTip(QStringLiteral("entre 500 et 1000 000"));
     Edit5 = borderlessField("Edit5", 110, p);
-    setTextColour(Edit5, QPalette::Text, Qt::red);
+    FormKit::setColour(Edit5, Qt::red, QPalette::Text);
     Edit5->setAccessibleName(QStringLiteral("Duree Comptage en minutes"));
 
     Label26 =
@@ -166,7 +160,7 @@ void TForm7::buildControls() {
     Edit40 = borderlessField("Edit40", 70, p);
     Accessibility::nameByParts(Edit40, {Label2, Label5});
     Label25 = FormKit::label("Label25", QStringLiteral("temps CPU passé "), p);
-    Edit39 = resultField("Edit39", 120, p);
+    Edit39 = wideField("Edit39", 120, p);
     Accessibility::nameByLabel(Label25, Edit39);
 
     Label4 = boldLabel("Label4", QStringLiteral("Durée manip réelle"), kGreen, p);
@@ -177,8 +171,8 @@ void TForm7::buildControls() {
                                                              {&Edit6, "Edit6"}};
     const char* const units[] = {"s", "min", "h", "j", "an"};
     for (std::size_t k = 0; k < std::size(durations); ++k) {
-        QLineEdit* edit = resultField(durations[k].second, 150, p);
-        setTextColour(edit, QPalette::Text, kGreen);
+        QLineEdit* edit = wideField(durations[k].second, 150, p);
+        FormKit::setColour(edit, kGreen, QPalette::Text);
         Accessibility::nameByParts(edit, {Label4, QString::fromLatin1(units[k])});
         *durations[k].first = edit;
     }
@@ -186,9 +180,9 @@ void TForm7::buildControls() {
     Button10 = FormKit::button("Button10", QStringLiteral("1mm"), p);
     Button11 = FormKit::button("Button11", QStringLiteral("2mm"), p);
     Button12 = FormKit::button("Button12", QStringLiteral("3mm"), p);
-    Edit10 = resultField("Edit10", 90, p);
-    Edit11 = resultField("Edit11", 90, p);
-    Edit12 = resultField("Edit12", 90, p);
+    Edit10 = wideField("Edit10", 90, p);
+    Edit11 = wideField("Edit11", 90, p);
+    Edit12 = wideField("Edit12", 90, p);
     // Column headings and their read-outs only: the three thicknesses are measured together.
     for (QWidget* w :
          std::initializer_list<QWidget*>{Button10, Button11, Button12, Edit10, Edit11, Edit12})
@@ -245,8 +239,8 @@ void TForm7::buildOrderGrid() {
     for (int k = 0; k < tavrel::kOrderCount; ++k) {
         const QByteArray countName = "Edit" + QByteArray::number(33 + k);
         const QByteArray fractionName = "Edit" + QByteArray::number(41 + k);
-        *counts[k] = resultField(countName.constData(), 90, p);
-        *fractions[k] = resultField(fractionName.constData(), 170, p);
+        *counts[k] = wideField(countName.constData(), 90, p);
+        *fractions[k] = wideField(fractionName.constData(), 170, p);
         countEdits_[static_cast<std::size_t>(k)] = *counts[k];
         fractionEdits_[static_cast<std::size_t>(k)] = *fractions[k];
     }

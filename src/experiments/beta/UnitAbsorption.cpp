@@ -82,14 +82,6 @@ protected:
     }
 };
 
-QLineEdit* resultField(const char* name, QWidget* parent) {
-    QLineEdit* edit = FormKit::field(name, parent);
-    edit->setFrame(false);
-    edit->setReadOnly(true);
-    edit->setMinimumWidth(90);
-    return edit;
-}
-
 }  // namespace
 
 TForm4::TForm4(QWidget* parent)
@@ -348,23 +340,18 @@ void TForm4::buildChart() {
         {.kind = SeriesKind::FastLine, .title = QStringLiteral("Ajustement"), .color = Qt::red});
 
     // The fit results, inside the chart where the beta points leave room.
-    auto* results = new QWidget;
-    results->setObjectName(QStringLiteral("resultatsAjustement"));
-    results->setAutoFillBackground(true);
-    QPalette white = results->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    results->setPalette(white);
+    QWidget* results = FormKit::resultPanel("resultatsAjustement");
     Label7 = FormKit::label("Label7", QStringLiteral("penteX"), results);
     Label9 = FormKit::label("Label9", QStringLiteral("penteY"), results);
     Label10 = FormKit::symbolLabel("Label10", QStringLiteral("r"), results);
     Label12 = FormKit::label("Label12", QStringLiteral("^2"), results);
     Labelpente = FormKit::label("Labelpente", QStringLiteral("pente"), results);
     Labeld = FormKit::label("Labeld", QStringLiteral("d"), results);
-    Edit30 = resultField("Edit30", results);
-    Edit31 = resultField("Edit31", results);
-    Edit32 = resultField("Edit32", results);
-    Edit33 = resultField("Edit33", results);
-    Edit34 = resultField("Edit34", results);
+    Edit30 = FormKit::resultField("Edit30", results);
+    Edit31 = FormKit::resultField("Edit31", results);
+    Edit32 = FormKit::resultField("Edit32", results);
+    Edit33 = FormKit::resultField("Edit33", results);
+    Edit34 = FormKit::resultField("Edit34", results);
     const QString regressionHint =
         QStringLiteral("pente calculée par la méthode de régression linéaire");
     const QString originHint = QStringLiteral(

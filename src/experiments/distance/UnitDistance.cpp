@@ -49,25 +49,6 @@ const QColor kErrorColours[5] = {Qt::yellow, Qt::blue, Qt::gray, Qt::magenta, Qt
 const char* const kErrorTitles[5] = {"erreur 3", "erreur 4.5", "erreur 6", "erreur 8.5",
                                      "erreur 12"};
 
-QLineEdit* resultField(const char* name, QWidget* parent) {
-    QLineEdit* edit = FormKit::field(name, parent);
-    edit->setFrame(false);
-    edit->setReadOnly(true);
-    edit->setMinimumWidth(110);
-    return edit;
-}
-
-QLineEdit* runField(const char* name, QWidget* parent) {
-    QLineEdit* edit = FormKit::field(name, parent);
-    edit->setReadOnly(true);
-    return edit;
-}
-
-QPalette coloured(QPalette palette, const QColor& colour) {
-    palette.setColor(QPalette::WindowText, colour);
-    return palette;
-}
-
 }  // namespace
 
 TForm6::TForm6(QWidget* parent)
@@ -177,15 +158,15 @@ void TForm6::buildControls() {
     SpinEdit2->setIncrement(25);
     SpinEdit2->setToolTip(QStringLiteral("entre 50 et 1000 000"));
     Moyenne_ = FormKit::label("Moyenne_", QStringLiteral("Moyenne"), p);
-    Edit2M = runField("Edit2M", p);
+    Edit2M = FormKit::readOnlyField("Edit2M", p);
     Total = FormKit::label("Total", QStringLiteral("Total"), p);
-    Edit4T = runField("Edit4T", p);
+    Edit4T = FormKit::readOnlyField("Edit4T", p);
     EcartType = FormKit::label("EcartType", QStringLiteral("EcartType"), p);
-    Edit3E = runField("Edit3E", p);
+    Edit3E = FormKit::readOnlyField("Edit3E", p);
     Label3 = FormKit::label("Label3", QStringLiteral("EctTh"), p);
-    Edit4th = runField("Edit4th", p);
+    Edit4th = FormKit::readOnlyField("Edit4th", p);
     Label4 = FormKit::label("Label4", QStringLiteral("TempsTotal_sec_prevu"), p);
-    Edit1Ect = runField("Edit1Ect", p);
+    Edit1Ect = FormKit::readOnlyField("Edit1Ect", p);
 
     Fin->setDefault(true);
     QFont menuFont = Fin->font();
@@ -194,9 +175,9 @@ void TForm6::buildControls() {
     Fin->setMinimumSize(89, 59);
 
     Label5 = FormKit::label("Label5", QStringLiteral("Pour chaque épaisseur on a la Moyenne"), p);
-    Label5->setPalette(coloured(Label5->palette(), Qt::blue));
+    FormKit::setColour(Label5, Qt::blue);
     Label8 = FormKit::label("Label8", QStringLiteral("et l' EcartType"), p);
-    Label8->setPalette(coloured(Label8->palette(), Qt::magenta));
+    FormKit::setColour(Label8, Qt::magenta);
     distanceRow = new SettingButtonRow(p, distanceTable());
     for (int k = 0; k < distanceRow->size(); ++k) {
         Buttons << distanceRow->button(k);
@@ -283,23 +264,18 @@ void TForm6::buildChart() {
                                      .color = kErrorColours[j],
                                      .penWidth = 3});
 
-    auto* results = new QWidget;
-    results->setObjectName(QStringLiteral("resultatsAjustement"));
-    results->setAutoFillBackground(true);
-    QPalette white = results->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    results->setPalette(white);
+    QWidget* results = FormKit::resultPanel("resultatsAjustement");
     Pente_X = FormKit::label("Pente_X", QStringLiteral("Pente_X"), results);
     Pente_Y = FormKit::label("Pente_Y", QStringLiteral("Pente_Y"), results);
     Label7 = FormKit::symbolLabel("Label7", QStringLiteral("r"), results);
     Rho = FormKit::label("Rho", QStringLiteral("^2"), results);
     Label2 = FormKit::label("Label2", QStringLiteral("Pente"), results);
     Label6 = FormKit::label("Label6", QStringLiteral("d"), results);
-    EditR1 = resultField("EditR1", results);
-    EditR3 = resultField("EditR3", results);
-    EditR2 = resultField("EditR2", results);
-    Edit8 = resultField("Edit8", results);
-    Edit9 = resultField("Edit9", results);
+    EditR1 = FormKit::resultField("EditR1", results, 110);
+    EditR3 = FormKit::resultField("EditR3", results, 110);
+    EditR2 = FormKit::resultField("EditR2", results, 110);
+    Edit8 = FormKit::resultField("Edit8", results, 110);
+    Edit9 = FormKit::resultField("Edit9", results, 110);
     Pente_X->setToolTip(QStringLiteral("pente calculée par la méthode de régression linéaire"));
     Label2->setToolTip(QStringLiteral("pente calculée par la méthode d'ajustement linéaire"));
 

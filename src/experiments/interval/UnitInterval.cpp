@@ -280,11 +280,9 @@ void TForm2::buildCharts() {
 
     // The fit results inside the charts, each field under its label.
     const auto resultsPanel = [](ChartPanel* chart) {
-        auto* panel = new QWidget(chart);
-        panel->setAutoFillBackground(true);
-        QPalette white = panel->palette();
-        white.setColor(QPalette::Window, Qt::white);
-        panel->setPalette(white);
+        QWidget* panel = FormKit::resultPanel("resultatsAjustement");
+        panel->setObjectName(chart->objectName() + panel->objectName());
+        panel->setParent(chart);
         auto* grid = new QGridLayout(panel);
         grid->setContentsMargins(4, 2, 4, 2);
         grid->setHorizontalSpacing(6);

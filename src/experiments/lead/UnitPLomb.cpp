@@ -48,19 +48,6 @@ const QColor kErrorColours[5] = {Qt::yellow, Qt::blue, Qt::gray, Qt::magenta, QC
 const char* const kErrorTitles[5] = {"Erreur pt0", "Erreur 5mm", "Erreur 10mm", "Erreur 15mm",
                                      "Erreur 20mm"};
 
-QLineEdit* resultField(const char* name, QWidget* parent) {
-    QLineEdit* edit = FormKit::field(name, parent);
-    edit->setFrame(false);
-    edit->setReadOnly(true);
-    edit->setMinimumWidth(90);
-    return edit;
-}
-
-QPalette coloured(QPalette palette, const QColor& colour) {
-    palette.setColor(QPalette::WindowText, colour);
-    return palette;
-}
-
 }  // namespace
 
 TForm5::TForm5(QWidget* parent)
@@ -172,7 +159,7 @@ void TForm5::buildControls() {
     Edit1Ect = FormKit::field("Edit1Ect", p);
     Edit1Ect->setReadOnly(true);
     Label6 = FormKit::label("Label6", QStringLiteral("La distance est de 3cm"), p);
-    Label6->setPalette(coloured(Label6->palette(), Qt::red));
+    FormKit::setColour(Label6, Qt::red);
     N = FormKit::label("N", QStringLiteral("N"), p);
     Edit1C = FormKit::field("Edit1C", p);
     Edit1C->setReadOnly(true);
@@ -184,9 +171,9 @@ void TForm5::buildControls() {
     Fin->setMinimumSize(89, 59);
 
     Label5 = FormKit::label("Label5", QStringLiteral("Pour chaque épaisseur on a la Moyenne"), p);
-    Label5->setPalette(coloured(Label5->palette(), Qt::blue));
+    FormKit::setColour(Label5, Qt::blue);
     Label8 = FormKit::label("Label8", QStringLiteral("et l' EcartType"), p);
-    Label8->setPalette(coloured(Label8->palette(), Qt::magenta));
+    FormKit::setColour(Label8, Qt::magenta);
     thicknessRow = new SettingButtonRow(p, thicknessTable());
     for (int k = 0; k < thicknessRow->size(); ++k) {
         Buttons << thicknessRow->button(k);
@@ -277,12 +264,7 @@ void TForm5::buildChart() {
                                      .color = kErrorColours[j],
                                      .penWidth = 3});
 
-    auto* results = new QWidget;
-    results->setObjectName(QStringLiteral("resultatsAjustement"));
-    results->setAutoFillBackground(true);
-    QPalette white = results->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    results->setPalette(white);
+    QWidget* results = FormKit::resultPanel("resultatsAjustement");
     Label12 = FormKit::label("Label12", QStringLiteral("Regression linéaire y=ax+b"), results);
     Pente_X = FormKit::label("Pente_X", QStringLiteral("Pente_X"), results);
     Pente_Y = FormKit::label("Pente_Y", QStringLiteral("Pente_Y"), results);
@@ -291,11 +273,11 @@ void TForm5::buildChart() {
     Label11 = FormKit::label("Label11", QStringLiteral("Ajustement linéaire y=ax"), results);
     Label9 = FormKit::label("Label9", QStringLiteral("pente"), results);
     Label10 = FormKit::label("Label10", QStringLiteral("d"), results);
-    EditR1 = resultField("EditR1", results);
-    EditR3 = resultField("EditR3", results);
-    EditR2 = resultField("EditR2", results);
-    Edit6 = resultField("Edit6", results);
-    Edit7 = resultField("Edit7", results);
+    EditR1 = FormKit::resultField("EditR1", results);
+    EditR3 = FormKit::resultField("EditR3", results);
+    EditR2 = FormKit::resultField("EditR2", results);
+    Edit6 = FormKit::resultField("Edit6", results);
+    Edit7 = FormKit::resultField("Edit7", results);
     Pente_X->setToolTip(QStringLiteral(
         "pente calculée par régression linéaire de Y en X (distance comptée verticalement)"));
     Pente_Y->setToolTip(QStringLiteral(

@@ -54,12 +54,6 @@ private:
     QWidget* widget_;
 };
 
-QLineEdit* readOut(const char* name, QWidget* parent) {
-    QLineEdit* edit = FormKit::field(name, parent);
-    edit->setReadOnly(true);
-    return edit;
-}
-
 QLineEdit* borderless(QLineEdit* edit) {
     edit->setFrame(false);
     edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -116,7 +110,7 @@ void TForm8::buildControls() {
     SpinEdit1->setToolTip(QStringLiteral("entre 1 et 1000"));
 
     Label5 = FormKit::label("Label5", QStringLiteral("Probabilité de désintégration"), p);
-    Edit1 = readOut("Edit1", p);
+    Edit1 = FormKit::readOnlyField("Edit1", p);
     Label6 = FormKit::label("Label6", QStringLiteral("pendant        t"), p);
     // The Δ of "pendant Δt" sits in the gap that Label6 leaves for it.
     Label7 = FormKit::symbolLabel("Label7", QStringLiteral("D"), Label6);
@@ -137,8 +131,8 @@ void TForm8::buildControls() {
     SpinEdit2 = new SpinEdit(QStringLiteral("SpinEdit2"), 10, 1000, kDefaultSteps, p);
     SpinEdit2->setToolTip(QStringLiteral("entre 10 et 1000"));
     Label2 = FormKit::redBoldLabel("Label2", QStringLiteral("t"), p);
-    Edit2 = readOut("Edit2", p);
-    Edit5 = borderless(readOut("Edit5", p));
+    Edit2 = FormKit::readOnlyField("Edit2", p);
+    Edit5 = borderless(FormKit::readOnlyField("Edit5", p));
     Edit5->setAccessibleName(QStringLiteral("No x p(t)"));
     QFont bold = Edit5->font();
     bold.setBold(true);
