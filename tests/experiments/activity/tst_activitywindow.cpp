@@ -6,6 +6,7 @@
 #include "experiments/activity/UnitActivite.h"
 #include "frame/Accessibility.h"
 #include "frame/ErrorReporter.h"
+#include "frame/FormKit.h"
 #include "frame/Pauses.h"
 #include "frame/Printing.h"
 #include "frame/SharedSettings.h"
@@ -39,14 +40,8 @@ using namespace TestSupport;
 
 namespace {
 
-std::string separator() { return QLocale::system().decimalPoint().toStdString(); }
-
-QString fixed(Real v, int p, int d) {
-    return QString::fromStdString(tavrel::formatFixed(v, p, d, separator()));
-}
-QString general(Real v, int p, int d) {
-    return QString::fromStdString(tavrel::formatGeneral(v, p, d, separator()));
-}
+using FormKit::fixed;
+using FormKit::general;
 
 /** The window of a test: shown and activated as the opener does it. */
 struct OpenWindow {

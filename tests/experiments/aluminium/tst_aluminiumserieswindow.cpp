@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 #include "experiments/aluminium/UnitAbsorption123.h"
 #include "frame/Accessibility.h"
+#include "frame/FormKit.h"
 #include "frame/Pauses.h"
 #include "frame/SharedSettings.h"
 #include "sim/NumberFormat.h"
@@ -30,14 +31,8 @@ using namespace TestSupport;
 
 namespace {
 
-const QString sep() { return QLocale::system().decimalPoint(); }
-
-QString fixed(Real v, int p, int d) {
-    return QString::fromStdString(tavrel::formatFixed(v, p, d, sep().toStdString()));
-}
-QString general(Real v) {
-    return QString::fromStdString(tavrel::formatGeneral(v, 15, 0, sep().toStdString()));
-}
+using FormKit::fixed;
+using FormKit::general;
 
 constexpr Order kOrders[] = {Order::CBA, Order::CAB, Order::BAC,
                              Order::BCA, Order::ABC, Order::ACB};
@@ -215,7 +210,7 @@ private slots:
         QTest::addColumn<int>("kept");
         QTest::addColumn<QStringList>("durations");  // Edit5, Edit1, Edit2, Edit3, Edit4, Edit6
         QTest::addColumn<QString>("estimate");
-        const QString s = sep();
+        const QString s = FormKit::decimalSeparator();
         QTest::addRow("defaults") << 5 << 10000 << 10 << 10
                                   << QStringList{"0" + s + "17 min", "500 s",
                                                  "8" + s + "3 min",  "0" + s + "139 h",
@@ -248,7 +243,7 @@ private slots:
                                    f.Edit3->text(), f.Edit4->text(), f.Edit6->text()};
         QCOMPARE(shown, durations);
         QCOMPARE(f.Edit40->text(), estimate);
-        QCOMPARE(f.Edit39->text(), "1" + sep() + "234 s");
+        QCOMPARE(f.Edit39->text(), "1" + FormKit::decimalSeparator() + "234 s");
         w.checkGrid(kept);
     }
 

@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 #include "experiments/beta/UnitAbsorption.h"
 #include "frame/Accessibility.h"
+#include "frame/FormKit.h"
 #include "frame/Pauses.h"
 #include "frame/Printing.h"
 #include "frame/SettingButtonRow.h"
@@ -34,10 +35,7 @@ using namespace TestSupport;
 
 namespace {
 
-QString fixed(Real v, int p, int d) {
-    return QString::fromStdString(
-        tavrel::formatFixed(v, p, d, QLocale::system().decimalPoint().toStdString()));
-}
+using FormKit::fixed;
 
 /** The window of a test: shown and activated as the opener does it. */
 struct OpenWindow {

@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 #include "experiments/distance/UnitDistance.h"
 #include "frame/Accessibility.h"
+#include "frame/FormKit.h"
 #include "frame/Pauses.h"
 #include "frame/SettingButtonRow.h"
 #include "frame/SharedSettings.h"
@@ -32,10 +33,7 @@ using namespace TestSupport;
 
 namespace {
 
-QString fixed(Real v, int p, int d) {
-    return QString::fromStdString(
-        tavrel::formatFixed(v, p, d, QLocale::system().decimalPoint().toStdString()));
-}
+using FormKit::fixed;
 
 struct OpenWindow {
     OpenWindow() {

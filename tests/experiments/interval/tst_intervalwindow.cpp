@@ -6,6 +6,7 @@
 #include "app/WindowTable.h"
 #include "experiments/interval/UnitInterval.h"
 #include "frame/Accessibility.h"
+#include "frame/FormKit.h"
 #include "frame/Pauses.h"
 #include "frame/SharedSettings.h"
 #include "sim/NumberFormat.h"
@@ -35,10 +36,7 @@ using namespace TestSupport;
 
 namespace {
 
-QString fixed(Real v, int p, int d) {
-    return QString::fromStdString(
-        tavrel::formatFixed(v, p, d, QLocale::system().decimalPoint().toStdString()));
-}
+using FormKit::fixed;
 
 /** The window of a test: shown at a laptop's size and activated as the opener does it. */
 struct OpenWindow {

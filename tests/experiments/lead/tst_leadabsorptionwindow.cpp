@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 #include "experiments/lead/UnitPLomb.h"
 #include "frame/Accessibility.h"
+#include "frame/FormKit.h"
 #include "frame/Pauses.h"
 #include "frame/SettingButtonRow.h"
 #include "frame/SharedSettings.h"
@@ -33,10 +34,7 @@ using namespace TestSupport;
 
 namespace {
 
-QString fixed(Real v, int p, int d) {
-    return QString::fromStdString(
-        tavrel::formatFixed(v, p, d, QLocale::system().decimalPoint().toStdString()));
-}
+using FormKit::fixed;
 
 struct OpenWindow {
     OpenWindow() {

@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 #include "experiments/population/UnitReseau.h"
 #include "frame/Accessibility.h"
+#include "frame/FormKit.h"
 #include "frame/Pauses.h"
 #include "frame/SharedSettings.h"
 #include "sim/NumberFormat.h"
@@ -31,10 +32,7 @@ using Axis = ChartPanel::Axis;
 
 namespace {
 
-QString general(tavrel::Real v) {
-    return QString::fromStdString(
-        tavrel::formatGeneral(v, 15, 0, QLocale::system().decimalPoint().toStdString()));
-}
+using FormKit::general;
 
 /** The window of a test: shown and activated as the opener does it. */
 struct OpenWindow {
