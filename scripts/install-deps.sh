@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake make g++ pkg-config
   qt6-base-dev libgl-dev libqcustomplot-dev qt6-translations-l10n
-  qt6-multimedia-dev
+  libpulse-dev
   libbenchmark-dev
   poppler-utils
   fonts-dejavu-core
