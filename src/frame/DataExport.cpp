@@ -3,6 +3,7 @@
 #include "frame/ErrorReporter.h"
 #include "frame/FormKit.h"
 #include "frame/SessionStamp.h"
+#include "sim/ResultTable.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/ChartSeries.h"
 
@@ -278,6 +279,16 @@ void offerTables(QWidget* target, TableProvider provider) {
     delete tableOffer(target);
     new TableOffer(target, std::move(provider));
     installMenu(target);
+}
+
+ExportTable measuredSlots(const QString& title, const QString& settingHeading,
+                          const tavrel::ResultTable& table, int used) {
+    ExportTable exported{title, {settingHeading, QStringLiteral("Moyenne"),
+                                 QStringLiteral("Écart type")}, {}};
+    for (const tavrel::ResultTable::Entry& e : table.measured(used))
+        exported.rows.append({static_cast<double>(e.setting), static_cast<double>(e.mean),
+                              static_cast<double>(e.deviation)});
+    return exported;
 }
 
 QMenu* contextMenu(QWidget* target, QWidget* parent) {

@@ -11,6 +11,9 @@
 
 class ChartPanel;
 class QMenu;
+namespace tavrel {
+class ResultTable;
+}
 class QWidget;
 
 /**
@@ -106,6 +109,13 @@ void installChartMenus(QWidget* window);
  * (with the entry after the chart's own) or any other widget (the entry alone).
  */
 void offerTables(QWidget* target, TableProvider provider);
+
+/**
+ * The measured slots among the first `used` of a per-setting result table, in slot order:
+ * setting, mean and deviation, under the headings `settingHeading`, "Moyenne", "Écart type".
+ */
+ExportTable measuredSlots(const QString& title, const QString& settingHeading,
+                          const tavrel::ResultTable& table, int used);
 
 /** The menu a right click on `target` opens (owned by the caller); nullptr when none. */
 QMenu* contextMenu(QWidget* target, QWidget* parent = nullptr);
