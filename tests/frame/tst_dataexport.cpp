@@ -224,7 +224,7 @@ private slots:
     void numbersReadBackExactly() {
         QFETCH(double, value);
         QFETCH(QString, written);
-        for (const QString sep : {QStringLiteral(","), QStringLiteral(".")}) {
+        for (const QString& sep : {QStringLiteral(","), QStringLiteral(".")}) {
             const QString text = DataExport::number(value, sep);
             QCOMPARE(text, QString(written).replace('.', sep));
             QCOMPARE(QLocale::c().toDouble(QString(text).replace(sep, ".")), value);
@@ -500,9 +500,16 @@ private slots:
         QVERIFY(DataExport::exportData(chart));
         answers.path.clear();
         QVERIFY(!DataExport::saveImage(chart));
+        // The size question cancelled: no picture either.
+        answers.path = answers.filePath("classe/y.png");
+        answers.scale = 0;
+        QVERIFY(!DataExport::saveImage(chart));
+        QVERIFY(!QFile::exists(answers.path));
         QCOMPARE(QFileInfo(answers.proposedPaths.last()).absolutePath(),
                  QFileInfo(answers.filePath("classe")).absoluteFilePath());
         QVERIFY(answers.proposedPaths.last().endsWith(".png"));
+        QCOMPARE(answers.filters.last(),
+                 (QStringList{"Image PNG (*.png)", "Document PDF (*.pdf)"}));
     }
 
     // A file that cannot be written: the reason shown, naming the file; nothing written,
