@@ -152,19 +152,18 @@ QString ExportBackend::chooseFile(QWidget* parent, const QString& title,
 int ExportBackend::chooseScale(QWidget* parent, const QSize& shownSize, const QList<int>& scales) {
     QStringList items;
     for (int scale : scales) {
-        QString item = QStringLiteral("%1 × : %2 × %3 pixels")
-                           .arg(scale)
-                           .arg(shownSize.width() * scale)
-                           .arg(shownSize.height() * scale);
-        if (scale == 1) item += QStringLiteral(" (taille à l'écran)");
-        items << item;
+        const QString size = QStringLiteral("%1 × %2 pixels")
+                                 .arg(shownSize.width() * scale)
+                                 .arg(shownSize.height() * scale);
+        items << (scale == 1 ? QStringLiteral("Taille à l'écran : %1").arg(size)
+                             : QStringLiteral("%1 fois plus grande : %2").arg(scale).arg(size));
     }
     bool ok = false;
     // Twice the screen size prints sharply on a page; larger sizes are for posters.
     const int preferred = std::max(0, static_cast<int>(scales.indexOf(2)));
     const QString chosen = QInputDialog::getItem(
         parent, QStringLiteral("Enregistrer l'image"),
-        QStringLiteral("Taille de l'image (agrandissement de la taille à l'écran) :"), items,
+        QStringLiteral("Taille de l'image :"), items,
         preferred, false, &ok);
     if (!ok) return 0;
     const qsizetype index = items.indexOf(chosen);
@@ -257,8 +256,11 @@ QString safeFileName(const QString& name) {
 QString proposedBaseName(const QWidget* widget) {
     const QWidget* window = widget ? widget->window() : nullptr;
     const QString caption = window ? window->windowTitle().trimmed() : QString();
-    return safeFileName((caption.isEmpty() ? QStringLiteral("Tavrel") : caption) +
-                        QLatin1Char('_') + SessionStamp());
+    QString name = (caption.isEmpty() ? QStringLiteral("Tavrel") : caption) + QLatin1Char('_') +
+                   SessionStamp();
+    // Without user names the stamp ends in its separator, which a file name needs not keep.
+    while (name.endsWith(QLatin1Char('_'))) name.chop(1);
+    return safeFileName(name);
 }
 
 QString proposedFolder() {

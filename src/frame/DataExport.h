@@ -93,7 +93,10 @@ QString tablesCsv(const QList<ExportTable>& tables, const QString& decimalSepara
  * accents stay, at most 200 bytes in UTF-8; an empty result reads "Tavrel".
  */
 QString safeFileName(const QString& name);
-/** The name proposed for an export of `widget`'s window: "<caption>_<session stamp>". */
+/**
+ * The name proposed for an export of `widget`'s window: "<caption>_<session stamp>", made
+ * safe, without the stamp's final '_' when there are no user names.
+ */
 QString proposedBaseName(const QWidget* widget);
 /** The folder the dialogs open in: the one used last, else the user's documents. */
 QString proposedFolder();

@@ -493,6 +493,10 @@ private slots:
                                      stampAfter + ".csv",
                  qPrintable(proposed));
         QVERIFY(proposed.endsWith("_Dupont.csv"));
+        settings_.setUserNames(QString());
+        QVERIFY(DataExport::proposedBaseName(chart).contains(
+            QRegularExpression("^Absorption des rayons béta_\\d\\d_\\d\\d_\\d\\d_\\d\\d_\\d\\d$")));
+        settings_.setUserNames(QStringLiteral("Dupont"));
         QCOMPARE(QDir(answers.filePath("")).entryList(QDir::Files), QStringList{});
 
         QDir(answers.filePath("")).mkdir("classe");
