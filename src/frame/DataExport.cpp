@@ -39,7 +39,8 @@ std::unique_ptr<ExportBackend>& replacement() {
     return backend;
 }
 
-/** The folder of the last file written in this session (never stored: the program keeps no state). */
+/** The folder of the last file written in this session (never stored: the program keeps no state).
+ */
 QString& lastFolder() {
     static QString folder;
     return folder;
@@ -61,7 +62,7 @@ private:
 TableOffer* tableOffer(const QWidget* target) {
     if (!target) return nullptr;
     return target->findChild<TableOffer*>(QStringLiteral("tavrelTableOffer"),
-                                           Qt::FindDirectChildrenOnly);
+                                          Qt::FindDirectChildrenOnly);
 }
 
 /** A text field of a CSV line: quoted, with quotes doubled, when it would be misread. */
@@ -77,16 +78,16 @@ QString textField(const QString& text) {
 
 QString cell(const QVariant& value, const QString& separator) {
     switch (value.metaType().id()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return DataExport::number(value.toDouble(), separator);
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-        return QString::number(value.toLongLong());
-    default:
-        return textField(value.toString());
+        case QMetaType::Double:
+        case QMetaType::Float:
+            return DataExport::number(value.toDouble(), separator);
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong:
+            return QString::number(value.toLongLong());
+        default:
+            return textField(value.toString());
     }
 }
 
@@ -161,10 +162,9 @@ int ExportBackend::chooseScale(QWidget* parent, const QSize& shownSize, const QL
     bool ok = false;
     // Twice the screen size prints sharply on a page; larger sizes are for posters.
     const int preferred = std::max(0, static_cast<int>(scales.indexOf(2)));
-    const QString chosen = QInputDialog::getItem(
-        parent, QStringLiteral("Enregistrer l'image"),
-        QStringLiteral("Taille de l'image :"), items,
-        preferred, false, &ok);
+    const QString chosen =
+        QInputDialog::getItem(parent, QStringLiteral("Enregistrer l'image"),
+                              QStringLiteral("Taille de l'image :"), items, preferred, false, &ok);
     if (!ok) return 0;
     const qsizetype index = items.indexOf(chosen);
     return index < 0 ? 0 : scales[index];
@@ -209,8 +209,8 @@ QString seriesCsv(const ChartPanel& chart, const QString& decimalSeparator) {
                 i += 2;
                 continue;
             }
-            block += line({number(points[i].x(), decimalSeparator),
-                           number(points[i].y(), decimalSeparator)});
+            block += line(
+                {number(points[i].x(), decimalSeparator), number(points[i].y(), decimalSeparator)});
         }
         blocks << block;
     }
@@ -239,8 +239,8 @@ QString safeFileName(const QString& name) {
     QString safe;
     safe.reserve(name.size());
     for (const QChar c : name) {
-        const bool control = c.unicode() < 0x20 || c.unicode() == 0x7f ||
-                             c.category() == QChar::Other_Control;
+        const bool control =
+            c.unicode() < 0x20 || c.unicode() == 0x7f || c.category() == QChar::Other_Control;
         safe += (control || refused.contains(c)) ? QLatin1Char('_') : c;
     }
     // Windows drops dots and spaces at the end of a name; a leading dot hides the file.
@@ -265,8 +265,7 @@ QString proposedBaseName(const QWidget* widget) {
 
 QString proposedFolder() {
     if (!lastFolder().isEmpty() && QFileInfo(lastFolder()).isDir()) return lastFolder();
-    const QString documents =
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
     return QDir::homePath();
 }
@@ -285,8 +284,8 @@ void offerTables(QWidget* target, TableProvider provider) {
 
 ExportTable measuredSlots(const QString& title, const QString& settingHeading,
                           const tavrel::ResultTable& table, int used) {
-    ExportTable exported{title, {settingHeading, QStringLiteral("Moyenne"),
-                                 QStringLiteral("Écart type")}, {}};
+    ExportTable exported{
+        title, {settingHeading, QStringLiteral("Moyenne"), QStringLiteral("Écart type")}, {}};
     for (const tavrel::ResultTable::Entry& e : table.measured(used))
         exported.rows.append({static_cast<double>(e.setting), static_cast<double>(e.mean),
                               static_cast<double>(e.deviation)});
@@ -344,9 +343,9 @@ bool saveImage(ChartPanel* chart) {
 bool exportData(ChartPanel* chart) {
     if (!chart) return false;
     QString filter = kCsvFilter;
-    QString path = backend().chooseFile(chart, QStringLiteral("Exporter les données"),
-                                        proposedPath(chart, QStringLiteral("csv")), {kCsvFilter},
-                                        &filter);
+    QString path =
+        backend().chooseFile(chart, QStringLiteral("Exporter les données"),
+                             proposedPath(chart, QStringLiteral("csv")), {kCsvFilter}, &filter);
     if (path.isEmpty()) return false;
     path = withSuffix(path, QStringLiteral("csv"), {QStringLiteral("csv")});
     return writeChosen(chart, path, seriesCsv(*chart, FormKit::decimalSeparator()).toUtf8());
@@ -356,9 +355,9 @@ bool exportTables(QWidget* target) {
     const TableOffer* offer = tableOffer(target);
     if (!offer) return false;
     QString filter = kCsvFilter;
-    QString path = backend().chooseFile(
-        target, QStringLiteral("Exporter le tableau des mesures"),
-        proposedPath(target, QStringLiteral("csv")), {kCsvFilter}, &filter);
+    QString path =
+        backend().chooseFile(target, QStringLiteral("Exporter le tableau des mesures"),
+                             proposedPath(target, QStringLiteral("csv")), {kCsvFilter}, &filter);
     if (path.isEmpty()) return false;
     path = withSuffix(path, QStringLiteral("csv"), {QStringLiteral("csv")});
     return writeChosen(target, path,
@@ -390,9 +389,9 @@ QString writeImage(ChartPanel* chart, const QString& path, int scale) {
         pdf.setCreator(QStringLiteral("Tavrel"));
         pdf.setTitle(chart->window()->windowTitle());
         const QSizeF points = QSizeF(chart->size()) * 72.0 / dpi;
-        pdf.setPageLayout(QPageLayout(QPageSize(points, QPageSize::Point, QString(),
-                                                QPageSize::ExactMatch),
-                                      QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        pdf.setPageLayout(
+            QPageLayout(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch),
+                        QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         if (!chart->paintAsShown(&pdf, 1.0, true))
             return QStringLiteral("le document PDF n'a pas pu être créé");
     } else {

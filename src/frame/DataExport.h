@@ -123,7 +123,8 @@ ExportTable measuredSlots(const QString& title, const QString& settingHeading,
 /** The menu a right click on `target` opens (owned by the caller); nullptr when none. */
 QMenu* contextMenu(QWidget* target, QWidget* parent = nullptr);
 
-/** The three exports, as the menu runs them: dialogs, then the file. False when cancelled or failed. */
+/** The three exports, as the menu runs them: dialogs, then the file. False when cancelled or
+ * failed. */
 bool saveImage(ChartPanel* chart);
 bool exportData(ChartPanel* chart);
 bool exportTables(QWidget* target);
@@ -133,7 +134,8 @@ bool exportTables(QWidget* target);
  * empty string on success, else the reason of the failure.
  */
 QString writeFile(const QString& path, const QByteArray& bytes);
-/** Writes the chart's picture: PDF when `path` ends in ".pdf", PNG otherwise. Empty, or the reason. */
+/** Writes the chart's picture: PDF when `path` ends in ".pdf", PNG otherwise. Empty, or the reason.
+ */
 QString writeImage(ChartPanel* chart, const QString& path, int scale);
 
 }  // namespace DataExport

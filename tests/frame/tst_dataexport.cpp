@@ -218,8 +218,7 @@ private slots:
         QTest::addRow("ln of a ratio") << std::log(0.731) << "-0.3133418192323586";
         QTest::addRow("tiny") << 1.5e-7 << "1.5e-07";
         QTest::addRow("huge") << 8e300 << "8e+300";
-        QTest::addRow("smallest step above 1") << std::nextafter(1.0, 2.0)
-                                               << "1.0000000000000002";
+        QTest::addRow("smallest step above 1") << std::nextafter(1.0, 2.0) << "1.0000000000000002";
     }
     void numbersReadBackExactly() {
         QFETCH(double, value);
@@ -268,11 +267,16 @@ private slots:
         QTest::addColumn<QString>("safe");
         QTest::addRow("accents kept") << "Absorption des rayons béta_26_12_22_10_41_Dupont"
                                       << "Absorption des rayons béta_26_12_22_10_41_Dupont";
-        QTest::addRow("refused characters") << "a/b\\c:d*e?f\"g<h>i|j" << "a_b_c_d_e_f_g_h_i_j";
-        QTest::addRow("control characters") << "Nom\tde\nl'élève\x7f" << "Nom_de_l'élève_";
-        QTest::addRow("a path climbing up") << "../../etc/passwd" << "_.._etc_passwd";
-        QTest::addRow("dots and spaces at the ends") << " ..Classe 3B.. " << "Classe 3B";
-        QTest::addRow("nothing left") << "..." << "Tavrel";
+        QTest::addRow("refused characters") << "a/b\\c:d*e?f\"g<h>i|j"
+                                            << "a_b_c_d_e_f_g_h_i_j";
+        QTest::addRow("control characters") << "Nom\tde\nl'élève\x7f"
+                                            << "Nom_de_l'élève_";
+        QTest::addRow("a path climbing up") << "../../etc/passwd"
+                                            << "_.._etc_passwd";
+        QTest::addRow("dots and spaces at the ends") << " ..Classe 3B.. "
+                                                     << "Classe 3B";
+        QTest::addRow("nothing left") << "..."
+                                      << "Tavrel";
     }
     void safeFileNames() {
         QFETCH(QString, name);
@@ -488,7 +492,7 @@ private slots:
         const QString stampAfter = SessionStamp();
         const QString proposed = answers.proposedPaths.last();
         QVERIFY2(proposed == DataExport::proposedFolder() + "/Absorption des rayons béta_" +
-                                     stampBefore + ".csv" ||
+                                 stampBefore + ".csv" ||
                      proposed == DataExport::proposedFolder() + "/Absorption des rayons béta_" +
                                      stampAfter + ".csv",
                  qPrintable(proposed));
@@ -543,9 +547,8 @@ private slots:
         QFile plain(answers.filePath("plain"));
         QVERIFY(plain.open(QIODevice::WriteOnly));
         plain.close();
-        answers.path = answers.filePath("plain/x." + (what == "data" || what == "table"
-                                                          ? QStringLiteral("csv")
-                                                          : what));
+        answers.path = answers.filePath(
+            "plain/x." + (what == "data" || what == "table" ? QStringLiteral("csv") : what));
         bool written = true;
         if (what == "data") written = DataExport::exportData(window.Chart1);
         if (what == "png" || what == "pdf") written = DataExport::saveImage(window.Chart1);

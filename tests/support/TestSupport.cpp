@@ -119,9 +119,7 @@ private:
 
 }  // namespace
 
-ExportAnswers::ExportAnswers() {
-    DataExport::setBackend(std::make_unique<AnswersBackend>(*this));
-}
+ExportAnswers::ExportAnswers() { DataExport::setBackend(std::make_unique<AnswersBackend>(*this)); }
 
 ExportAnswers::~ExportAnswers() { DataExport::setBackend(nullptr); }
 

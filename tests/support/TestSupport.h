@@ -133,10 +133,10 @@ public:
     QString filter;
     int scale = 1;
 
-    QStringList proposedPaths;  ///< what each file dialog proposed, in order
-    QStringList titles;         ///< each file dialog's title
-    QList<QStringList> filters; ///< the file types each file dialog offered
-    QList<QSize> shownSizes;    ///< the on-screen size each size question named
+    QStringList proposedPaths;   ///< what each file dialog proposed, in order
+    QStringList titles;          ///< each file dialog's title
+    QList<QStringList> filters;  ///< the file types each file dialog offered
+    QList<QSize> shownSizes;     ///< the on-screen size each size question named
 
 private:
     QTemporaryDir dir_;

@@ -414,10 +414,11 @@ void TForm7::Button15Click() {
 }
 
 QList<ExportTable> TForm7::exportedTables() const {
-    ExportTable orders{QStringLiteral("Absorption Aluminium : ordre des trois moyennes de chaque étudiant"),
-                       {QStringLiteral("Ordre (min < moy < max)"), QStringLiteral("Nombre d'étudiants"),
-                        QStringLiteral("Fraction des étudiants")},
-                       {}};
+    ExportTable orders{
+        QStringLiteral("Absorption Aluminium : ordre des trois moyennes de chaque étudiant"),
+        {QStringLiteral("Ordre (min < moy < max)"), QStringLiteral("Nombre d'étudiants"),
+         QStringLiteral("Fraction des étudiants")},
+        {}};
     ExportTable means{QStringLiteral("Absorption Aluminium : moyenne des moyennes"),
                       {QStringLiteral("Épaisseur (mm)"), QStringLiteral("Moyenne des moyennes")},
                       {}};
