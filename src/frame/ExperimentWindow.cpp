@@ -1,5 +1,6 @@
 #include "frame/ExperimentWindow.h"
 
+#include "frame/DataExport.h"
 #include "frame/EventPump.h"
 #include "frame/SharedSettings.h"
 #include "frame/WindowDecorations.h"
@@ -231,6 +232,8 @@ bool ExperimentWindow::event(QEvent* event) {
 void ExperimentWindow::showEvent(QShowEvent* event) {
     // Before the window is mapped, so that the window manager frames it this way at once.
     WindowDecorations::removeTitleBarActions(this);
+    // Every chart of the window can be saved as a picture or as data from a right click.
+    DataExport::installChartMenus(this);
     QDialog::showEvent(event);
 }
 

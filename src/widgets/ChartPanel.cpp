@@ -422,6 +422,11 @@ bool ChartPanel::eventFilter(QObject* watched, QEvent* event) {
     // A corner widget whose size hint changed (a caption set, fields shown) asks its parent,
     // the plot, for a new layout.
     if (watched == plot_ && event->type() == QEvent::LayoutRequest) placeCornerWidgets();
+    // The plot starts a selection rectangle (the mouse zoom) on any button: a right click
+    // opening a menu must not leave one pending, which the next release would take as a drag.
+    if (watched == plot_ && event->type() == QEvent::ContextMenu && plot_->selectionRect() &&
+        plot_->selectionRect()->isActive())
+        plot_->selectionRect()->cancel();
     // The plot takes every wheel turn, zooming or not. A chart that does not zoom with the
     // wheel hands it on, so that a window taller than the screen scrolls under the chart too.
     if (watched == plot_ && event->type() == QEvent::Wheel &&
@@ -514,4 +519,40 @@ void ChartPanel::render(QPainter* painter, const QRect& target) {
     painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter->drawPixmap(target, picture);
     painter->restore();
+}
+
+bool ChartPanel::paintAsShown(QPaintDevice* device, double scale, bool vectorized) {
+    if (!device || scale <= 0) return false;
+    // What is queued is what the screen is about to show: lay it out and draw it now, so
+    // that the axes, ticks and corner widgets are where the user sees them.
+    replotNow();
+    QCPPainter painter;
+    if (!painter.begin(device)) return false;
+    painter.setMode(QCPPainter::pmNoCaching);
+    if (vectorized) painter.setMode(QCPPainter::pmVectorized);
+    if (!qFuzzyCompare(scale, 1.0)) {
+        // Hairlines scaled with the rest, as QCustomPlot's own enlarged pictures do.
+        if (scale > 1.0) painter.setMode(QCPPainter::pmNonCosmetic);
+        painter.scale(scale, scale);
+    }
+    painter.fillRect(QRect(QPoint(0, 0), plot_->size()), Qt::white);
+    plot_->toPainter(&painter, plot_->width(), plot_->height());
+    // The widgets laid over the plot (result fields and their panels) are not part of the
+    // plot's own drawing: render each one, with its children, where it sits.
+    for (QObject* child : plot_->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (!widget || widget->isWindow() || !widget->isVisibleTo(plot_)) continue;
+        widget->render(&painter, widget->pos(), QRegion(),
+                       QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    }
+    return painter.end();
+}
+
+QImage ChartPanel::imageAsShown(int scale) {
+    scale = std::max(1, scale);
+    QImage image(plot_->size() * scale, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) return image;
+    image.fill(Qt::white);
+    if (!paintAsShown(&image, scale, false)) return QImage();
+    return image;
 }

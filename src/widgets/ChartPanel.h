@@ -11,7 +11,9 @@
 
 class QCustomPlot;
 class QCPTextElement;
+class QImage;
 class QPainter;
+class QPaintDevice;
 
 /**
  * A chart in the vocabulary of the experiment windows: title lines, a legend, two axes
@@ -80,6 +82,17 @@ public:
 
     /** Draws the chart into a rectangle of any painter (printer, PDF, image). */
     void render(QPainter* painter, const QRect& target);
+
+    /**
+     * Draws the chart as it shows now, with the widgets laid over it (corner fields, their
+     * panels), at its on-screen size times `scale`, from the device's top-left corner. The
+     * layout is the screen's, so the picture is what the user sees, only sharper when
+     * scaled. `vectorized`: lines and text go to the device as such (PDF), not as pixels.
+     * Returns false when the device cannot be painted on.
+     */
+    bool paintAsShown(QPaintDevice* device, double scale, bool vectorized);
+    /** The chart as it shows now, `scale` times its on-screen size in pixels, on white. */
+    QImage imageAsShown(int scale);
 
     QCustomPlot* plot() const { return plot_; }
 

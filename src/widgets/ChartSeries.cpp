@@ -69,6 +69,7 @@ void ChartSeries::clear() {
     else if (auto* bars = qobject_cast<QCPBars*>(plottable_))
         bars->data()->clear();
     points_.clear();
+    errorBars_.clear();
     ++clears_;
     chart_->queueReplot();
 }
@@ -95,6 +96,9 @@ void ChartSeries::addPoints(const QVector<QPointF>& points) {
 }
 
 void ChartSeries::addErrorBar(double x, double y, double delta) {
+    // Remembered with its delta, so that an export can give (x, y, ±delta) rather than
+    // the three points the chart draws.
+    errorBars_.append({count(), delta});
     addPoints({{x, y - delta}, {x, y}, {x, y + delta}});
 }
 

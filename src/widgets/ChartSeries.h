@@ -62,6 +62,14 @@ public:
      */
     void addErrorBar(double x, double y, double delta);
 
+    /** An error bar as added: its three points start at points()[first]; ± delta. */
+    struct ErrorBar {
+        int first = 0;
+        double delta = 0;
+    };
+    /** The error bars among the points, in the order added. */
+    const QVector<ErrorBar>& errorBars() const { return errorBars_; }
+
     int count() const { return static_cast<int>(points_.size()); }
     /** Times the series was cleared: a kept drawing of its points is out of date after one. */
     quint64 clears() const { return clears_; }
@@ -90,5 +98,6 @@ private:
     SeriesStyle style_;
     QCPAbstractPlottable* plottable_;
     QVector<QPointF> points_;
+    QVector<ErrorBar> errorBars_;
     quint64 clears_ = 0;
 };

@@ -95,6 +95,34 @@ PdfPrinter::PdfPrinter() : path_(dir_.filePath(QStringLiteral("print.pdf"))) {
 
 PdfPrinter::~PdfPrinter() { Printing::setBackend(nullptr); }
 
+namespace {
+
+class AnswersBackend : public ExportBackend {
+public:
+    explicit AnswersBackend(ExportAnswers& answers) : answers_(answers) {}
+    QString chooseFile(QWidget*, const QString& title, const QString& proposedPath,
+                       const QStringList& filters, QString* selectedFilter) override {
+        answers_.titles << title;
+        answers_.proposedPaths << proposedPath;
+        answers_.filters << filters;
+        if (selectedFilter && !answers_.filter.isEmpty()) *selectedFilter = answers_.filter;
+        return answers_.path;
+    }
+    int chooseScale(QWidget*, const QSize& shownSize, const QList<int>&) override {
+        answers_.shownSizes << shownSize;
+        return answers_.scale;
+    }
+
+private:
+    ExportAnswers& answers_;
+};
+
+}  // namespace
+
+ExportAnswers::ExportAnswers() { DataExport::setBackend(std::make_unique<AnswersBackend>(*this)); }
+
+ExportAnswers::~ExportAnswers() { DataExport::setBackend(nullptr); }
+
 int PdfPrinter::pageCount() const {
     static const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"),
                                           QRegularExpression::MultilineOption);

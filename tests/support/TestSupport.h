@@ -5,6 +5,7 @@
 // helper installs itself for its lifetime and puts the program's own mechanism back after.
 
 #include "frame/CaptionSet.h"
+#include "frame/DataExport.h"
 #include "frame/Printing.h"
 
 #include <QImage>
@@ -111,6 +112,34 @@ public:
 private:
     QTemporaryDir dir_;
     QString path_;
+};
+
+/**
+ * Answers the export dialogs without showing them, while it lives: the file dialog with
+ * `path` (empty: cancelled) and the file type `filter` (empty: the one proposed), the
+ * image size with `scale` (0: cancelled). Records what the dialogs were asked.
+ */
+class ExportAnswers {
+public:
+    ExportAnswers();
+    ~ExportAnswers();
+    ExportAnswers(const ExportAnswers&) = delete;
+    ExportAnswers& operator=(const ExportAnswers&) = delete;
+
+    /** A path of the answers' own temporary folder. */
+    QString filePath(const QString& name) const { return dir_.filePath(name); }
+
+    QString path;
+    QString filter;
+    int scale = 1;
+
+    QStringList proposedPaths;   ///< what each file dialog proposed, in order
+    QStringList titles;          ///< each file dialog's title
+    QList<QStringList> filters;  ///< the file types each file dialog offered
+    QList<QSize> shownSizes;     ///< the on-screen size each size question named
+
+private:
+    QTemporaryDir dir_;
 };
 
 /** Output of a command (empty when it fails or does not end within a minute). */

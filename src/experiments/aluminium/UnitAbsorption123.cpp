@@ -1,6 +1,7 @@
 #include "experiments/aluminium/UnitAbsorption123.h"
 
 #include "frame/Accessibility.h"
+#include "frame/DataExport.h"
 #include "frame/EventPump.h"
 #include "frame/FormKit.h"
 #include "frame/Pauses.h"
@@ -77,6 +78,8 @@ TForm7::TForm7(QWidget* parent)
     buildOrderGrid();
     buildConnections();
     layOut();
+    // The window has no chart: its tables are exported from a right click on the window.
+    DataExport::offerTables(page(), [this] { return exportedTables(); });
 }
 
 TForm7::~TForm7() = default;
@@ -408,6 +411,36 @@ void TForm7::Button15Click() {
     Edit39->setText(general(static_cast<Real>(lastResult_.elapsedMs) * 0.001L) +
                     QStringLiteral(" s"));
     EventPump::pumpNow();  // the results on screen at once
+}
+
+QList<ExportTable> TForm7::exportedTables() const {
+    ExportTable orders{
+        QStringLiteral("Absorption Aluminium : ordre des trois moyennes de chaque étudiant"),
+        {QStringLiteral("Ordre (min < moy < max)"), QStringLiteral("Nombre d'étudiants"),
+         QStringLiteral("Fraction des étudiants")},
+        {}};
+    ExportTable means{QStringLiteral("Absorption Aluminium : moyenne des moyennes"),
+                      {QStringLiteral("Épaisseur (mm)"), QStringLiteral("Moyenne des moyennes")},
+                      {}};
+    // Every student of a run either saw one of the six orders or a tie: before the first
+    // run of this window there is nothing to export but the headings.
+    Real students = lastResult_.ties;
+    for (Real count : lastResult_.counts) students += count;
+    if (students > 0) {
+        // The rows in the window's order, top to bottom; A, B, C are the 1, 2, 3 mm means.
+        const std::pair<Order, const char*> rows[] = {
+            {Order::CBA, "3 mm < 2 mm < 1 mm"}, {Order::BCA, "2 mm < 3 mm < 1 mm"},
+            {Order::BAC, "2 mm < 1 mm < 3 mm"}, {Order::CAB, "3 mm < 1 mm < 2 mm"},
+            {Order::ACB, "1 mm < 3 mm < 2 mm"}, {Order::ABC, "1 mm < 2 mm < 3 mm"}};
+        for (const auto& [order, reading] : rows) {
+            const Real count = lastResult_.counts[index(order)];
+            orders.rows.append({QString::fromUtf8(reading), static_cast<double>(count),
+                                static_cast<double>(count / students)});
+        }
+        for (int t = 0; t < 3; ++t)
+            means.rows.append({double(t + 1), static_cast<double>(lastResult_.meanOfMeans[t])});
+    }
+    return {orders, means};
 }
 
 void TForm7::Button1Click() { Printing::printWindowPage(this); }

@@ -8,6 +8,7 @@
 
 #include <array>
 
+struct ExportTable;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -40,6 +41,13 @@ public:
     const tavrel::AluminiumSeriesModel& model() const { return model_; }
     /** What the last run found (empty before the first run of this window). */
     const tavrel::AluminiumResult& lastResult() const { return lastResult_; }
+
+    /**
+     * What "Exporter le tableau des mesures…" writes: the six orders with the students who
+     * saw each and their fraction, then the mean of the series means at 1, 2 and 3 mm, from
+     * the last run of this window (headings only before it).
+     */
+    QList<ExportTable> exportedTables() const;
 
     /** Count field of an order (Edit33..Edit38) and its fraction field (Edit41..Edit46). */
     QLineEdit* countEdit(tavrel::Order order) const { return countEdits_[index(order)]; }

@@ -1,6 +1,7 @@
 #include "experiments/beta/UnitAbsorption.h"
 
 #include "frame/Accessibility.h"
+#include "frame/DataExport.h"
 #include "frame/EventPump.h"
 #include "frame/FormKit.h"
 #include "frame/Pauses.h"
@@ -92,6 +93,13 @@ TForm4::TForm4(QWidget* parent)
     buildChart();
     buildConnections();
     layOut();
+    // The thirteen thicknesses' results, as the trace reads them: measured slots only.
+    DataExport::offerTables(Chart1, [this] {
+        return QList<ExportTable>{DataExport::measuredSlots(
+            QStringLiteral("Absorption par l'Aluminium : moyenne et écart type par épaisseur"),
+            QStringLiteral("Épaisseur (mm)"), model_.table(),
+            tavrel::BetaAbsorptionModel::kThicknessCount)};
+    });
 }
 
 TForm4::~TForm4() = default;

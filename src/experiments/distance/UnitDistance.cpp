@@ -1,6 +1,7 @@
 #include "experiments/distance/UnitDistance.h"
 
 #include "frame/Accessibility.h"
+#include "frame/DataExport.h"
 #include "frame/EventPump.h"
 #include "frame/FormKit.h"
 #include "frame/Pauses.h"
@@ -58,6 +59,12 @@ TForm6::TForm6(QWidget* parent)
     buildControls();
     buildChart();
     layOut();
+    // The five distances' results, as the plot reads them: measured slots only.
+    DataExport::offerTables(Chart1, [this] {
+        return QList<ExportTable>{DataExport::measuredSlots(
+            QStringLiteral("Influence de la Distance : moyenne et écart type par distance"),
+            QStringLiteral("Distance (m)"), model_.table(), tavrel::DistanceModel::kDistanceCount)};
+    });
     // The count just drawn, its index and the counts to come are not shown in this window.
     runFields_ =
         std::make_unique<SeriesRunFields>(SeriesRunFields::Fields{.runningMean = Edit2M,

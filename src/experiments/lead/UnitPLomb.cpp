@@ -1,6 +1,7 @@
 #include "experiments/lead/UnitPLomb.h"
 
 #include "frame/Accessibility.h"
+#include "frame/DataExport.h"
 #include "frame/EventPump.h"
 #include "frame/FormKit.h"
 #include "frame/Pauses.h"
@@ -57,6 +58,13 @@ TForm5::TForm5(QWidget* parent)
     buildControls();
     buildChart();
     layOut();
+    // The five thicknesses' results, as the plot reads them: measured slots only.
+    DataExport::offerTables(Chart1, [this] {
+        return QList<ExportTable>{DataExport::measuredSlots(
+            QStringLiteral("Absorption par le Plomb : moyenne et écart type par épaisseur"),
+            QStringLiteral("Épaisseur (mm)"), model_.table(),
+            tavrel::LeadAbsorptionModel::kThicknessCount)};
+    });
     runFields_ = std::make_unique<SeriesRunFields>(
         SeriesRunFields::Fields{.count = Edit1C, .time = Edit1Ect}, [this] { pumpRun(); });
 

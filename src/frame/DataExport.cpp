@@ -1,0 +1,407 @@
+#include "frame/DataExport.h"
+
+#include "frame/ErrorReporter.h"
+#include "frame/FormKit.h"
+#include "frame/SessionStamp.h"
+#include "sim/ResultTable.h"
+#include "widgets/ChartPanel.h"
+#include "widgets/ChartSeries.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageWriter>
+#include <QInputDialog>
+#include <QMenu>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QPointer>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+const char* const kMenuInstalled = "tavrelExportMenu";
+
+const QString kPngFilter = QStringLiteral("Image PNG (*.png)");
+const QString kPdfFilter = QStringLiteral("Document PDF (*.pdf)");
+const QString kCsvFilter = QStringLiteral("Fichier CSV (*.csv)");
+
+std::unique_ptr<ExportBackend>& replacement() {
+    static std::unique_ptr<ExportBackend> backend;
+    return backend;
+}
+
+/** The folder of the last file written in this session (never stored: the program keeps no state).
+ */
+QString& lastFolder() {
+    static QString folder;
+    return folder;
+}
+
+/** The tables a widget offers, kept on the widget itself so that they die with it. */
+class TableOffer : public QObject {
+public:
+    TableOffer(QWidget* target, TableProvider provider)
+        : QObject(target), provider_(std::move(provider)) {
+        setObjectName(QStringLiteral("tavrelTableOffer"));
+    }
+    QList<ExportTable> tables() const { return provider_ ? provider_() : QList<ExportTable>(); }
+
+private:
+    TableProvider provider_;
+};
+
+TableOffer* tableOffer(const QWidget* target) {
+    if (!target) return nullptr;
+    return target->findChild<TableOffer*>(QStringLiteral("tavrelTableOffer"),
+                                          Qt::FindDirectChildrenOnly);
+}
+
+/** A text field of a CSV line: quoted, with quotes doubled, when it would be misread. */
+QString textField(const QString& text) {
+    const bool quote = text.contains(DataExport::kFieldSeparator) ||
+                       text.contains(QLatin1Char('"')) || text.contains(QLatin1Char('\n')) ||
+                       text.contains(QLatin1Char('\r'));
+    if (!quote) return text;
+    QString quoted = text;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QString cell(const QVariant& value, const QString& separator) {
+    switch (value.metaType().id()) {
+        case QMetaType::Double:
+        case QMetaType::Float:
+            return DataExport::number(value.toDouble(), separator);
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong:
+            return QString::number(value.toLongLong());
+        default:
+            return textField(value.toString());
+    }
+}
+
+QString line(const QStringList& fields) {
+    return fields.join(DataExport::kFieldSeparator) + QLatin1Char('\n');
+}
+
+/** "Impossible d'enregistrer …" with the file and the reason, through the error reporter. */
+void reportFailure(QWidget* parent, const QString& path, const QString& reason) {
+    ErrorReporter::report(parent, QStringLiteral("Impossible d'enregistrer le fichier « %1 » : %2")
+                                      .arg(QDir::toNativeSeparators(path), reason));
+}
+
+/** `path` with `suffix` appended unless it already ends in one of `accepted`. */
+QString withSuffix(const QString& path, const QString& suffix, const QStringList& accepted) {
+    const QString current = QFileInfo(path).suffix().toLower();
+    if (accepted.contains(current)) return path;
+    return path + QLatin1Char('.') + suffix;
+}
+
+QString proposedPath(const QWidget* widget, const QString& suffix) {
+    return QDir(DataExport::proposedFolder())
+        .filePath(DataExport::proposedBaseName(widget) + QLatin1Char('.') + suffix);
+}
+
+/** Writes `bytes` to the file the user chose; reports a failure. */
+bool writeChosen(QWidget* parent, const QString& path, const QByteArray& bytes) {
+    const QString reason = DataExport::writeFile(path, bytes);
+    if (!reason.isEmpty()) {
+        reportFailure(parent, path, reason);
+        return false;
+    }
+    lastFolder() = QFileInfo(path).absolutePath();
+    return true;
+}
+
+void showMenu(QWidget* target, const QPoint& pos) {
+    // The menu is the target's child: if the target goes while the menu is open, so does it.
+    QPointer<QMenu> menu = DataExport::contextMenu(target, target);
+    if (!menu) return;
+    menu->exec(target->mapToGlobal(pos));
+    delete menu.data();
+}
+
+/** Right clicks on `target` open the export menu (once per widget). */
+void installMenu(QWidget* target) {
+    if (target->property(kMenuInstalled).toBool()) return;
+    target->setProperty(kMenuInstalled, true);
+    target->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(target, &QWidget::customContextMenuRequested, target,
+                     [target](const QPoint& pos) { showMenu(target, pos); });
+}
+
+}  // namespace
+
+QString ExportBackend::chooseFile(QWidget* parent, const QString& title,
+                                  const QString& proposedPath, const QStringList& filters,
+                                  QString* selectedFilter) {
+    return QFileDialog::getSaveFileName(parent, title, proposedPath,
+                                        filters.join(QStringLiteral(";;")), selectedFilter);
+}
+
+int ExportBackend::chooseScale(QWidget* parent, const QSize& shownSize, const QList<int>& scales) {
+    QStringList items;
+    for (int scale : scales) {
+        const QString size = QStringLiteral("%1 × %2 pixels")
+                                 .arg(shownSize.width() * scale)
+                                 .arg(shownSize.height() * scale);
+        items << (scale == 1 ? QStringLiteral("Taille à l'écran : %1").arg(size)
+                             : QStringLiteral("%1 fois plus grande : %2").arg(scale).arg(size));
+    }
+    bool ok = false;
+    // Twice the screen size prints sharply on a page; larger sizes are for posters.
+    const int preferred = std::max(0, static_cast<int>(scales.indexOf(2)));
+    const QString chosen =
+        QInputDialog::getItem(parent, QStringLiteral("Enregistrer l'image"),
+                              QStringLiteral("Taille de l'image :"), items, preferred, false, &ok);
+    if (!ok) return 0;
+    const qsizetype index = items.indexOf(chosen);
+    return index < 0 ? 0 : scales[index];
+}
+
+namespace DataExport {
+
+void setBackend(std::unique_ptr<ExportBackend> backend) { replacement() = std::move(backend); }
+
+ExportBackend& backend() {
+    static ExportBackend standard;
+    return replacement() ? *replacement() : standard;
+}
+
+QString number(double value, const QString& decimalSeparator) {
+    // The shortest text that reads back as the same double: 0.1 stays "0.1", not
+    // "0.10000000000000001", and no digit of a measured value is lost.
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    QString text = QString::fromLatin1(buffer, result.ptr - buffer);
+    text.replace(QLatin1Char('.'), decimalSeparator);
+    return text;
+}
+
+QString seriesCsv(const ChartPanel& chart, const QString& decimalSeparator) {
+    QStringList blocks;
+    for (const ChartSeries* series : chart.allSeries()) {
+        const QVector<QPointF>& points = series->points();
+        if (points.isEmpty()) continue;
+        const QString title = series->title().isEmpty() ? series->objectName() : series->title();
+        QString block = line({textField(title)});
+        const auto& bars = series->errorBars();
+        qsizetype nextBar = 0;
+        for (qsizetype i = 0; i < points.size(); ++i) {
+            if (nextBar < bars.size() && bars[nextBar].first == i && i + 2 < points.size()) {
+                // An error bar: its centre and its half-width, not the three points drawn.
+                const QPointF& centre = points[i + 1];
+                block += line({number(centre.x(), decimalSeparator),
+                               number(centre.y(), decimalSeparator),
+                               number(bars[nextBar].delta, decimalSeparator)});
+                ++nextBar;
+                i += 2;
+                continue;
+            }
+            block += line(
+                {number(points[i].x(), decimalSeparator), number(points[i].y(), decimalSeparator)});
+        }
+        blocks << block;
+    }
+    return blocks.join(QLatin1Char('\n'));
+}
+
+QString tablesCsv(const QList<ExportTable>& tables, const QString& decimalSeparator) {
+    QStringList blocks;
+    for (const ExportTable& table : tables) {
+        QString block = line({textField(table.title)});
+        QStringList headings;
+        for (const QString& heading : table.headings) headings << textField(heading);
+        if (!headings.isEmpty()) block += line(headings);
+        for (const QVariantList& row : table.rows) {
+            QStringList fields;
+            for (const QVariant& value : row) fields << cell(value, decimalSeparator);
+            block += line(fields);
+        }
+        blocks << block;
+    }
+    return blocks.join(QLatin1Char('\n'));
+}
+
+QString safeFileName(const QString& name) {
+    static const QString refused = QStringLiteral("/\\:*?\"<>|");
+    QString safe;
+    safe.reserve(name.size());
+    for (const QChar c : name) {
+        const bool control =
+            c.unicode() < 0x20 || c.unicode() == 0x7f || c.category() == QChar::Other_Control;
+        safe += (control || refused.contains(c)) ? QLatin1Char('_') : c;
+    }
+    // Windows drops dots and spaces at the end of a name; a leading dot hides the file.
+    while (!safe.isEmpty() && (safe.back() == QLatin1Char('.') || safe.back().isSpace()))
+        safe.chop(1);
+    while (!safe.isEmpty() && (safe.front() == QLatin1Char('.') || safe.front().isSpace()))
+        safe.remove(0, 1);
+    // File systems count a name's length in bytes: keep room for a suffix under 255.
+    while (safe.toUtf8().size() > 200) safe.chop(safe.back().isLowSurrogate() ? 2 : 1);
+    return safe.isEmpty() ? QStringLiteral("Tavrel") : safe;
+}
+
+QString proposedBaseName(const QWidget* widget) {
+    const QWidget* window = widget ? widget->window() : nullptr;
+    const QString caption = window ? window->windowTitle().trimmed() : QString();
+    QString name = (caption.isEmpty() ? QStringLiteral("Tavrel") : caption) + QLatin1Char('_') +
+                   SessionStamp();
+    // Without user names the stamp ends in its separator, which a file name needs not keep.
+    while (name.endsWith(QLatin1Char('_'))) name.chop(1);
+    return safeFileName(name);
+}
+
+QString proposedFolder() {
+    if (!lastFolder().isEmpty() && QFileInfo(lastFolder()).isDir()) return lastFolder();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
+    return QDir::homePath();
+}
+
+void installChartMenus(QWidget* window) {
+    if (!window) return;
+    for (ChartPanel* chart : window->findChildren<ChartPanel*>()) installMenu(chart);
+}
+
+void offerTables(QWidget* target, TableProvider provider) {
+    if (!target) return;
+    delete tableOffer(target);
+    new TableOffer(target, std::move(provider));
+    installMenu(target);
+}
+
+ExportTable measuredSlots(const QString& title, const QString& settingHeading,
+                          const tavrel::ResultTable& table, int used) {
+    ExportTable exported{
+        title, {settingHeading, QStringLiteral("Moyenne"), QStringLiteral("Écart type")}, {}};
+    for (const tavrel::ResultTable::Entry& e : table.measured(used))
+        exported.rows.append({static_cast<double>(e.setting), static_cast<double>(e.mean),
+                              static_cast<double>(e.deviation)});
+    return exported;
+}
+
+QMenu* contextMenu(QWidget* target, QWidget* parent) {
+    if (!target) return nullptr;
+    auto* chart = qobject_cast<ChartPanel*>(target);
+    const bool tables = tableOffer(target) != nullptr;
+    if (!chart && !tables) return nullptr;
+    auto* menu = new QMenu(parent);
+    menu->setObjectName(QStringLiteral("exportMenu"));
+    QPointer<QWidget> guard(target);
+    if (chart) {
+        QObject::connect(menu->addAction(kSaveImage), &QAction::triggered, menu, [guard] {
+            if (guard) saveImage(static_cast<ChartPanel*>(guard.data()));
+        });
+        QObject::connect(menu->addAction(kExportData), &QAction::triggered, menu, [guard] {
+            if (guard) exportData(static_cast<ChartPanel*>(guard.data()));
+        });
+    }
+    if (tables) {
+        QObject::connect(menu->addAction(kExportTable), &QAction::triggered, menu, [guard] {
+            if (guard) exportTables(guard);
+        });
+    }
+    return menu;
+}
+
+bool saveImage(ChartPanel* chart) {
+    if (!chart) return false;
+    QString filter = kPngFilter;
+    QString path = backend().chooseFile(chart, QStringLiteral("Enregistrer l'image"),
+                                        proposedPath(chart, QStringLiteral("png")),
+                                        {kPngFilter, kPdfFilter}, &filter);
+    if (path.isEmpty()) return false;
+    path = withSuffix(path, filter == kPdfFilter ? QStringLiteral("pdf") : QStringLiteral("png"),
+                      {QStringLiteral("png"), QStringLiteral("pdf")});
+    int scale = 1;
+    // A PDF holds the chart as lines and text: it has no resolution to choose.
+    if (QFileInfo(path).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) != 0) {
+        scale = backend().chooseScale(chart, chart->size(), kScales);
+        if (scale <= 0) return false;
+    }
+    const QString reason = writeImage(chart, path, scale);
+    if (!reason.isEmpty()) {
+        reportFailure(chart, path, reason);
+        return false;
+    }
+    lastFolder() = QFileInfo(path).absolutePath();
+    return true;
+}
+
+bool exportData(ChartPanel* chart) {
+    if (!chart) return false;
+    QString filter = kCsvFilter;
+    QString path =
+        backend().chooseFile(chart, QStringLiteral("Exporter les données"),
+                             proposedPath(chart, QStringLiteral("csv")), {kCsvFilter}, &filter);
+    if (path.isEmpty()) return false;
+    path = withSuffix(path, QStringLiteral("csv"), {QStringLiteral("csv")});
+    return writeChosen(chart, path, seriesCsv(*chart, FormKit::decimalSeparator()).toUtf8());
+}
+
+bool exportTables(QWidget* target) {
+    const TableOffer* offer = tableOffer(target);
+    if (!offer) return false;
+    QString filter = kCsvFilter;
+    QString path =
+        backend().chooseFile(target, QStringLiteral("Exporter le tableau des mesures"),
+                             proposedPath(target, QStringLiteral("csv")), {kCsvFilter}, &filter);
+    if (path.isEmpty()) return false;
+    path = withSuffix(path, QStringLiteral("csv"), {QStringLiteral("csv")});
+    return writeChosen(target, path,
+                       tablesCsv(offer->tables(), FormKit::decimalSeparator()).toUtf8());
+}
+
+QString writeFile(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return reason;
+    }
+    if (!file.commit()) return file.errorString();
+    return QString();
+}
+
+QString writeImage(ChartPanel* chart, const QString& path, int scale) {
+    if (!chart) return QStringLiteral("aucun graphique");
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (QFileInfo(path).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0) {
+        // One page the chart's size, at the screen's resolution: the layout is the one shown.
+        QPdfWriter pdf(&buffer);
+        const int dpi = chart->logicalDpiX() > 0 ? chart->logicalDpiX() : 96;
+        pdf.setResolution(dpi);
+        pdf.setCreator(QStringLiteral("Tavrel"));
+        pdf.setTitle(chart->window()->windowTitle());
+        const QSizeF points = QSizeF(chart->size()) * 72.0 / dpi;
+        pdf.setPageLayout(
+            QPageLayout(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch),
+                        QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        if (!chart->paintAsShown(&pdf, 1.0, true))
+            return QStringLiteral("le document PDF n'a pas pu être créé");
+    } else {
+        const QImage image = chart->imageAsShown(scale);
+        if (image.isNull()) return QStringLiteral("l'image est trop grande pour la mémoire");
+        QImageWriter writer(&buffer, "png");
+        if (!writer.write(image)) return writer.errorString();
+    }
+    buffer.close();
+    return writeFile(path, bytes);
+}
+
+}  // namespace DataExport

@@ -1,0 +1,141 @@
+#pragma once
+
+#include <QList>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+
+class ChartPanel;
+class QMenu;
+namespace tavrel {
+class ResultTable;
+}
+class QWidget;
+
+/**
+ * A table of results as it is exported: a title line, the column headings, then one row
+ * per measurement. A cell holding a double is written as a number, any other as text.
+ */
+struct ExportTable {
+    QString title;
+    QStringList headings;
+    QList<QVariantList> rows;
+};
+
+/** What a window offers to export as its measurement tables (one block per table). */
+using TableProvider = std::function<QList<ExportTable>()>;
+
+/**
+ * Where the export dialogs' answers come from. The standard backend asks the user with a
+ * file dialog and a choice of image size; tests put in its place one that answers at once.
+ */
+class ExportBackend {
+public:
+    virtual ~ExportBackend() = default;
+    /**
+     * The file to write, proposed as `proposedPath`, among the file types `filters` (the
+     * one chosen goes back in `selectedFilter`). An empty path: cancelled.
+     */
+    virtual QString chooseFile(QWidget* parent, const QString& title, const QString& proposedPath,
+                               const QStringList& filters, QString* selectedFilter);
+    /**
+     * How many times larger than on the screen an image of `shownSize` pixels is saved,
+     * among `scales`; 0 when cancelled.
+     */
+    virtual int chooseScale(QWidget* parent, const QSize& shownSize, const QList<int>& scales);
+};
+
+/**
+ * Saving what a window shows as files: any chart's picture (PNG or PDF) and its series as
+ * CSV, from a right-click menu that every chart of an experiment window has; and the
+ * measurement tables of the windows that keep one.
+ *
+ * CSV: UTF-8 text, the fields separated by ';' whatever the locale (';' clashes with
+ * neither decimal separator in use, '.' or ','), numbers with the decimal separator of the
+ * user's locale and as many digits as it takes to read back the same double. A text field
+ * is quoted (quotes doubled) when it holds the separator, a quote or a line break. A chart's
+ * series go one block per non-empty series, its title on a line then "x;y" per point in
+ * the order added ("x;y;delta" for an error bar), a blank line between blocks.
+ *
+ * A file is written whole or not at all (through a temporary file renamed at the end): a
+ * failure is reported with the file's name and the reason, and leaves nothing half written.
+ */
+namespace DataExport {
+
+inline const QString kSaveImage = QStringLiteral("Enregistrer l'image…");
+inline const QString kExportData = QStringLiteral("Exporter les données…");
+inline const QString kExportTable = QStringLiteral("Exporter le tableau des mesures…");
+
+/** Image sizes offered, in times the chart's on-screen size. */
+inline const QList<int> kScales = {1, 2, 3, 4};
+
+/** Replaces the backend (nullptr restores the standard one). */
+void setBackend(std::unique_ptr<ExportBackend> backend);
+ExportBackend& backend();
+
+/** The CSV field separator. */
+inline constexpr QChar kFieldSeparator = QLatin1Char(';');
+
+/** `value` in the fewest digits that read back as the same double, with `decimalSeparator`. */
+QString number(double value, const QString& decimalSeparator);
+/** The CSV blocks of the chart's non-empty series. */
+QString seriesCsv(const ChartPanel& chart, const QString& decimalSeparator);
+/** The CSV blocks of the tables: title, headings, rows; a blank line between tables. */
+QString tablesCsv(const QList<ExportTable>& tables, const QString& decimalSeparator);
+
+/**
+ * `name` as a file name every file system takes: characters that some refuse (path
+ * separators, `:*?"<>|`, control characters) become '_', dots and spaces at the ends go,
+ * accents stay, at most 200 bytes in UTF-8; an empty result reads "Tavrel".
+ */
+QString safeFileName(const QString& name);
+/**
+ * The name proposed for an export of `widget`'s window: "<caption>_<session stamp>", made
+ * safe, without the stamp's final '_' when there are no user names.
+ */
+QString proposedBaseName(const QWidget* widget);
+/** The folder the dialogs open in: the one used last, else the user's documents. */
+QString proposedFolder();
+
+/**
+ * Gives every chart inside `window` the right-click menu (once per chart; charts added
+ * later get it at the next call).
+ */
+void installChartMenus(QWidget* window);
+
+/**
+ * Offers `provider`'s tables for export from the right-click menu of `target`: a chart
+ * (with the entry after the chart's own) or any other widget (the entry alone).
+ */
+void offerTables(QWidget* target, TableProvider provider);
+
+/**
+ * The measured slots among the first `used` of a per-setting result table, in slot order:
+ * setting, mean and deviation, under the headings `settingHeading`, "Moyenne", "Écart type".
+ */
+ExportTable measuredSlots(const QString& title, const QString& settingHeading,
+                          const tavrel::ResultTable& table, int used);
+
+/** The menu a right click on `target` opens (owned by the caller); nullptr when none. */
+QMenu* contextMenu(QWidget* target, QWidget* parent = nullptr);
+
+/** The three exports, as the menu runs them: dialogs, then the file. False when cancelled or
+ * failed. */
+bool saveImage(ChartPanel* chart);
+bool exportData(ChartPanel* chart);
+bool exportTables(QWidget* target);
+
+/**
+ * Writes a file whole: `path` is replaced only once every byte is written. Returns an
+ * empty string on success, else the reason of the failure.
+ */
+QString writeFile(const QString& path, const QByteArray& bytes);
+/** Writes the chart's picture: PDF when `path` ends in ".pdf", PNG otherwise. Empty, or the reason.
+ */
+QString writeImage(ChartPanel* chart, const QString& path, int scale);
+
+}  // namespace DataExport

@@ -1,0 +1,618 @@
+// Saving charts and measurement tables to files: the CSV text, the file names proposed, the
+// right-click menu of every chart of every window after a run, the files read back, and a
+// write that fails. Run twice by CTest, under a French locale and under the C locale.
+
+#include "TestSupport.h"
+#include "app/WindowTable.h"
+#include "experiments/aluminium/UnitAbsorption123.h"
+#include "experiments/beta/UnitAbsorption.h"
+#include "experiments/distance/UnitDistance.h"
+#include "experiments/lead/UnitPLomb.h"
+#include "experiments/sound/UnitSon.h"
+#include "frame/DataExport.h"
+#include "frame/ErrorReporter.h"
+#include "frame/FormKit.h"
+#include "frame/Pauses.h"
+#include "frame/SessionStamp.h"
+#include "frame/SharedSettings.h"
+#include "sim/ProgramWide.h"
+#include "widgets/ChartPanel.h"
+#include "widgets/ChartSeries.h"
+#include "widgets/MouseZoom.h"
+#include "widgets/SpinEdit.h"
+
+#include <qcustomplot.h>
+
+#include <QAction>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QtTest>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+using namespace TestSupport;
+
+namespace {
+
+/** The decimal separator the locale this run was started under should give. */
+QString expectedSeparator;
+
+/** A click that makes no sound. */
+class SilentClick : public tavrel::DecayClick {
+public:
+    void click() override {}
+};
+
+/** A short run in each window, through its own buttons. */
+void runSomething(ExperimentWindow* window) {
+    const auto click = [window](const char* name) {
+        auto* button = window->findChild<QPushButton*>(QString::fromLatin1(name));
+        QVERIFY2(button, name);
+        QTest::mouseClick(button, Qt::LeftButton);
+    };
+    const auto spin = [window](const char* name, int value) {
+        auto* edit = window->findChild<SpinEdit*>(QString::fromLatin1(name));
+        QVERIFY2(edit, name);
+        edit->setValue(value);
+    };
+    const QString name = window->objectName();
+    if (name == "Tform9") {
+        spin("SpinEdit3", 10);
+        spin("SpinEdit4", 3);
+        click("Button1");
+    } else if (name == "TForm8") {
+        spin("SpinEdit3", 10);
+        spin("SpinEdit1", 200);
+        spin("SpinEdit2", 5);
+        click("Button1");
+    } else if (name == "TForm1") {
+        spin("SpinEdit1", 30);
+        spin("SpinEdit2", 50);
+        click("Activite");
+    } else if (name == "TForm2") {
+        spin("SpinEdit1", 300);
+        click("Button1intervalles");
+    } else if (name == "TForm7") {
+        spin("SpinEdit1", 3);
+        spin("SpinEdit2", 500);
+        spin("SpinEdit3", 20);
+        click("Button15");
+    } else {
+        // The three windows of one series per setting: every setting, then the trace (with
+        // its error bars).
+        auto* row = window->findChild<QWidget*>(QStringLiteral("Chart1"));
+        QVERIFY(row);
+        spin("SpinEdit1", 5);
+        spin("SpinEdit2", 500);
+        QList<QPushButton*> buttons;
+        if (auto* f = qobject_cast<TForm4*>(window)) buttons = f->Buttons;
+        if (auto* f = qobject_cast<TForm5*>(window)) buttons = f->Buttons;
+        if (auto* f = qobject_cast<TForm6*>(window)) buttons = f->Buttons;
+        QVERIFY(!buttons.isEmpty());
+        for (QPushButton* b : buttons) QTest::mouseClick(b, Qt::LeftButton);
+        click("Button14Trace");
+    }
+}
+
+/** What the window shows: every field's text and every series' points. */
+struct WindowState {
+    QStringList fields;
+    QList<QVector<QPointF>> points;
+    bool operator==(const WindowState&) const = default;
+};
+
+WindowState stateOf(QWidget* window) {
+    WindowState state;
+    for (QLineEdit* edit : window->findChildren<QLineEdit*>())
+        state.fields << edit->objectName() + '=' + edit->text();
+    for (ChartPanel* chart : window->findChildren<ChartPanel*>())
+        for (ChartSeries* s : chart->allSeries()) state.points << s->points();
+    return state;
+}
+
+double readNumber(const QString& text) {
+    QString plain = text;
+    plain.replace(expectedSeparator, QStringLiteral("."));
+    bool ok = false;
+    const double value = QLocale::c().toDouble(plain, &ok);
+    if (!ok) qWarning() << "not a number:" << text;
+    return value;
+}
+
+/** A CSV file as blocks of lines, each line split at the field separator. */
+QList<QList<QStringList>> readBlocks(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QString text = QString::fromUtf8(file.readAll());
+    QList<QList<QStringList>> blocks;
+    for (const QString& block : text.split(QStringLiteral("\n\n"))) {
+        QList<QStringList> lines;
+        for (const QString& line : block.split('\n', Qt::SkipEmptyParts)) lines << line.split(';');
+        if (!lines.isEmpty()) blocks << lines;
+    }
+    return blocks;
+}
+
+/** The points a series block stands for: x;y as one point, x;y;δ as its error bar's three. */
+QVector<QPointF> pointsOf(const QList<QStringList>& block) {
+    QVector<QPointF> points;
+    for (qsizetype i = 1; i < block.size(); ++i) {
+        const QStringList& f = block[i];
+        const double x = readNumber(f.value(0));
+        const double y = readNumber(f.value(1));
+        if (f.size() == 3) {
+            const double d = readNumber(f[2]);
+            points << QPointF(x, y - d) << QPointF(x, y) << QPointF(x, y + d);
+        } else {
+            points << QPointF(x, y);
+        }
+    }
+    return points;
+}
+
+/**
+ * A right click as the window system delivers it: the press, then the context-menu event
+ * (which Qt Test's simulated clicks leave out), then the release.
+ */
+void rightClick(QWidget* widget, QPoint pos) {
+    QTest::mousePress(widget, Qt::RightButton, {}, pos);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, widget->mapToGlobal(pos));
+    QApplication::sendEvent(widget, &event);
+    QTest::mouseRelease(widget, Qt::RightButton, {}, pos);
+    QCoreApplication::processEvents();
+}
+
+/** The texts of the menu a right click on `widget` at `pos` opens (closed at once). */
+QStringList rightClickMenu(QWidget* widget, QPoint pos) {
+    QStringList texts;
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            seen = true;
+            for (QAction* a : menu->actions()) texts << a->text();
+            menu->close();
+        }
+    });
+    rightClick(widget, pos);
+    return seen ? texts : QStringList{QStringLiteral("(no menu)")};
+}
+
+bool isWindowWithTable(const QString& className) {
+    return className == "TForm4" || className == "TForm5" || className == "TForm6";
+}
+
+}  // namespace
+
+class TestDataExport : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        Pauses::setStepDuration(std::chrono::nanoseconds(0));
+        installSharedSettings(&settings_);
+        QCOMPARE(FormKit::decimalSeparator(), expectedSeparator);
+    }
+    void init() {
+        errors_.texts.clear();
+        settings_.setRunMode(QStringLiteral("non"));
+        settings_.setUserNames(QStringLiteral("Dupont"));
+    }
+    void cleanup() { QCOMPARE(errors_.texts, QStringList{}); }
+    void cleanupTestCase() { installSharedSettings(nullptr); }
+
+    // Numbers: the locale's separator and the fewest digits that give back the same double.
+    void numbersReadBackExactly_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("written");  // with '.' for the separator
+        QTest::addRow("tenth") << 0.1 << "0.1";
+        QTest::addRow("third") << 1.0 / 3 << "0.3333333333333333";
+        QTest::addRow("integer") << 2.0 << "2";
+        QTest::addRow("negative") << -3.25 << "-3.25";
+        QTest::addRow("ln of a ratio") << std::log(0.731) << "-0.3133418192323586";
+        QTest::addRow("tiny") << 1.5e-7 << "1.5e-07";
+        QTest::addRow("huge") << 8e300 << "8e+300";
+        QTest::addRow("smallest step above 1") << std::nextafter(1.0, 2.0) << "1.0000000000000002";
+    }
+    void numbersReadBackExactly() {
+        QFETCH(double, value);
+        QFETCH(QString, written);
+        for (const QString& sep : {QStringLiteral(","), QStringLiteral(".")}) {
+            const QString text = DataExport::number(value, sep);
+            QCOMPARE(text, QString(written).replace('.', sep));
+            QCOMPARE(QLocale::c().toDouble(QString(text).replace(sep, ".")), value);
+        }
+    }
+
+    // One block per non-empty series in the chart's order, points in the order added,
+    // error bars as centre and half-width, titles quoted when they would split a line.
+    void seriesBlocks() {
+        ChartPanel chart;
+        chart.addSeries("Series1", {.kind = SeriesKind::Points, .title = "Comptages; bruts"})
+            ->addPoints({{3, 1.5}, {1, 2}, {2, 0.25}});
+        chart.addSeries("Series2", {.title = "vide"});
+        ChartSeries* bars = chart.addSeries("Series3", {.title = "Erreur \"±σ\""});
+        bars->addErrorBar(0.5, -1.25, 0.125);
+        bars->addXY(0.75, 4);
+        bars->addErrorBar(1, 2, 0.5);
+        chart.addSeries("Series4", {})->addXY(-1, 1e-9);
+        QCOMPARE(DataExport::seriesCsv(chart, ","),
+                 QStringLiteral("\"Comptages; bruts\"\n3;1,5\n1;2\n2;0,25\n"
+                                "\n"
+                                "\"Erreur \"\"±σ\"\"\"\n0,5;-1,25;0,125\n0,75;4\n1;2;0,5\n"
+                                "\n"
+                                "Series4\n-1;1e-09\n"));
+        bars->clear();
+        bars->addXY(7, 8);  // a cleared series forgets its error bars
+        QVERIFY(DataExport::seriesCsv(chart, ".").contains("Erreur \"\"±σ\"\"\"\n7;8\n"));
+    }
+
+    void tablesBlocks() {
+        const QList<ExportTable> tables = {
+            {"Mesures", {"Épaisseur (mm)", "Moyenne"}, {{0.5, 12.25}, {QString("1 mm < 2 mm"), 3}}},
+            {"Vide", {"a"}, {}}};
+        QCOMPARE(DataExport::tablesCsv(tables, ","),
+                 QStringLiteral("Mesures\nÉpaisseur (mm);Moyenne\n0,5;12,25\n1 mm < 2 mm;3\n"
+                                "\nVide\na\n"));
+    }
+
+    void safeFileNames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("safe");
+        QTest::addRow("accents kept") << "Absorption des rayons béta_26_12_22_10_41_Dupont"
+                                      << "Absorption des rayons béta_26_12_22_10_41_Dupont";
+        QTest::addRow("refused characters") << "a/b\\c:d*e?f\"g<h>i|j"
+                                            << "a_b_c_d_e_f_g_h_i_j";
+        QTest::addRow("control characters") << "Nom\tde\nl'élève\x7f"
+                                            << "Nom_de_l'élève_";
+        QTest::addRow("a path climbing up") << "../../etc/passwd"
+                                            << "_.._etc_passwd";
+        QTest::addRow("dots and spaces at the ends") << " ..Classe 3B.. "
+                                                     << "Classe 3B";
+        QTest::addRow("nothing left") << "..."
+                                      << "Tavrel";
+    }
+    void safeFileNames() {
+        QFETCH(QString, name);
+        QFETCH(QString, safe);
+        QCOMPARE(DataExport::safeFileName(name), safe);
+    }
+
+    void longNamesFitAFileSystem() {
+        const QString safe = DataExport::safeFileName(QString(300, QChar(0xE9)));  // é
+        QVERIFY(safe.toUtf8().size() <= 200);
+        QVERIFY(safe.toUtf8().size() >= 198);
+        QCOMPARE(safe, QString(safe.size(), QChar(0xE9)));
+    }
+
+    // Every chart of every window, after a run: the right-click menu, the CSV of all its
+    // series, the pictures; the window unchanged by it all.
+    void everyChartOfEveryWindow_data() {
+        QTest::addColumn<int>("entry");
+        for (std::size_t i = 0; i < windowTable().size(); ++i)
+            QTest::addRow("%s", qPrintable(windowTable()[i].className)) << int(i);
+    }
+    void everyChartOfEveryWindow() {
+        QFETCH(int, entry);
+        const WindowEntry& e = windowTable()[entry];
+        PinnedTickClock ticks(1'000'000, 1);
+        std::unique_ptr<ExperimentWindow> window(e.create());
+        if (auto* sound = qobject_cast<Tform9*>(window.get()))
+            sound->setClick(std::make_unique<SilentClick>());
+        window->resize(1280, 860);
+        window->show();
+        window->Init();
+        runSomething(window.get());
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const WindowState before = stateOf(window.get());
+
+        ExportAnswers answers;
+        const QList<ChartPanel*> charts = window->findChildren<ChartPanel*>();
+        QCOMPARE(charts.isEmpty(), e.className == "TForm7");  // the one window without a chart
+        int nonEmpty = 0;
+        for (ChartPanel* chart : charts) {
+            const QString id = e.className + '.' + chart->objectName();
+            QStringList expected = {DataExport::kSaveImage, DataExport::kExportData};
+            if (isWindowWithTable(e.className) && chart->objectName() == "Chart1")
+                expected << DataExport::kExportTable;
+            // On the plot and on its white background around the axes alike.
+            QWidget* plot = chart->plot();
+            QCOMPARE(rightClickMenu(plot, plot->rect().center()), expected);
+            QCOMPARE(rightClickMenu(plot, QPoint(2, 2)), expected);
+
+            answers.path = answers.filePath(id + ".csv");
+            QVERIFY(DataExport::exportData(chart));
+            const auto blocks = readBlocks(answers.path);
+            int b = 0;
+            for (ChartSeries* s : chart->allSeries()) {
+                if (s->count() == 0) continue;
+                QVERIFY2(b < blocks.size(), qPrintable(id));
+                QCOMPARE(blocks[b].first().join(';'),
+                         s->title().isEmpty() ? s->objectName() : s->title());
+                QCOMPARE(pointsOf(blocks[b]), s->points());
+                ++b;
+                ++nonEmpty;
+            }
+            QCOMPARE(blocks.size(), b);
+        }
+        if (!charts.isEmpty()) QVERIFY2(nonEmpty > 0, "the run drew nothing");
+
+        // The window's first chart as pictures: a PNG twice its size, a PDF of one page.
+        if (!charts.isEmpty()) {
+            ChartPanel* chart = charts.first();
+            answers.path = answers.filePath("chart.png");
+            answers.scale = 2;
+            QVERIFY(DataExport::saveImage(chart));
+            QCOMPARE(answers.shownSizes.last(), chart->size());
+            QCOMPARE(QImage(answers.path).size(), chart->size() * 2);
+            answers.path = answers.filePath("chart");  // no suffix: the chosen type's
+            answers.filter = "Document PDF (*.pdf)";
+            const int questions = answers.shownSizes.size();
+            QVERIFY(DataExport::saveImage(chart));
+            QCOMPARE(answers.shownSizes.size(), questions);  // no size asked for a PDF
+            PdfPrinter reader;
+            reader.setPath(answers.filePath("chart.pdf"));
+            QCOMPARE(reader.pageCount(), 1);
+            answers.filter.clear();
+        }
+        if (e.className == "TForm7") {
+            QCOMPARE(rightClickMenu(window->findChild<QWidget*>("Label11"), QPoint(1, 1)),
+                     QStringList{DataExport::kExportTable});
+        }
+        QCOMPARE(stateOf(window.get()), before);
+        window->close();
+    }
+
+    // The per-setting tables: the measured slots only, as the fields show them.
+    void settingTables_data() {
+        QTest::addColumn<QString>("className");
+        QTest::addRow("beta") << "TForm4";
+        QTest::addRow("gamma") << "TForm5";
+        QTest::addRow("distance") << "TForm6";
+    }
+    void settingTables() {
+        QFETCH(QString, className);
+        tavrel::ProgramWide<tavrel::BetaAbsorptionModel>::resetForTests();
+        tavrel::ProgramWide<tavrel::LeadAbsorptionModel>::resetForTests();
+        tavrel::ProgramWide<tavrel::DistanceModel>::resetForTests();
+        std::unique_ptr<ExperimentWindow> window;
+        for (const WindowEntry& e : windowTable())
+            if (e.className == className) window.reset(e.create());
+        window->resize(1280, 860);
+        window->show();
+        window->Init();
+        QList<QPushButton*> buttons;
+        QList<QLineEdit*> means, deviations;
+        std::function<double(int)> setting;
+        if (auto* f = qobject_cast<TForm4*>(window.get())) {
+            buttons = f->Buttons, means = f->MeanEdits, deviations = f->DeviationEdits;
+            setting = [](int k) { return double(tavrel::BetaAbsorptionModel::thicknessMm(k)); };
+        } else if (auto* f = qobject_cast<TForm5*>(window.get())) {
+            buttons = f->Buttons, means = f->MeanEdits, deviations = f->DeviationEdits;
+            setting = [](int k) { return double(tavrel::LeadAbsorptionModel::thicknessMm(k)); };
+        } else if (auto* f = qobject_cast<TForm6*>(window.get())) {
+            buttons = f->Buttons, means = f->MeanEdits, deviations = f->DeviationEdits;
+            setting = [](int k) { return double(tavrel::DistanceModel::distanceM(k)); };
+        }
+        window->findChild<SpinEdit*>("SpinEdit1")->setValue(4);
+        window->findChild<SpinEdit*>("SpinEdit2")->setValue(500);
+        // Slots 0, 2 and 4 measured; slot 2 measured twice (the last series counts).
+        for (int k : {4, 2, 0, 2}) QTest::mouseClick(buttons[k], Qt::LeftButton);
+
+        ExportAnswers answers;
+        answers.path = answers.filePath("table");  // the suffix is added
+        auto* chart = window->findChild<ChartPanel*>("Chart1");
+        QVERIFY(DataExport::exportTables(chart));
+        QCOMPARE(answers.titles.last(), QStringLiteral("Exporter le tableau des mesures"));
+        const auto blocks = readBlocks(answers.filePath("table.csv"));
+        QCOMPARE(blocks.size(), 1);
+        const QList<QStringList>& rows = blocks.first();
+        QCOMPARE(rows.size(), 2 + 3);  // title, headings, three measured slots
+        QCOMPARE(rows[1].mid(1), (QStringList{"Moyenne", "Écart type"}));
+        int r = 2;
+        for (int k : {0, 2, 4}) {
+            QCOMPARE(rows[r].size(), 3);
+            QCOMPARE(readNumber(rows[r][0]), setting(k));
+            QCOMPARE(FormKit::fixed(readNumber(rows[r][1]), 12, 3), means[k]->text());
+            QCOMPARE(FormKit::fixed(readNumber(rows[r][2]), 12, 3), deviations[k]->text());
+            ++r;
+        }
+        window->close();
+    }
+
+    // The aluminium series: the six orders with counts and fractions, and the three means
+    // of means, as the window's fields show them.
+    void aluminiumTables() {
+        PinnedTickClock ticks(1'000'000, 1);
+        TForm7 window;
+        window.resize(1280, 860);
+        window.show();
+        window.Init();
+        ExportAnswers answers;
+        answers.path = answers.filePath("empty.csv");
+        QVERIFY(DataExport::exportTables(window.findChild<QWidget*>("Label11")->parentWidget()));
+        auto blocks = readBlocks(answers.path);
+        QCOMPARE(blocks.size(), 2);  // before any run: the headings only
+        QCOMPARE(blocks[0].size(), 2);
+        QCOMPARE(blocks[1].size(), 2);
+
+        window.SpinEdit1->setValue(2);
+        window.SpinEdit2->setValue(500);
+        window.SpinEdit3->setValue(40);
+        QTest::mouseClick(window.Button15, Qt::LeftButton);
+        answers.path = answers.filePath("run.csv");
+        QVERIFY(DataExport::exportTables(window.findChild<QWidget*>("Label11")->parentWidget()));
+        blocks = readBlocks(answers.path);
+        QCOMPARE(blocks.size(), 2);
+        const QList<QStringList>& orders = blocks[0];
+        QCOMPARE(orders.size(), 2 + 6);
+        const tavrel::Order inWindowOrder[] = {tavrel::Order::CBA, tavrel::Order::BCA,
+                                               tavrel::Order::BAC, tavrel::Order::CAB,
+                                               tavrel::Order::ACB, tavrel::Order::ABC};
+        double students = 0;
+        for (int i = 0; i < 6; ++i) {
+            const QStringList& row = orders[2 + i];
+            QCOMPARE(row.size(), 3);
+            const double count = readNumber(row[1]);
+            students += count;
+            // An order nobody saw has empty fields; the file says 0.
+            const QString shownCount = count == 0 ? QString() : FormKit::general(count);
+            const QString shownFraction =
+                count == 0 ? QString() : FormKit::general(readNumber(row[2]));
+            QCOMPARE(window.countEdit(inWindowOrder[i])->text(), shownCount);
+            QCOMPARE(window.fractionEdit(inWindowOrder[i])->text(), shownFraction);
+        }
+        QCOMPARE(students + window.lastResult().ties, 40.0);
+        QCOMPARE(orders[2][0], QStringLiteral("3 mm < 2 mm < 1 mm"));
+        const QList<QStringList>& means = blocks[1];
+        QCOMPARE(means.size(), 2 + 3);
+        const QLineEdit* meanEdits[] = {window.Edit10, window.Edit11, window.Edit12};
+        for (int t = 0; t < 3; ++t) {
+            QCOMPARE(readNumber(means[2 + t][0]), double(t + 1));
+            QCOMPARE(FormKit::fixed(readNumber(means[2 + t][1]), 12, 3), meanEdits[t]->text());
+        }
+    }
+
+    // The dialog proposes "<caption>_<session stamp>" in the documents, then the folder
+    // written to last; a cancelled dialog writes nothing.
+    void proposedNamesAndFolders() {
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("Absorption des rayons béta"));
+        auto* chart = new ChartPanel(&window);
+        chart->addSeries("Series1", {})->addXY(1, 2);
+        ExportAnswers answers;
+        const QString stampBefore = SessionStamp();
+        QVERIFY(!DataExport::exportData(chart));  // cancelled: path empty
+        const QString stampAfter = SessionStamp();
+        const QString proposed = answers.proposedPaths.last();
+        QVERIFY2(proposed == DataExport::proposedFolder() + "/Absorption des rayons béta_" +
+                                 stampBefore + ".csv" ||
+                     proposed == DataExport::proposedFolder() + "/Absorption des rayons béta_" +
+                                     stampAfter + ".csv",
+                 qPrintable(proposed));
+        QVERIFY(proposed.endsWith("_Dupont.csv"));
+        settings_.setUserNames(QString());
+        QVERIFY(DataExport::proposedBaseName(chart).contains(
+            QRegularExpression("^Absorption des rayons béta_\\d\\d_\\d\\d_\\d\\d_\\d\\d_\\d\\d$")));
+        settings_.setUserNames(QStringLiteral("Dupont"));
+        QCOMPARE(QDir(answers.filePath("")).entryList(QDir::Files), QStringList{});
+
+        QDir(answers.filePath("")).mkdir("classe");
+        answers.path = answers.filePath("classe/x.csv");
+        QVERIFY(DataExport::exportData(chart));
+        answers.path.clear();
+        QVERIFY(!DataExport::saveImage(chart));
+        // The size question cancelled: no picture either.
+        answers.path = answers.filePath("classe/y.png");
+        answers.scale = 0;
+        QVERIFY(!DataExport::saveImage(chart));
+        QVERIFY(!QFile::exists(answers.path));
+        QCOMPARE(QFileInfo(answers.proposedPaths.last()).absolutePath(),
+                 QFileInfo(answers.filePath("classe")).absoluteFilePath());
+        QVERIFY(answers.proposedPaths.last().endsWith(".png"));
+        QCOMPARE(answers.filters.last(),
+                 (QStringList{"Image PNG (*.png)", "Document PDF (*.pdf)"}));
+    }
+
+    // A file that cannot be written: the reason shown, naming the file; nothing written,
+    // the window as it was.
+    void failedWritesAreReported_data() {
+        QTest::addColumn<QString>("what");
+        QTest::addRow("data") << "data";
+        QTest::addRow("png") << "png";
+        QTest::addRow("pdf") << "pdf";
+        QTest::addRow("table") << "table";
+    }
+    void failedWritesAreReported() {
+        QFETCH(QString, what);
+        TForm4 window;
+        window.resize(1280, 860);
+        window.show();
+        window.Init();
+        window.SpinEdit1->setValue(3);
+        window.SpinEdit2->setValue(500);
+        QTest::mouseClick(window.Buttons[0], Qt::LeftButton);
+        QTest::mouseClick(window.Buttons[12], Qt::LeftButton);
+        QTest::mouseClick(window.Button14Trace, Qt::LeftButton);
+        const WindowState before = stateOf(&window);
+
+        ExportAnswers answers;
+        // A path under a regular file fails for every user, root included.
+        QFile plain(answers.filePath("plain"));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.close();
+        answers.path = answers.filePath(
+            "plain/x." + (what == "data" || what == "table" ? QStringLiteral("csv") : what));
+        bool written = true;
+        if (what == "data") written = DataExport::exportData(window.Chart1);
+        if (what == "png" || what == "pdf") written = DataExport::saveImage(window.Chart1);
+        if (what == "table") written = DataExport::exportTables(window.Chart1);
+        QVERIFY(!written);
+        QCOMPARE(errors_.texts.size(), 1);
+        const QString text = errors_.texts.takeFirst();
+        QVERIFY2(text.startsWith(QStringLiteral("Impossible d'enregistrer le fichier « ") +
+                                 answers.path + QStringLiteral(" » : ")),
+                 qPrintable(text));
+        QVERIFY2(text.size() > answers.path.size() + 45, qPrintable(text));  // a reason follows
+        QCOMPARE(QDir(answers.filePath("")).entryList(QDir::Files), QStringList{"plain"});
+        QCOMPARE(stateOf(&window), before);
+        // The folder proposed next is not the one that failed.
+        QVERIFY(!DataExport::proposedFolder().contains("plain"));
+    }
+
+    // A right click on a chart that zooms with the mouse leaves no zoom pending: the menu's
+    // press must not become the start of a drag that the next release would finish.
+    void rightClickStartsNoZoom() {
+        QWidget window;
+        window.resize(600, 400);
+        auto* chart = new ChartPanel(&window);
+        chart->resize(600, 400);
+        chart->addSeries("Series1", {})->addPoints({{0, 0}, {10, 10}});
+        MouseZoom::enable(chart);
+        DataExport::installChartMenus(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        chart->replotNow();
+        const auto x = chart->axisRange(ChartPanel::Axis::Bottom);
+        QWidget* plot = chart->plot();
+        QTimer::singleShot(0, [] {
+            if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+        });
+        // The menu takes the release: the plot sees the press, then the next button's release.
+        QTest::mousePress(plot, Qt::RightButton, {}, QPoint(200, 100));
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(200, 100),
+                                    plot->mapToGlobal(QPoint(200, 100)));
+        QApplication::sendEvent(plot, &menuEvent);
+        QTest::mouseMove(plot, QPoint(400, 300));
+        QTest::mouseRelease(plot, Qt::LeftButton, {}, QPoint(400, 300));
+        QCOMPARE(chart->axisRange(ChartPanel::Axis::Bottom), x);
+        QVERIFY(!chart->plot()->selectionRect()->isActive());
+    }
+
+private:
+    StandaloneSettings settings_;
+    PinnedSeedClock clock_{321};
+    ErrorCollector errors_;
+};
+
+int main(int argc, char** argv) {
+    // The locale decides the decimal separator: CTest runs this test under French (',') and
+    // under C ('.'), named by TAVREL_EXPORT_LOCALE.
+    const QByteArray locale = qEnvironmentVariableIsSet("TAVREL_EXPORT_LOCALE")
+                                  ? qgetenv("TAVREL_EXPORT_LOCALE")
+                                  : QByteArray("fr_FR.UTF-8");
+    qputenv("LC_ALL", locale);
+    expectedSeparator = locale.startsWith("fr") ? QStringLiteral(",") : QStringLiteral(".");
+    QApplication application(argc, argv);
+    if (auto status = TestSupport::playChildScenario(argc, argv)) return *status;
+    TestDataExport test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_dataexport.moc"
