@@ -10,10 +10,11 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavrel"));
-    // The installed menu entry is fr.tavrel.Tavrel.desktop: Wayland compositors and X11 task
-    // bars match the windows to it (and so to its icon) by this name. The icon is also set
-    // from the program's own resources, for desktops that do not look the entry up and for a
-    // program run from the build tree.
+    // The installed menu entry is fr.tavrel.Tavrel.desktop: Wayland compositors tie the
+    // windows to it (and so to its icon) by this name; X11 desktops by the window class
+    // "Tavrel" (the application name), which the entry names as StartupWMClass. The icon is
+    // also set from the program's own resources, for desktops that do not look the entry up
+    // and for a program run from the build tree.
     QApplication::setDesktopFileName(QStringLiteral("fr.tavrel.Tavrel"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tavrel.png")));
 
