@@ -73,11 +73,12 @@ slopes) and print their results. Eight experiments open from a menu, and a
 demonstration mode plays them all.
 
 The interface is in French.")
-# The libraries the program links are found by dpkg-shlibdeps. What it loads at run time
-# without linking is declared here: the X11 platform plugin and the multimedia back-ends
-# (for the click sound) ship inside libqt6gui6 and libqt6multimedia6, which the linking
-# already pulls in; the French translations of the toolkit's own dialogs are recommended
-# (without them the print dialog and message boxes speak English).
+# The libraries the program links are found by dpkg-shlibdeps. What it needs at run time
+# without linking: the X11 platform plugin ships inside libqt6gui6, which the linking pulls
+# in. The click sound goes through the PulseAudio client built into libQt6Multimedia (no
+# media back-end plugin is loaded for it), so it needs a sound server speaking that protocol;
+# a desktop has one, hence only recommended. So are the French translations of the toolkit's
+# own dialogs (without them the print dialog and message boxes speak English).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, pulseaudio | pipewire-pulse")
 include(CPack)
