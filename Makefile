@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps configure format bench asan
+.PHONY: run test build deps configure format bench asan package package-check icon
 
 run: build
 	./$(BUILD)/src/app/tavrel
@@ -31,3 +31,40 @@ asan:
 
 format:
 	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+
+# The Debian package, built from the normal build into $(BUILD)/package/, and its checks:
+# the menu entry and the AppStream metainfo as shipped, the package's fields and contents,
+# lintian (which fails on errors), a stripped program, and one version everywhere (the
+# project's, the changelog's latest entry, the metainfo's latest release).
+APP_ID = fr.tavrel.Tavrel
+PACKAGE_DIR = $(abspath $(BUILD))/package
+DEB = $(firstword $(wildcard $(PACKAGE_DIR)/tavrel_*.deb))
+ROOT = $(PACKAGE_DIR)/root
+
+package: build
+	rm -rf $(PACKAGE_DIR)
+	cd $(BUILD) && cpack -G DEB -B $(PACKAGE_DIR)
+
+package-check: package
+	dpkg-deb -x $(DEB) $(ROOT)
+	desktop-file-validate $(ROOT)/usr/share/applications/$(APP_ID).desktop
+	appstreamcli validate-tree --no-net --strict $(ROOT)
+	dpkg-deb --info $(DEB)
+	dpkg-deb --contents $(DEB)
+	for file in usr/bin/tavrel usr/share/applications/$(APP_ID).desktop \
+	    usr/share/icons/hicolor/scalable/apps/$(APP_ID).svg \
+	    usr/share/icons/hicolor/256x256/apps/$(APP_ID).png \
+	    usr/share/metainfo/$(APP_ID).metainfo.xml usr/share/doc/tavrel/copyright; do \
+	  test -f $(ROOT)/$$file || { echo "missing from the package: $$file" >&2; exit 1; }; done
+	! readelf -S $(ROOT)/usr/bin/tavrel | grep -q '\.debug_' || { echo "usr/bin/tavrel is not stripped" >&2; exit 1; }
+	lintian --fail-on error --display-info $(DEB)
+	version=$$(dpkg-deb -f $(DEB) Version); \
+	changelog=$$(dpkg-parsechangelog -l resources/changelog -S Version); \
+	release=$$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' resources/$(APP_ID).metainfo.xml | head -n 1); \
+	[ "$$changelog" = "$$version" ] && [ "$$release" = "$$version" ] || \
+	  { echo "version $$version, changelog $$changelog, metainfo release $$release: add the release to both" >&2; exit 1; }
+
+# The 256 px icon is kept rendered in resources/ (the program embeds it): render it again
+# after changing the drawing.
+icon:
+	rsvg-convert -w 256 -h 256 resources/$(APP_ID).svg -o resources/$(APP_ID).png

@@ -11,6 +11,7 @@ packages=(
   fonts-dejavu-core
   libxcb1-dev
   xvfb openbox x11-utils
+  dpkg-dev desktop-file-utils appstream lintian librsvg2-bin  # make package-check, make icon
 )
 
 missing=()

@@ -2,6 +2,7 @@
 #include "frame/ExperimentWindow.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -9,7 +10,13 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavrel"));
-    QApplication::setDesktopFileName(QStringLiteral("tavrel"));
+    // The installed menu entry is fr.tavrel.Tavrel.desktop: Wayland compositors tie the
+    // windows to it (and so to its icon) by this name; X11 desktops by the window class
+    // "Tavrel" (the application name), which the entry names as StartupWMClass. The icon is
+    // also set from the program's own resources, for desktops that do not look the entry up
+    // and for a program run from the build tree.
+    QApplication::setDesktopFileName(QStringLiteral("fr.tavrel.Tavrel"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tavrel.png")));
 
     // The interface is French: so are the toolkit's own dialogs (print dialog, message boxes).
     QTranslator toolkitTexts;
