@@ -83,11 +83,38 @@ int libraryExponent(Real ax, int significant) {
     return e ? std::atoi(e + 1) : 0;
 }
 
-/** The text read back is within half a rounding unit 10^place of the value. */
+/**
+ * Whether |x| lies exactly halfway between two multiples of 10^place, read from the C
+ * library's decimal expansion: a tie shows a 5 and nothing but zeros after it. A value only
+ * close to a tie would need a 64-bit significand that the 60 digits below cannot show as
+ * zeros.
+ */
+bool isTie(Real ax, int place) {
+    char buffer[128];
+    std::snprintf(buffer, sizeof buffer, "%.59Le", ax);
+    std::string digits;
+    const char* c = buffer;
+    for (; *c && *c != 'e'; ++c) {
+        if (isDigit(*c)) digits.push_back(*c);
+    }
+    const int exponent = *c ? std::atoi(c + 1) : 0;
+    const long j = static_cast<long>(exponent) - place + 1;  // the digit of 10^(place − 1)
+    if (j < 0 || j >= static_cast<long>(digits.size())) return false;
+    return digits[static_cast<std::size_t>(j)] == '5' &&
+           digits.find_first_not_of('0', static_cast<std::size_t>(j) + 1) == std::string::npos;
+}
+
+/**
+ * The text read back is within half a rounding unit 10^place of the value, and beyond it in
+ * magnitude when the value is an exact tie (ties round away from zero).
+ */
 void checkReadsBack(Real value, const std::string& text, int place, const std::string& context) {
     const Real back = std::strtold(text.c_str(), nullptr);
     const Real ax = std::fabs(value);
     if (std::isinf(back) && ax >= 1e4931L) return;  // rounded up beyond the largest real
+    if (isTie(ax, place)) {
+        check(std::fabs(back) > ax, "an exact tie not rounded away from zero", context);
+    }
     const Real ulp = std::nextafter(ax, std::numeric_limits<Real>::infinity()) - ax;
     const Real tolerance = 0.5L * std::pow(10.0L, static_cast<Real>(place)) * (1 + 0x1p-60L) + 2 * ulp;
     check(std::fabs(back - value) <= tolerance,

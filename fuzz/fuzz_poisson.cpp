@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         countKind % 4 == 0 ? rawCount : static_cast<std::int32_t>(
                                             static_cast<std::uint32_t>(rawCount) % (capacity + 3u));
     const auto msOfDay = static_cast<std::int64_t>(in.integer<std::uint32_t>() % kMsPerDay);
-    const bool compareTables = (in.byte() & 3) == 0;
+    const bool compareTables = (in.byte() & 15) == 15;  // the reference table is slow
 
     const std::string context = "mean " + std::to_string(m) + ", count " + std::to_string(count) +
                                 ", out of " + std::to_string(capacity) + " positions, clock " +
@@ -96,16 +96,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const PoissonSamplingTable table = buildPoissonSamplingTable(m);
         for (std::int32_t i = 1; i <= filled; ++i) {
             const std::int32_t v = out[static_cast<std::size_t>(i)];
-            check(v >= 0 && v >= table.lo && v <= table.hi,
-                  "out[" + std::to_string(i) + "] = " + std::to_string(v) +
-                      " outside the acceptance window [" + std::to_string(table.lo) + ", " +
-                      std::to_string(table.hi) + "]",
-                  context);
+            if (v < 0 || v < table.lo || v > table.hi) {
+                fail("out[" + std::to_string(i) + "] = " + std::to_string(v) +
+                         " outside the acceptance window [" + std::to_string(table.lo) + ", " +
+                         std::to_string(table.hi) + "]",
+                     context);
+            }
         }
     }
     for (std::int64_t i = std::max<std::int64_t>(filled + 1, 1); i <= last; ++i) {
-        check(out[static_cast<std::size_t>(i)] == kUntouched,
-              "out[" + std::to_string(i) + "] written beyond the count", context);
+        if (out[static_cast<std::size_t>(i)] != kUntouched) {
+            fail("out[" + std::to_string(i) + "] written beyond the count", context);
+        }
     }
 
     if (compareTables && m >= 1 && !failure) {
