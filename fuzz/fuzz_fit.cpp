@@ -20,9 +20,6 @@ namespace {
 using namespace tavrel;
 using namespace tavrel::fuzz;
 
-/** A value no fit produces from the points below: a field still holding it was not written. */
-constexpr Real kUnwritten = 0x1.5a5a5a5a5a5a5a5ap+4321L;
-
 using Field = Real RegressionResult::*;
 
 /** The fields in the order the fit stores them, for each form of r². */
@@ -35,9 +32,10 @@ constexpr std::array<Field, 7> kCovarianceOrder = {
     &RegressionResult::ordY,   &RegressionResult::pente, &RegressionResult::d,
     &RegressionResult::r2};
 
-bool written(const RegressionResult& r, Field f) {
-    return std::memcmp(&(r.*f), &kUnwritten, 10) != 0;  // the 80 bits of the value
-}
+/** The 80 bits of a real, the padding left out. */
+bool sameBits(Real a, Real b) { return std::memcmp(&a, &b, 10) == 0; }
+
+RegressionResult filledWith(Real v) { return {v, v, v, v, v, v, v}; }
 
 /**
  * Points whose squares, products and sums of up to 64 terms stay far inside the range of a
@@ -59,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     policy.sums = policyBits & 2 ? SumWidth::Double : SumWidth::Extended;
     policy.emptyCountsAsOne = (policyBits & 4) != 0;
     const std::uint8_t shape = in.byte();
-    const std::size_t n = shape % 33;
+    const std::size_t n = shape & 0x1F;
     const bool mismatch = (shape & 0xC0) == 0xC0;  // one y too many or too few
     const bool commonX = (shape & 0xC0) == 0x80;   // every x the first one
 
@@ -82,16 +80,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                    (i < y.size() ? show(y[i]) : "-") + ")";
     }
 
-    RegressionResult result{kUnwritten, kUnwritten, kUnwritten, kUnwritten,
-                            kUnwritten, kUnwritten, kUnwritten};
+    // The fit runs twice, over results filled with two different values. A field it writes
+    // holds the same bits after both runs; one it leaves holds each run's filling. (One
+    // filling alone would not do: the fuzzer finds inputs whose results equal it.)
+    const Real fillA = 0x1.5a5a5a5a5a5a5a5ap+4321L;
+    const Real fillB = -0x1.a5a5a5a5a5a5a5a5p-4321L;
+    RegressionResult result = filledWith(fillA);
+    RegressionResult again = filledWith(fillB);
     const auto failure = floatErrorOf([&] { fitStraightLine(x, y, policy, result); }, context);
+    const auto failureAgain =
+        floatErrorOf([&] { fitStraightLine(x, y, policy, again); }, context);
+    check(failure == failureAgain, "the same fit failed differently", context);
+
+    context += "; penteX " + show(result.penteX) + ", ordX " + show(result.ordX) + ", penteY " +
+               show(result.penteY) + ", ordY " + show(result.ordY) + ", r2 " + show(result.r2) +
+               ", pente " + show(result.pente) + ", d " + show(result.d) +
+               (failure ? std::string(", failed: ") + FloatError::text(*failure) : "");
 
     const auto& order = policy.r2Form == R2Form::Covariance ? kCovarianceOrder : kSlopeRatioOrder;
+    std::array<bool, 7> written{};
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const Real a = result.*order[i];
+        const Real b = again.*order[i];
+        written[i] = sameBits(a, b);
+        check(written[i] || (sameBits(a, fillA) && sameBits(b, fillB)),
+              "field " + std::to_string(i) + " of the order differs between two equal fits",
+              context);
+    }
     std::size_t prefix = 0;
-    while (prefix < order.size() && written(result, order[prefix])) ++prefix;
+    while (prefix < order.size() && written[prefix]) ++prefix;
     for (std::size_t i = prefix; i < order.size(); ++i) {
-        check(!written(result, order[i]),
-              "field " + std::to_string(i) + " of the order written after an unwritten one",
+        check(!written[i], "field " + std::to_string(i) + " of the order written after an unwritten one",
               context);
     }
     check(failure.has_value() == (prefix < order.size()),
