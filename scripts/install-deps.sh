@@ -11,6 +11,7 @@ packages=(
   fonts-dejavu-core
   libxcb1-dev
   xvfb openbox x11-utils
+  clang libclang-rt-14-dev llvm-14
 )
 
 missing=()
