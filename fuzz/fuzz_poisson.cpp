@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -93,13 +94,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                     : static_cast<std::int32_t>(std::min<std::int64_t>(count, last));
     if (capacity > 0) check(out[0] == kUntouched, "out[0] was written", context);
     if (filled > 0) {
-        const PoissonSamplingTable table = buildPoissonSamplingTable(m);
+        // The acceptance window: m − 5√m (not below 0) to m + 7√m, m + 9√m under 3.
+        const Real mean = m;
+        const Real root = std::sqrt(mean);
+        const Real lo = std::max(0.0L, std::nearbyint(mean - 5 * root));
+        const Real hi = std::nearbyint(mean + (m < 3 ? 9 : 7) * root);
         for (std::int32_t i = 1; i <= filled; ++i) {
             const std::int32_t v = out[static_cast<std::size_t>(i)];
-            if (v < 0 || v < table.lo || v > table.hi) {
+            if (v < lo || v > hi) {
                 fail("out[" + std::to_string(i) + "] = " + std::to_string(v) +
-                         " outside the acceptance window [" + std::to_string(table.lo) + ", " +
-                         std::to_string(table.hi) + "]",
+                         " outside the acceptance window [" + show(lo) + ", " + show(hi) + "]",
                      context);
             }
         }
