@@ -197,12 +197,16 @@ void checkFixed(Real value, int precision, int digits, const std::string& text,
     checkReadsBack(value, text, place, context);
 }
 
-/** A P or D: mostly a small signed number, sometimes the ends of int. */
+/**
+ * A P or D: mostly 0..21, the windows' widths and a few beyond the largest kept, sometimes a
+ * negative one or an end of int.
+ */
 int width(Input& in) {
-    const auto b = in.integer<std::int8_t>();
-    if (b == INT8_MIN) return INT_MIN;
-    if (b == INT8_MAX) return INT_MAX;
-    return b;
+    const std::uint8_t b = in.byte();
+    if (b == 0xFF) return INT_MAX;
+    if (b == 0xFE) return INT_MIN;
+    if (b >= 0xF0) return 0xEF - b;  // −1 .. −14
+    return b % 22;
 }
 
 std::string hex(const std::string& s) {
