@@ -124,6 +124,30 @@ void checkReadsBack(Real value, const std::string& text, int place, const std::s
           context);
 }
 
+std::string withoutTrailingZeros(std::string digits) {
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    return digits;
+}
+
+/**
+ * Away from exact ties, the digits shown are the C library's correctly rounded ones: P
+ * significant digits, d.ddd × 10^E.
+ */
+void checkSignificantDigits(Real value, const Parsed& p, int precision, const std::string& context) {
+    const Real ax = std::fabs(value);
+    const int exponent = libraryExponent(ax, precision);
+    if (isTie(ax, exponent - precision + 1)) return;  // rounded away from zero, checked above
+    char buffer[96];
+    std::snprintf(buffer, sizeof buffer, "%.*Le", precision - 1, ax);
+    std::string digits;
+    for (const char* c = buffer; *c && *c != 'e'; ++c) {
+        if (isDigit(*c)) digits.push_back(*c);
+    }
+    check(withoutTrailingZeros(significantDigits(p)) == withoutTrailingZeros(digits) &&
+              shownExponent(p) == exponent,
+          std::string("digits differ from the correctly rounded ") + buffer, context);
+}
+
 /** The scientific form of either format: d[.ddd]E±xx with P digits at most. */
 void checkScientific(const Parsed& p, int precision, int exponentWidth, const std::string& context) {
     check(p.integer.size() == 1 && p.integer[0] != '0', "scientific mantissa not d.ddd", context);
@@ -161,6 +185,7 @@ void checkGeneral(Real value, int precision, int digits, const std::string& text
         check(exponent < precision && exponent >= -5, "fixed notation out of its range", context);
     }
     checkReadsBack(value, text, exponent - precision + 1, context);
+    checkSignificantDigits(value, p, precision, context);
 }
 
 void checkFixed(Real value, int precision, int digits, const std::string& text,
@@ -181,6 +206,7 @@ void checkFixed(Real value, int precision, int digits, const std::string& text,
         check(p.exponent >= precision, "scientific although the integer part fits in P digits",
               context);
         checkReadsBack(value, text, p.exponent - precision + 1, context);
+        checkSignificantDigits(value, p, precision, context);
         return;
     }
     check(p.integer == "0" || p.integer[0] != '0', "leading zero", context);
@@ -195,7 +221,21 @@ void checkFixed(Real value, int precision, int digits, const std::string& text,
           shown.empty() ? "minus sign on a value that rounds to zero" : "sign differs", context);
     const int place =
         std::max(-decimals, libraryExponent(std::fabs(value), precision + 1) - precision + 1);
+    check(place <= 0, "fixed notation although the integer part needs more than P digits",
+          context);
     checkReadsBack(value, text, place, context);
+
+    // Away from exact ties the text is the C library's rounding at 10^place, padded with
+    // zeros to D decimals.
+    if (!isTie(std::fabs(value), place)) {
+        char buffer[128];
+        std::snprintf(buffer, sizeof buffer, "%.*Lf", -place, std::fabs(value));
+        std::string expected = buffer;
+        if (decimals > 0 && -place == 0) expected += '.';
+        expected.append(static_cast<std::size_t>(decimals + place), '0');
+        if (p.negative) expected.insert(0, "-");
+        check(text == expected, "differs from the correctly rounded " + expected, context);
+    }
 }
 
 /**
