@@ -89,6 +89,7 @@ public:
 
 private:
     using Limits = std::numeric_limits<Real>;
+    // clang-format off
     static constexpr Real kSpecial[] = {
         0.0L, -0.0L, Limits::quiet_NaN(), -Limits::quiet_NaN(), Limits::infinity(),
         -Limits::infinity(), Limits::min(), Limits::denorm_min(), -Limits::denorm_min(),
@@ -98,6 +99,7 @@ private:
         static_cast<Real>(std::numeric_limits<double>::denorm_min()),
         1.0L, -1.0L, 0.5L, 2.5L, 0.00001L, 0.000009999999999999999999L, 9.5L, 99.95L,
         999999999.5L, 0.05L, 1e18L, 1e19L, 9.999999999999999999e17L, 0x1p63L, 0x1p64L};
+    // clang-format on
 
     const std::uint8_t* data_;
     std::size_t size_;

@@ -88,8 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RegressionResult result = filledWith(fillA);
     RegressionResult again = filledWith(fillB);
     const auto failure = floatErrorOf([&] { fitStraightLine(x, y, policy, result); }, context);
-    const auto failureAgain =
-        floatErrorOf([&] { fitStraightLine(x, y, policy, again); }, context);
+    const auto failureAgain = floatErrorOf([&] { fitStraightLine(x, y, policy, again); }, context);
     check(failure == failureAgain, "the same fit failed differently", context);
 
     context += "; penteX " + show(result.penteX) + ", ordX " + show(result.ordX) + ", penteY " +
@@ -110,7 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t prefix = 0;
     while (prefix < order.size() && written[prefix]) ++prefix;
     for (std::size_t i = prefix; i < order.size(); ++i) {
-        check(!written[i], "field " + std::to_string(i) + " of the order written after an unwritten one",
+        check(!written[i],
+              "field " + std::to_string(i) + " of the order written after an unwritten one",
               context);
     }
     check(failure.has_value() == (prefix < order.size()),

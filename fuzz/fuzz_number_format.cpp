@@ -117,7 +117,8 @@ void checkReadsBack(Real value, const std::string& text, int place, const std::s
         check(std::fabs(back) > ax, "an exact tie not rounded away from zero", context);
     }
     const Real ulp = std::nextafter(ax, std::numeric_limits<Real>::infinity()) - ax;
-    const Real tolerance = 0.5L * std::pow(10.0L, static_cast<Real>(place)) * (1 + 0x1p-60L) + 2 * ulp;
+    const Real tolerance =
+        0.5L * std::pow(10.0L, static_cast<Real>(place)) * (1 + 0x1p-60L) + 2 * ulp;
     check(std::fabs(back - value) <= tolerance,
           "text reads back as " + show(back) + ", off by more than half a unit of 10^" +
               std::to_string(place),
@@ -133,7 +134,8 @@ std::string withoutTrailingZeros(std::string digits) {
  * Away from exact ties, the digits shown are the C library's correctly rounded ones: P
  * significant digits, d.ddd × 10^E.
  */
-void checkSignificantDigits(Real value, const Parsed& p, int precision, const std::string& context) {
+void checkSignificantDigits(Real value, const Parsed& p, int precision,
+                            const std::string& context) {
     const Real ax = std::fabs(value);
     const int exponent = libraryExponent(ax, precision);
     if (isTie(ax, exponent - precision + 1)) return;  // rounded away from zero, checked above
@@ -149,7 +151,8 @@ void checkSignificantDigits(Real value, const Parsed& p, int precision, const st
 }
 
 /** The scientific form of either format: d[.ddd]E±xx with P digits at most. */
-void checkScientific(const Parsed& p, int precision, int exponentWidth, const std::string& context) {
+void checkScientific(const Parsed& p, int precision, int exponentWidth,
+                     const std::string& context) {
     check(p.integer.size() == 1 && p.integer[0] != '0', "scientific mantissa not d.ddd", context);
     check(!p.hasPoint || p.fraction.back() != '0', "trailing zero in the mantissa", context);
     check(1 + p.fraction.size() <= static_cast<std::size_t>(precision),
@@ -175,11 +178,12 @@ void checkGeneral(Real value, int precision, int digits, const std::string& text
     const int exponent = shownExponent(p);
     if (p.scientific) {
         checkScientific(p, precision, std::clamp(digits, 0, 4), context);
-        check(exponent >= precision || exponent < -5,
-              "scientific although fixed notation fits", context);
+        check(exponent >= precision || exponent < -5, "scientific although fixed notation fits",
+              context);
     } else {
         check(p.integer == "0" || p.integer[0] != '0', "leading zero", context);
-        check(!p.hasPoint || p.fraction.back() != '0', "trailing zero after the separator", context);
+        check(!p.hasPoint || p.fraction.back() != '0', "trailing zero after the separator",
+              context);
         check(significantDigits(p).size() <= static_cast<std::size_t>(precision),
               "more significant digits than P", context);
         check(exponent < precision && exponent >= -5, "fixed notation out of its range", context);
@@ -221,8 +225,7 @@ void checkFixed(Real value, int precision, int digits, const std::string& text,
           shown.empty() ? "minus sign on a value that rounds to zero" : "sign differs", context);
     const int place =
         std::max(-decimals, libraryExponent(std::fabs(value), precision + 1) - precision + 1);
-    check(place <= 0, "fixed notation although the integer part needs more than P digits",
-          context);
+    check(place <= 0, "fixed notation although the integer part needs more than P digits", context);
     checkReadsBack(value, text, place, context);
 
     // Away from exact ties the text is the C library's rounding at 10^place, padded with
@@ -283,9 +286,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             [&] {
                 withPoint = general ? tavrel::formatGeneral(value, precision, digits, ".")
                                     : tavrel::formatFixed(value, precision, digits, ".");
-                withSeparator = general
-                                    ? tavrel::formatGeneral(value, precision, digits, separator)
-                                    : tavrel::formatFixed(value, precision, digits, separator);
+                withSeparator = general ? tavrel::formatGeneral(value, precision, digits, separator)
+                                        : tavrel::formatFixed(value, precision, digits, separator);
             },
             context);
         if (failure) continue;  // a FloatError with its own text is the one failure allowed

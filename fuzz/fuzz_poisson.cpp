@@ -31,12 +31,18 @@ std::int32_t mean(Input& in) {
     const auto raw = in.integer<std::int32_t>();
     const auto u = static_cast<std::uint32_t>(raw);
     switch (kind % 6) {
-        case 0: return raw;                                         // anything, negatives too
-        case 1: return static_cast<std::int32_t>(u % 400);          // short counts, 0 included
-        case 2: return static_cast<std::int32_t>(u % 70000);        // up to past the table end
-        case 3: return static_cast<std::int32_t>(u % 5'000'000);    // long runs, near source
-        case 4: return INT32_MAX - static_cast<std::int32_t>(u % 2'000'000);  // window overflow
-        default: return -static_cast<std::int32_t>(u % 1000);       // 0 and small negatives
+        case 0:
+            return raw;  // anything, negatives too
+        case 1:
+            return static_cast<std::int32_t>(u % 400);  // short counts, 0 included
+        case 2:
+            return static_cast<std::int32_t>(u % 70000);  // up to past the table end
+        case 3:
+            return static_cast<std::int32_t>(u % 5'000'000);  // long runs, near source
+        case 4:
+            return INT32_MAX - static_cast<std::int32_t>(u % 2'000'000);  // window overflow
+        default:
+            return -static_cast<std::int32_t>(u % 1000);  // 0 and small negatives
     }
 }
 
@@ -49,8 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint16_t capacity = in.integer<std::uint16_t>() % 20001;  // out[0..capacity-1]
     const auto rawCount = in.integer<std::int32_t>();
     const std::int32_t count =
-        countKind % 4 == 0 ? rawCount : static_cast<std::int32_t>(
-                                            static_cast<std::uint32_t>(rawCount) % (capacity + 3u));
+        countKind % 4 == 0
+            ? rawCount
+            : static_cast<std::int32_t>(static_cast<std::uint32_t>(rawCount) % (capacity + 3u));
     const auto msOfDay = static_cast<std::int64_t>(in.integer<std::uint32_t>() % kMsPerDay);
     const bool compareTables = (in.byte() & 15) == 15;  // the reference table is slow
 
@@ -67,8 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     source.setClock([msOfDay] { return timeOfDayFromMs(msOfDay); });
 
     std::vector<std::int32_t> out(capacity, kUntouched);
-    const auto failure =
-        floatErrorOf([&] { GeneratePoissonCounts(m, count, std::span<std::int32_t>(out)); }, context);
+    const auto failure = floatErrorOf(
+        [&] { GeneratePoissonCounts(m, count, std::span<std::int32_t>(out)); }, context);
 
     const std::int64_t last = static_cast<std::int64_t>(capacity) - 1;
     const bool beyondOut = count > last && count > 0;
@@ -89,9 +96,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               context);
     }
 
-    const std::int32_t filled = failure && *failure != FloatError::Kind::RangeCheck
-                                    ? 0
-                                    : static_cast<std::int32_t>(std::min<std::int64_t>(count, last));
+    const std::int32_t filled =
+        failure && *failure != FloatError::Kind::RangeCheck
+            ? 0
+            : static_cast<std::int32_t>(std::min<std::int64_t>(count, last));
     if (capacity > 0) check(out[0] == kUntouched, "out[0] was written", context);
     if (filled > 0) {
         // The acceptance window: m − 5√m (not below 0) to m + 7√m, m + 9√m under 3.
@@ -117,7 +125,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (compareTables && m >= 1 && !failure) {
         const PoissonSamplingTable fast = buildPoissonSamplingTable(m);
         const PoissonSamplingTable full = buildPoissonSamplingTableFull(m);
-        check(fast.lo == full.lo && fast.hi == full.hi, "windows of the two tables differ", context);
+        check(fast.lo == full.lo && fast.hi == full.hi, "windows of the two tables differ",
+              context);
         check(fast.values == full.values,
               "fast table (" + std::to_string(fast.values.size()) +
                   " entries) differs from the reference (" + std::to_string(full.values.size()) +
