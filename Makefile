@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps configure format bench asan package package-check icon
+.PHONY: run test build deps configure format bench asan fuzz package package-check icon
 
 run: build
 	./$(BUILD)/src/app/tavrel
@@ -28,6 +28,12 @@ bench: build
 # any report fails the test that met it.
 asan:
 	$(MAKE) test BUILD=build-asan CMAKE_ARGS="-DTAVREL_SANITIZE=ON -DTAVREL_BUILD_BENCH=OFF"
+
+# The fuzz targets of the simulation core (number formats, Poisson generator, fits), built with
+# clang under AddressSanitizer and UndefinedBehaviorSanitizer and run FUZZ_SECONDS each
+# (default 20); fails on any crash, sanitizer report, failed property or hang.
+fuzz: deps
+	JOBS=$(JOBS) ./fuzz/run.sh
 
 format:
 	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i

@@ -12,6 +12,7 @@ packages=(
   libxcb1-dev
   xvfb openbox x11-utils
   dpkg-dev desktop-file-utils appstream lintian librsvg2-bin  # make package-check, make icon
+  clang libclang-rt-14-dev llvm-14  # make fuzz
 )
 
 missing=()
