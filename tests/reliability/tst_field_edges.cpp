@@ -88,7 +88,7 @@ QStringList spinFieldsOf(QWidget* window) {
     return names;
 }
 
-enum class Typed { NotANumber, AboveMaximum, BelowMinimum };
+enum class Typed { NotANumber, Nothing, AboveMaximum, FarAbove, BelowMinimum };
 
 }  // namespace
 
@@ -122,7 +122,8 @@ private slots:
         const FieldUse* use = useOf(className, field);
         QVERIFY2(use, "a field with no entry in the table of runs: name the button that reads it");
 
-        for (const Typed typed : {Typed::NotANumber, Typed::AboveMaximum, Typed::BelowMinimum}) {
+        for (const Typed typed : {Typed::NotANumber, Typed::Nothing, Typed::AboveMaximum, Typed::FarAbove,
+                                  Typed::BelowMinimum}) {
             TestSupport::ErrorCollector errors;
             // The sound window's clicks wait on the tick counter: 1 ms per reading.
             TestSupport::PinnedTickClock ticks(1'000'000, 1);
@@ -142,6 +143,15 @@ private slots:
                     text = QStringLiteral("douze");
                     expected = lowest;
                     break;
+                case Typed::Nothing:
+                    text = QString();
+                    expected = lowest;
+                    break;
+                case Typed::FarAbove:
+                    // Beyond 64 bits: still a number, and above every bound.
+                    text = QStringLiteral("123456789012345678901234567890");
+                    expected = highest;
+                    break;
                 case Typed::AboveMaximum:
                     text = QString::number(static_cast<qint64>(highest) + 1);
                     expected = highest;
@@ -158,14 +168,17 @@ private slots:
             QTRY_VERIFY(spin->hasFocus());
             if (typing) {
                 spin->selectAll();
-                QTest::keyClicks(spin, text);
+                if (text.isEmpty())
+                    QTest::keyClick(spin, Qt::Key_Backspace);
+                else
+                    QTest::keyClicks(spin, text);
                 QCOMPARE(spin->text(), text);
             } else {
                 // The arrows only: the text is refused, and stepping past a bound stays on it.
                 const int before = spin->value();
                 QTest::keyClicks(spin, text);
                 QCOMPARE(spin->value(), before);
-                if (typed == Typed::NotANumber) expected = before;
+                if (typed != Typed::AboveMaximum && typed != Typed::BelowMinimum) expected = before;
                 if (typed == Typed::AboveMaximum) {
                     spin->setValue(highest);
                     QTest::keyClick(spin, Qt::Key_Up);
@@ -198,6 +211,31 @@ private slots:
             QVERIFY2(errors.texts.isEmpty(),
                      qPrintable(what + QStringLiteral(": ") + errors.texts.join(QStringLiteral("; "))));
         }
+    }
+
+    // All the fields of a window at their maximum at once: the largest run a student can
+    // ask for, where sums and means are the largest.
+    void everyFieldAtItsMaximum_data() {
+        QTest::addColumn<QString>("className");
+        for (const WindowEntry& entry : windowTable())
+            QTest::addRow("%s", qPrintable(entry.className)) << entry.className;
+    }
+    void everyFieldAtItsMaximum() {
+        QFETCH(QString, className);
+        TestSupport::ErrorCollector errors;
+        TestSupport::PinnedTickClock ticks(1'000'000, 1);
+        const std::unique_ptr<QWidget> window = openWindow(className);
+        QString runButton;
+        for (SpinEdit* spin : window->findChildren<SpinEdit*>()) {
+            spin->setValue(spin->maximum());
+            const FieldUse* use = useOf(className, spin->objectName());
+            QVERIFY2(use, qPrintable(spin->objectName()));
+            runButton = QString::fromLatin1(use->runButton);
+        }
+        auto* run = window->findChild<QAbstractButton*>(runButton);
+        QVERIFY(run);
+        run->click();
+        QCOMPARE(errors.texts, QStringList());
     }
 };
 
