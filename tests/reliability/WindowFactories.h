@@ -23,7 +23,8 @@ public:
 
 /** The sound window is given the silent click; any other window is left as it is. */
 inline ExperimentWindow* silenced(ExperimentWindow* window) {
-    if (auto* sound = qobject_cast<Tform9*>(window)) sound->setClick(std::make_unique<SilentClick>());
+    if (auto* sound = qobject_cast<Tform9*>(window))
+        sound->setClick(std::make_unique<SilentClick>());
     return window;
 }
 

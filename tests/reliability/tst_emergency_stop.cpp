@@ -64,7 +64,6 @@ QList<When> momentsOf(const StopCase& stopCase) {
     return moments;
 }
 
-
 QByteArray scenarioName(const char* className, When when) {
     return QByteArray(className) + " stopped " + kWhenNames[static_cast<int>(when)];
 }
@@ -110,8 +109,8 @@ void playStop(const StopCase& stopCase, When when) {
                 // Later than the event pump's interval after the window's activation, so
                 // that the run's first pump point hands control back to this watcher.
                 QTimer::singleShot(50, window, [window, &stopCase] {
-                    auto* run = window->findChild<QPushButton*>(
-                        QString::fromLatin1(stopCase.runButton));
+                    auto* run =
+                        window->findChild<QPushButton*>(QString::fromLatin1(stopCase.runButton));
                     if (!run) std::_Exit(kNeverClicked);
                     QTest::mouseClick(run, Qt::LeftButton);
                     std::_Exit(kRunWentToItsEnd);

@@ -122,8 +122,8 @@ private slots:
         const FieldUse* use = useOf(className, field);
         QVERIFY2(use, "a field with no entry in the table of runs: name the button that reads it");
 
-        for (const Typed typed : {Typed::NotANumber, Typed::Nothing, Typed::AboveMaximum, Typed::FarAbove,
-                                  Typed::BelowMinimum}) {
+        for (const Typed typed : {Typed::NotANumber, Typed::Nothing, Typed::AboveMaximum,
+                                  Typed::FarAbove, Typed::BelowMinimum}) {
             TestSupport::ErrorCollector errors;
             // The sound window's clicks wait on the tick counter: 1 ms per reading.
             TestSupport::PinnedTickClock ticks(1'000'000, 1);
@@ -161,8 +161,10 @@ private slots:
                     expected = lowest;
                     break;
             }
-            const QString what =
-                QStringLiteral("%1 typed into %2 (%3..%4)").arg(text, field).arg(lowest).arg(highest);
+            const QString what = QStringLiteral("%1 typed into %2 (%3..%4)")
+                                     .arg(text, field)
+                                     .arg(lowest)
+                                     .arg(highest);
 
             spin->setFocus();
             QTRY_VERIFY(spin->hasFocus());
@@ -191,9 +193,10 @@ private slots:
 
             // The focus leaves the field: by a click on the run's button, which starts the
             // run at once, or by Tab where no run reads the field.
-            auto* run = *use->runButton
-                            ? window->findChild<QAbstractButton*>(QString::fromLatin1(use->runButton))
-                            : nullptr;
+            auto* run =
+                *use->runButton
+                    ? window->findChild<QAbstractButton*>(QString::fromLatin1(use->runButton))
+                    : nullptr;
             QVERIFY2(!*use->runButton || run, use->runButton);
             if (run) {
                 QSignalSpy clicked(run, &QAbstractButton::clicked);
@@ -208,8 +211,8 @@ private slots:
             QCOMPARE(spin->text(), QString::number(expected));
             if (auto* experiment = qobject_cast<ExperimentWindow*>(window.get()))
                 QVERIFY2(!experiment->isRunning(), qPrintable(what));
-            QVERIFY2(errors.texts.isEmpty(),
-                     qPrintable(what + QStringLiteral(": ") + errors.texts.join(QStringLiteral("; "))));
+            QVERIFY2(errors.texts.isEmpty(), qPrintable(what + QStringLiteral(": ") +
+                                                        errors.texts.join(QStringLiteral("; "))));
         }
     }
 

@@ -11,8 +11,8 @@
 #include "widgets/SpinEdit.h"
 
 #include <QElapsedTimer>
-#include <QPushButton>
 #include <QFile>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -82,9 +82,10 @@ private slots:
         QTest::mouseClick(menu.findChild<QPushButton*>(QStringLiteral("Button5")), Qt::LeftButton);
         const qint64 elapsedMs = clock.elapsed();
         const long long peakAfter = peakResidentKiB();
-        qInfo("whole demonstration, 2 loops: %lld ms; peak resident memory %lld KiB before, "
-              "%lld KiB after (+%lld KiB)",
-              static_cast<long long>(elapsedMs), peakBefore, peakAfter, peakAfter - peakBefore);
+        qInfo(
+            "whole demonstration, 2 loops: %lld ms; peak resident memory %lld KiB before, "
+            "%lld KiB after (+%lld KiB)",
+            static_cast<long long>(elapsedMs), peakBefore, peakAfter, peakAfter - peakBefore);
 
         const QStringList order = {"Tform9", "TForm8", "TForm1", "TForm2",
                                    "TForm4", "TForm7", "TForm5", "TForm6"};
