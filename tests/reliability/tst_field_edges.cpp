@@ -35,9 +35,10 @@ struct FieldUse {
 
 // clang-format off
 const FieldUse kUses[] = {
-    {"TForm3", "SpinEdit1", "", "Tempo: only the demonstration's pauses read it, and they last "
-                                "nothing in tests (the whole demonstration has a test of its own)"},
-    {"TForm3", "SpinEdit2", "", "DemoLoops: read by the demonstration, played whole elsewhere"},
+    // The menu's Tempo and DemoLoops are read by the demonstration, played whole here with
+    // the real windows.
+    {"TForm3", "SpinEdit1", "Button5"},
+    {"TForm3", "SpinEdit2", "Button5"},
     {"TForm3", "SpinEdit3", "", "PrinterCoefficient: no operation of the screens reads it"},
     {"Tform9", "SpinEdit3", "Button1"},
     {"Tform9", "SpinEdit4", "Button1"},
@@ -67,10 +68,14 @@ const FieldUse* useOf(const QString& className, const QString& field) {
     return nullptr;
 }
 
+/** The windows the menu's demonstration made, silenced. */
+QList<Created> demonstrated;
+
 /** The menu or a new experiment window of the class, shown and activated as the opener does. */
 std::unique_ptr<QWidget> openWindow(const QString& className) {
     if (className == QLatin1String("TForm3")) {
-        auto menu = std::make_unique<TForm3>();
+        demonstrated.clear();
+        auto menu = std::make_unique<TForm3>(loggedTable(demonstrated));
         menu->show();
         return menu;
     }
@@ -211,6 +216,9 @@ private slots:
             QCOMPARE(spin->text(), QString::number(expected));
             if (auto* experiment = qobject_cast<ExperimentWindow*>(window.get()))
                 QVERIFY2(!experiment->isRunning(), qPrintable(what));
+            // The demonstration played as many passes of the eight windows as the field says.
+            if (auto* menu = qobject_cast<TForm3*>(window.get()); menu && run)
+                QCOMPARE(demonstrated.size(), qsizetype{8} * menu->demoLoops());
             QVERIFY2(errors.texts.isEmpty(), qPrintable(what + QStringLiteral(": ") +
                                                         errors.texts.join(QStringLiteral("; "))));
         }
