@@ -26,29 +26,39 @@ constexpr int kWentOnAfterTheClick = 97;
 constexpr int kRunWentToItsEnd = 96;
 constexpr int kNeverClicked = 95;
 
-enum class When { Idle, DuringARun, DuringTheDemonstration };
+/**
+ * When the stop picture is clicked: in the window opened from the menu, idle or in the
+ * middle of a run; in the window the demonstration opened, in the middle of one of its
+ * script's runs, or between them (in a pause, or at the script's own pump points; the
+ * activity script hands control back only inside its pauses there).
+ */
+enum class When { Idle, DuringARun, DuringAScriptRun, BetweenScriptRuns };
 
-const char* const kWhenNames[] = {"idle", "during a run", "during the demonstration"};
+const char* const kWhenNames[] = {"idle", "during a run", "during a run of the demonstration",
+                                  "between the runs of the demonstration"};
 
 /**
  * The button that starts each window's run, the status its stop ends the program with, and
- * whether its demonstration script hands control to the interface while it plays.
+ * whether its demonstration script hands control to the interface inside its runs, and
+ * between them.
  */
 struct StopCase {
     const char* className;
     const char* runButton;
     int exitStatus;
-    bool scriptPumps = true;
+    bool scriptRunPumps = true;
+    bool betweenRuns = true;
 };
 
 // clang-format off
 const StopCase kCases[] = {
-    {"Tform9", "Button1", 0},
+    // The sound script is one run, without a pause.
+    {"Tform9", "Button1", 0, true, false},
     // The population script is one run of 60 steps, a few milliseconds, and no pause: the
     // event pump, which hands control back at most every 10 ms, never comes round inside
     // it, so no click can land in the middle of that script (the window's stop is clicked
     // idle and during a run of its own).
-    {"TForm8", "Button1", 0, false},
+    {"TForm8", "Button1", 0, false, false},
     {"TForm1", "Activite", 1},
     {"TForm2", "Button1intervalles", 0},
     {"TForm4", "Button0", 0},
@@ -60,7 +70,8 @@ const StopCase kCases[] = {
 
 QList<When> momentsOf(const StopCase& stopCase) {
     QList<When> moments{When::Idle, When::DuringARun};
-    if (stopCase.scriptPumps) moments << When::DuringTheDemonstration;
+    if (stopCase.scriptRunPumps) moments << When::DuringAScriptRun;
+    if (stopCase.betweenRuns) moments << When::BetweenScriptRuns;
     return moments;
 }
 
@@ -73,7 +84,11 @@ QByteArray scenarioName(const char* className, When when) {
  * picture at the chosen moment. Returns only if the program was not ended.
  */
 void playStop(const StopCase& stopCase, When when) {
-    Pauses::setStepDuration(std::chrono::nanoseconds(0));
+    const bool demonstration = when == When::DuringAScriptRun || when == When::BetweenScriptRuns;
+    // Between the script's runs, pauses that last a little (a pause hands control to the
+    // interface while it lasts); none otherwise.
+    Pauses::setStepDuration(when == When::BetweenScriptRuns ? std::chrono::nanoseconds(1000)
+                                                            : std::chrono::nanoseconds(0));
     // The sound window's clicks wait on the tick counter: 1 ms per reading.
     TestSupport::PinnedTickClock ticks(1'000'000, 1);
     TestSupport::ErrorCollector errors;
@@ -87,9 +102,8 @@ void playStop(const StopCase& stopCase, When when) {
     watcher.setInterval(0);
     QObject::connect(&watcher, &QTimer::timeout, &menu, [&] {
         ExperimentWindow* window =
-            when == When::DuringTheDemonstration
-                ? menu.currentInstance(className).data()
-                : qobject_cast<ExperimentWindow*>(QApplication::activeModalWidget());
+            demonstration ? menu.currentInstance(className).data()
+                          : qobject_cast<ExperimentWindow*>(QApplication::activeModalWidget());
         if (!window || window->objectName() != className) return;
         const auto stop = [window] {
             QTest::mouseClick(window->Image1, Qt::LeftButton);
@@ -99,8 +113,11 @@ void playStop(const StopCase& stopCase, When when) {
             case When::Idle:
                 if (!window->isRunning()) stop();
                 return;
-            case When::DuringTheDemonstration:
-                if (window->isPlayingScript()) stop();
+            case When::DuringAScriptRun:
+                if (window->isPlayingScript() && window->isRunning()) stop();
+                return;
+            case When::BetweenScriptRuns:
+                if (window->isPlayingScript() && !window->isRunning()) stop();
                 return;
             case When::DuringARun:
                 if (window->isRunning()) stop();
@@ -121,7 +138,7 @@ void playStop(const StopCase& stopCase, When when) {
     watcher.start();
     QTimer::singleShot(30000, [] { std::_Exit(kNeverClicked); });
 
-    if (when == When::DuringTheDemonstration) {
+    if (demonstration) {
         QTest::mouseClick(menu.findChild<QPushButton*>(QStringLiteral("Button5")), Qt::LeftButton);
         std::_Exit(kNeverClicked);  // the whole demonstration played: the moment never came
     }
