@@ -1,0 +1,61 @@
+#pragma once
+
+// What the reliability tests share: the program's own table of windows, its factories
+// wrapped so that every instance is logged and the sound window clicks silently.
+
+#include "app/WindowTable.h"
+#include "experiments/sound/UnitSon.h"
+#include "frame/ExperimentWindow.h"
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+
+namespace Reliability {
+
+/** A loudspeaker that makes no sound: the sound window's runs stay silent in tests. */
+class SilentClick : public tavrel::DecayClick {
+public:
+    void click() override {}
+};
+
+/** The sound window is given the silent click; any other window is left as it is. */
+inline ExperimentWindow* silenced(ExperimentWindow* window) {
+    if (auto* sound = qobject_cast<Tform9*>(window))
+        sound->setClick(std::make_unique<SilentClick>());
+    return window;
+}
+
+/** One instance made by a factory: its class, and the instance while it exists. */
+struct Created {
+    QString className;
+    QPointer<ExperimentWindow> window;
+};
+
+/**
+ * The program's table of windows, each factory making the real window, silenced, and
+ * logging it in `log` (which must outlive the table's use).
+ */
+inline WindowTable loggedTable(QList<Created>& log) {
+    WindowTable table = windowTable();
+    for (WindowEntry& entry : table) {
+        if (!entry.create) continue;
+        entry.create = [&log, className = entry.className, make = entry.create] {
+            ExperimentWindow* window = silenced(make());
+            log << Created{className, window};
+            return window;
+        };
+    }
+    return table;
+}
+
+/** A new instance of the class, silenced; nullptr when the table has no such window. */
+inline ExperimentWindow* makeWindow(const QString& className) {
+    for (const WindowEntry& entry : windowTable())
+        if (entry.className == className && entry.create) return silenced(entry.create());
+    return nullptr;
+}
+
+}  // namespace Reliability
