@@ -3,9 +3,12 @@
 # test that met it: AddressSanitizer (and its leak checker, at exit) ends with 86,
 # UndefinedBehaviorSanitizer with 87. Leaks of third-party libraries at exit are suppressed
 # by tests/lsan.supp, which names library modules only.
+# Tests make no sound: the sound client is pointed at a server that does not exist, so that
+# a test never plays clicks on the machine's loudspeaker nor starts a sound server of its own;
+# the sound output then stays silent, as on a machine without one.
 # A test registered without tavrel_add_test() sets ENVIRONMENT to ${TAVREL_TEST_ENVIRONMENT}
 # (and its own variables) so that it is checked the same way.
-set(TAVREL_TEST_ENVIRONMENT "")
+set(TAVREL_TEST_ENVIRONMENT "PULSE_SERVER=unix:/nonexistent/tavrel-tests-make-no-sound")
 if(TAVREL_SANITIZE)
   list(APPEND TAVREL_TEST_ENVIRONMENT
        "ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:exitcode=86:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
