@@ -2,8 +2,10 @@
 // counter (its resolution against the 1 ms intervals), the draw of a batch of intervals,
 // a whole run of the model on a fake clock, a whole curve run of the window on a fake
 // clock, and the event pass a window makes after a batch (which must fit inside the margin
-// the window keeps before a click).
+// the window keeps before a click); and what a click costs the run that issues it (with a
+// sound server running, the click is handed to the output thread; without one it is dropped).
 
+#include "experiments/sound/ClickSound.h"
 #include "experiments/sound/DecayClickModel.h"
 #include "experiments/sound/UnitSon.h"
 #include "sim/TickClock.h"
@@ -18,6 +20,8 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <chrono>
+#include <thread>
 #include <memory>
 
 namespace {
@@ -60,6 +64,20 @@ void BM_WaitOneMillisecond(benchmark::State& state) {
                                                            benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_WaitOneMillisecond)->Unit(benchmark::kMillisecond);
+
+// One click as the run issues it, in bursts of 4 as the run's batches are: the stamp handed
+// to the output thread, which must cost the run nothing next to its 1 ms intervals.
+void BM_Click(benchmark::State& state) {
+    ClickSound sound;
+    for (auto _ : state) {
+        for (int i = 0; i < 4; ++i) sound.click();
+        state.PauseTiming();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * 4);
+}
+BENCHMARK(BM_Click)->Iterations(2000);
 
 void BM_DrawBatch(benchmark::State& state) {
     std::array<std::int32_t, tavrel::DecayClickModel::kBatchSize> intervals{};
