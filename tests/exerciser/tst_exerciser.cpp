@@ -1,0 +1,553 @@
+// Every experiment window driven by thousands of random student actions: buttons, typed
+// values (valid, out of range, not numbers), radio choices, double-clicks on the result
+// fields, prints and "Menu". After each action the window must still answer, its spin
+// fields must hold values within their ranges, its result tables must match the fields that
+// show them, and every message shown must be one of the program's own error texts.
+//
+// The sequence is drawn from one seed, printed at the start; TAVREL_EXERCISER_SEED replays
+// another, TAVREL_EXERCISER_ACTIONS sets the number of actions per window for long runs.
+
+#include "TestSupport.h"
+#include "app/WindowTable.h"
+#include "experiments/activity/ActivityModel.h"
+#include "experiments/aluminium/UnitAbsorption123.h"
+#include "experiments/beta/UnitAbsorption.h"
+#include "experiments/distance/UnitDistance.h"
+#include "experiments/interval/IntervalModel.h"
+#include "experiments/lead/UnitPLomb.h"
+#include "experiments/population/PopulationModel.h"
+#include "frame/FormKit.h"
+#include "frame/Pauses.h"
+#include "frame/SettingButtonRow.h"
+#include "frame/SharedSettings.h"
+#include "sim/ProgramWide.h"
+#include "sim/UniformSource.h"
+#include "widgets/RadioGroup.h"
+#include "widgets/SpinEdit.h"
+#include "widgets/StopPicture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMap>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <cstdint>
+#include <random>
+
+using namespace TestSupport;
+using FormKit::fixed;
+using FormKit::general;
+
+namespace {
+
+constexpr std::uint64_t kDefaultSeed = 20261222;
+constexpr int kDefaultActions = 2500;
+
+std::uint64_t seedInUse() {
+    bool ok = false;
+    const qulonglong seed = qEnvironmentVariable("TAVREL_EXERCISER_SEED").toULongLong(&ok);
+    return ok ? seed : kDefaultSeed;
+}
+
+int actionsPerWindow() {
+    bool ok = false;
+    const int actions = qEnvironmentVariableIntValue("TAVREL_EXERCISER_ACTIONS", &ok);
+    return ok && actions > 0 ? actions : kDefaultActions;
+}
+
+/** The texts the program shows in a message box: its arithmetic failures and its own. */
+const QStringList& programErrorTexts() {
+    static const QStringList texts = {
+        QStringLiteral("Division flottante par zéro"),
+        QStringLiteral("Opération flottante incorrecte"),
+        QStringLiteral("Débordement d'entier"),
+        QStringLiteral("Erreur de vérification d'étendue"),
+        QStringLiteral("Aucun intervalle de temps à analyser : lancez d'abord « Départ Mesures "
+                       "Intervalles de temps »."),
+        QStringLiteral("Impression impossible : l'imprimante n'a pas pu être ouverte."),
+        QStringLiteral("Impression impossible : le travail d'impression a échoué."),
+    };
+    return texts;
+}
+
+/**
+ * The largest value a run is let start with, for the fields whose upper bounds make one run
+ * last seconds even without pauses. Values beyond are still typed and brought back to the
+ * bound by the field; the exerciser then types a smaller one, as a student who sees the
+ * announced time would.
+ */
+int runCap(const QString& windowClass, const QString& field) {
+    static const QMap<QString, int> caps = {
+        {QStringLiteral("TForm1/SpinEdit1"), 3000},   // activity: counts per run
+        {QStringLiteral("TForm2/SpinEdit1"), 64000},  // intervals: the whole range is quick
+        {QStringLiteral("TForm4/SpinEdit1"), 1500},   // beta: counts per thickness
+        {QStringLiteral("TForm5/SpinEdit1"), 1500},   // lead: counts per thickness
+        {QStringLiteral("TForm6/SpinEdit1"), 1500},   // distance: counts per distance
+        {QStringLiteral("TForm7/SpinEdit1"), 200},    // aluminium: n, with the class below
+        {QStringLiteral("TForm7/SpinEdit3"), 40},     // aluminium: class size
+        {QStringLiteral("TForm8/SpinEdit3"), 60},     // population: grid side
+        {QStringLiteral("TForm8/SpinEdit2"), 400},    // population: steps
+        {QStringLiteral("Tform9/SpinEdit3"), 30},     // sound: grid side (n² clicks)
+    };
+    return caps.value(windowClass + QLatin1Char('/') + field, std::numeric_limits<int>::max());
+}
+
+/** Every model a window keeps for the program's life, back to the state at start. */
+void resetModels() {
+    tavrel::ProgramWide<tavrel::ActivityModel>::resetForTests();
+    tavrel::ProgramWide<tavrel::IntervalModel>::resetForTests();
+    tavrel::ProgramWide<tavrel::BetaAbsorptionModel>::resetForTests();
+    tavrel::ProgramWide<tavrel::AluminiumSeriesModel>::resetForTests();
+    tavrel::ProgramWide<tavrel::LeadAbsorptionModel>::resetForTests();
+    tavrel::ProgramWide<tavrel::DistanceModel>::resetForTests();
+    tavrel::ProgramWide<tavrel::PopulationModel>::resetForTests();
+}
+
+/**
+ * The rows of a setting table that disagree with their fields: a measured slot shows its
+ * mean and deviation as the window writes them, a slot that is not measured shows nothing
+ * (or `emptyMean` in its mean field).
+ */
+QStringList tableMismatches(const tavrel::ResultTable& table, const QList<QLineEdit*>& means,
+                            const QList<QLineEdit*>& deviations,
+                            const std::function<QString(int)>& emptyMean) {
+    QStringList problems;
+    for (int k = 0; k < means.size(); ++k) {
+        QString mean, deviation;
+        if (table.isMeasured(k)) {
+            mean = fixed(table.mean(k), 12, 3);
+            deviation = fixed(table.deviation(k), 12, 3);
+        } else {
+            mean = emptyMean(k);
+        }
+        if (means[k]->text() != mean || deviations[k]->text() != deviation)
+            problems << QStringLiteral("slot %1: table %2 / %3, fields \"%4\" / \"%5\"")
+                            .arg(k)
+                            .arg(table.isMeasured(k) ? mean : QStringLiteral("(not measured)"))
+                            .arg(deviation, means[k]->text(), deviations[k]->text());
+    }
+    return problems;
+}
+
+/** The aluminium window's fields against the run it has just ended. */
+QStringList aluminiumMismatches(TForm7* f) {
+    QStringList problems;
+    const tavrel::AluminiumResult& r = f->lastResult();
+    const QLineEdit* means[3] = {f->Edit10, f->Edit11, f->Edit12};
+    for (int k = 0; k < 3; ++k)
+        if (means[k]->text() != fixed(r.meanOfMeans[static_cast<std::size_t>(k)], 12, 3))
+            problems << QStringLiteral("mean of means %1: %2, field \"%3\"")
+                            .arg(k + 1)
+                            .arg(fixed(r.meanOfMeans[static_cast<std::size_t>(k)], 12, 3),
+                                 means[k]->text());
+    const tavrel::Real students = f->SpinEdit3->value();
+    tavrel::Real total = r.ties;
+    for (int k = 0; k < tavrel::kOrderCount; ++k) {
+        const auto order = static_cast<tavrel::Order>(k);
+        const tavrel::Real count = r.counts[static_cast<std::size_t>(k)];
+        total += count;
+        const QString shown = count > 0 ? general(count) : QString();
+        const QString fraction = count > 0 ? general(count / students) : QString();
+        if (f->countEdit(order)->text() != shown || f->fractionEdit(order)->text() != fraction)
+            problems << QStringLiteral("order %1: %2 / %3, fields \"%4\" / \"%5\"")
+                            .arg(k)
+                            .arg(shown, fraction, f->countEdit(order)->text(),
+                                 f->fractionEdit(order)->text());
+    }
+    if (total != students)
+        problems << QStringLiteral("%1 students, %2 orders and ties")
+                        .arg(double(students))
+                        .arg(double(total));
+    return problems;
+}
+
+/** The table invariant of a window, if it has a table. */
+QStringList resultMismatches(ExperimentWindow* w) {
+    if (auto* f = qobject_cast<TForm4*>(w))
+        return tableMismatches(f->model().table(), f->MeanEdits, f->DeviationEdits,
+                               [](int k) { return k == 0 ? QStringLiteral("N0") : QString(); });
+    const auto none = [](int) { return QString(); };
+    if (auto* f = qobject_cast<TForm5*>(w))
+        return tableMismatches(f->model().table(), f->MeanEdits, f->DeviationEdits, none);
+    if (auto* f = qobject_cast<TForm6*>(w))
+        return tableMismatches(f->model().table(), f->MeanEdits, f->DeviationEdits, none);
+    return {};
+}
+
+/** What the exerciser saw in one window. */
+struct Tally {
+    int actions = 0;
+    int opened = 0;
+    int prints = 0;
+    QMap<QString, int> kinds;   ///< actions by kind
+    QMap<QString, int> errors;  ///< texts shown, by text
+    QMap<QString, QString> firstCause;  ///< the first action that led to each text
+};
+
+/**
+ * One window of the table under random actions. The window is shown and activated as the
+ * opener does it; "Menu" closes it, and a fresh instance is opened in its place.
+ */
+class Exerciser {
+public:
+    Exerciser(const WindowEntry& entry, std::uint64_t seed, ErrorCollector& errors,
+              PdfPrinter& printer)
+        : entry_(entry), random_(seed), errors_(errors), printer_(printer) {}
+
+    ~Exerciser() { close(); }
+
+    /** Plays `count` actions; returns the first broken invariant, empty when none broke. */
+    QString play(int count) {
+        for (int i = 0; i < count; ++i) {
+            if (!window_) open();
+            pinSeedClock();
+            const int errorsBefore = static_cast<int>(errors_.texts.size());
+            lastAction_.clear();
+            act();
+            ++tally.actions;
+            settle();
+            for (qsizetype e = errorsBefore; e < errors_.texts.size(); ++e) {
+                const QString& text = errors_.texts[e];
+                ++tally.errors[text];
+                if (!tally.firstCause.contains(text)) tally.firstCause[text] = lastAction_;
+                if (!programErrorTexts().contains(text))
+                    return failure(i, QStringLiteral("not one of the program's texts: ") + text);
+            }
+            const QString broken = brokenInvariant(errorsBefore);
+            if (!broken.isEmpty()) return failure(i, broken);
+            if (window_) bringRunsBackUnderCaps();
+        }
+        return {};
+    }
+
+    Tally tally;
+
+private:
+    QString failure(int action, const QString& what) const {
+        return QStringLiteral("%1, action %2 (%3): %4")
+            .arg(entry_.className)
+            .arg(action)
+            .arg(lastAction_, what);
+    }
+
+    int uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random_); }
+    bool chance(double p) { return std::bernoulli_distribution(p)(random_); }
+    template <class T>
+    T pick(const QList<T>& list) {
+        return list[uniform(0, static_cast<int>(list.size()) - 1)];
+    }
+
+    void open() {
+        window_ = entry_.create();
+        window_->resize(1280, 800);
+        window_->show();
+        window_->activateWindow();
+        QApplication::setActiveWindow(window_);
+        window_->Init();
+        ++tally.opened;
+        settle();
+    }
+
+    void close() {
+        if (!window_) return;
+        delete window_.data();
+    }
+
+    /** Each action re-seeds the uniform source from another time of the same day. */
+    void pinSeedClock() {
+        // The clock moves on by a millisecond at each reading, so that consecutive re-seeds
+        // differ without the source waiting for the next real millisecond.
+        auto ms = std::make_shared<std::int64_t>(uniform(0, 86'399'000));
+        tavrel::UniformSource::instance().setClock(
+            [ms] { return tavrel::timeOfDayFromMs((*ms)++ % 86'400'000); });
+    }
+
+    /** Pending events processed, windows deleted later gone. */
+    void settle() {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (window_ && !window_->isVisible()) {
+            // "Menu" closed it: the opener deletes a window once its modal loop ends.
+            delete window_.data();
+        }
+    }
+
+    QString brokenInvariant(int errorsBefore) {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            return QStringLiteral("a modal window stays open: ") + modal->metaObject()->className();
+        if (!window_) return {};
+        if (window_->isRunning()) return QStringLiteral("a handler still runs");
+        // The window answers: a queued call comes through at the next pass.
+        bool answered = false;
+        QTimer::singleShot(0, window_, [&answered] { answered = true; });
+        QCoreApplication::processEvents();
+        if (!answered) return QStringLiteral("the window does not answer");
+        for (SpinEdit* spin : window_->findChildren<SpinEdit*>()) {
+            if (spin->hasFocus()) continue;  // a value being typed is brought back on leaving
+            if (spin->value() < spin->minimum() || spin->value() > spin->maximum())
+                return QStringLiteral("%1 holds %2 outside %3..%4")
+                    .arg(spin->objectName())
+                    .arg(spin->value())
+                    .arg(spin->minimum())
+                    .arg(spin->maximum());
+        }
+        const QStringList mismatches = resultMismatches(window_);
+        if (!mismatches.isEmpty()) return mismatches.join(QStringLiteral("; "));
+        if (auto* f = qobject_cast<TForm7*>(window_.data());
+            f && lastAction_ == QLatin1String("click Button15") &&
+            errors_.texts.size() == errorsBefore) {
+            const QStringList problems = aluminiumMismatches(f);
+            if (!problems.isEmpty()) return problems.join(QStringLiteral("; "));
+        }
+        return {};
+    }
+
+    void note(const QString& kind, const QString& detail) {
+        ++tally.kinds[kind];
+        lastAction_ = detail;
+    }
+
+    void act() {
+        const int roll = uniform(0, 99);
+        if (roll < 38) return clickButton();
+        if (roll < 70) return typeIntoSpin();
+        if (roll < 80) return chooseRadioItem();
+        if (roll < 95) return doubleClickField();
+        if (roll < 97) return pressEnterInSpin();
+        return leaveWithMenu();
+    }
+
+    QList<QAbstractButton*> clickableButtons() const {
+        QList<QAbstractButton*> buttons;
+        for (QAbstractButton* b : window_->findChildren<QAbstractButton*>()) {
+            if (b == window_->Image1 || b == window_->Fin) continue;  // the stop ends it all
+            if (qobject_cast<QRadioButton*>(b)) continue;            // radio groups apart
+            if (!b->isVisible() || !b->isEnabled()) continue;        // out of the user's reach
+            buttons << b;
+        }
+        return buttons;
+    }
+
+    void clickButton() {
+        const QList<QAbstractButton*> buttons = clickableButtons();
+        if (buttons.isEmpty()) return leaveWithMenu();
+        QAbstractButton* button = pick(buttons);
+        // A print takes far longer than a small run: most draws of one are drawn again.
+        if (printButtons_.contains(button->objectName()) && chance(0.8)) button = pick(buttons);
+        note(QStringLiteral("button"), QStringLiteral("click ") + button->objectName());
+        const int printsBefore = printer_.dialogs + printer_.defaults;
+        const QString name = button->objectName();
+        QTest::mouseClick(button, Qt::LeftButton);
+        if (printer_.dialogs + printer_.defaults > printsBefore) {
+            printButtons_.insert(name);
+            ++tally.prints;
+        }
+    }
+
+    /** A text a student might type into a field of range lo..hi. */
+    QString randomText(int lo, int hi, int cap) {
+        const int top = std::min(hi, cap);
+        const auto small = [&] {
+            // Mostly near the lower bound: u³ spreads the values towards it.
+            const double u = std::uniform_real_distribution<double>(0, 1)(random_);
+            return lo + static_cast<int>(u * u * u * (top - lo));
+        };
+        switch (uniform(0, 19)) {
+        case 0: return QString();
+        case 1: return QString::number(-uniform(1, 100000));
+        case 2: return QStringLiteral("%1.%2").arg(small()).arg(uniform(0, 99));
+        case 3: return QStringLiteral("%1,%2").arg(small()).arg(uniform(0, 99));
+        case 4: return pick(QStringList{"abc", "x", "e5", "1e3", "0x10", "--", "+", "-", ".", ","});
+        case 5: return QStringLiteral("99999999999999999999999");
+        case 6: return QString::number(qint64(hi) * uniform(2, 1000));
+        case 7: return QString::number(qint64(hi) + 1);
+        case 8: return QString::number(lo - 1);
+        case 9: return QString::number(lo);
+        case 10: return chance(0.3) ? QString::number(top) : QString::number(small());
+        case 11: {
+            // Digit groups, as the field reads them.
+            const int v = small();
+            const QString digits = QString::number(v);
+            if (digits.size() <= 3) return digits;
+            const QString sep = chance(0.5) ? QStringLiteral(" ") : QStringLiteral("\u00a0");
+            return digits.left(digits.size() - 3) + sep + digits.right(3);
+        }
+        case 12: return QStringLiteral(" %1 ").arg(small());
+        case 13: return QStringLiteral("+%1").arg(small());
+        case 14: return QStringLiteral("%1a").arg(small());
+        default: return QString::number(small());
+        }
+    }
+
+    void typeIntoSpin() {
+        const QList<SpinEdit*> spins = window_->findChildren<SpinEdit*>();
+        if (spins.isEmpty()) return clickButton();
+        SpinEdit* spin = pick(spins);
+        const int cap = runCap(entry_.className, spin->objectName());
+        spin->setFocus();
+        const int how = uniform(0, 9);
+        QString detail;
+        if (how < 7) {
+            const QString text = randomText(spin->minimum(), spin->maximum(), cap);
+            spin->selectAll();
+            QTest::keyClicks(spin, text);
+            if (text.isEmpty()) QTest::keyClick(spin, Qt::Key_Backspace);
+            detail = QStringLiteral("type \"%1\"").arg(text);
+        } else if (how < 8) {
+            QTest::keyClick(spin, Qt::Key_End);
+            const QString text = randomText(spin->minimum(), spin->maximum(), cap).left(3);
+            QTest::keyClicks(spin, text);
+            detail = QStringLiteral("append \"%1\"").arg(text);
+        } else {
+            const Qt::Key key =
+                pick(QList<Qt::Key>{Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown});
+            const int times = uniform(1, 5);
+            for (int i = 0; i < times; ++i) QTest::keyClick(spin, key);
+            detail = QStringLiteral("arrow key %1 x%2").arg(int(key), 0, 16).arg(times);
+        }
+        // Then the student moves on (Tab), or leaves the text as it is for the next action.
+        const bool leave = chance(0.7);
+        if (leave) QTest::keyClick(spin, Qt::Key_Tab);
+        note(QStringLiteral("spin"), QStringLiteral("%1: %2%3 -> %4")
+                                         .arg(spin->objectName(), detail,
+                                              leave ? QStringLiteral(", Tab") : QString())
+                                         .arg(spin->value()));
+    }
+
+    void pressEnterInSpin() {
+        // Enter in a field reads the text and presses the default button: "Menu".
+        const QList<SpinEdit*> spins = window_->findChildren<SpinEdit*>();
+        if (spins.isEmpty()) return leaveWithMenu();
+        SpinEdit* spin = pick(spins);
+        spin->setFocus();
+        spin->selectAll();
+        const QString text = randomText(spin->minimum(), spin->maximum(),
+                                        runCap(entry_.className, spin->objectName()));
+        QTest::keyClicks(spin, text);
+        note(QStringLiteral("enter"),
+             QStringLiteral("%1: type \"%2\", Enter").arg(spin->objectName(), text));
+        QTest::keyClick(spin, Qt::Key_Return);
+    }
+
+    void chooseRadioItem() {
+        QList<RadioGroup*> groups;
+        for (RadioGroup* g : window_->findChildren<RadioGroup*>())
+            if (g->isVisible() && g->isEnabled()) groups << g;
+        if (groups.isEmpty()) return typeIntoSpin();
+        RadioGroup* group = pick(groups);
+        const int item = uniform(0, group->count() - 1);
+        note(QStringLiteral("radio"),
+             QStringLiteral("%1 item %2").arg(group->objectName()).arg(item));
+        QTest::mouseClick(group->button(item), Qt::LeftButton);
+    }
+
+    void doubleClickField() {
+        // Mostly the mean fields of a setting row, which clear their slot; sometimes any
+        // other field of the window, where a double-click must do no harm.
+        QList<QLineEdit*> means;
+        for (SettingButtonRow* row : window_->findChildren<SettingButtonRow*>())
+            for (int k = 0; k < row->size(); ++k) means << row->meanField(k);
+        QList<QLineEdit*> others;
+        for (QLineEdit* e : window_->findChildren<QLineEdit*>())
+            if (e->isVisible() && !qobject_cast<QAbstractSpinBox*>(e->parentWidget()))
+                others << e;
+        if (means.isEmpty() && others.isEmpty()) return clickButton();
+        QLineEdit* field = !means.isEmpty() && (others.isEmpty() || chance(0.8)) ? pick(means)
+                                                                                  : pick(others);
+        note(QStringLiteral("double-click"), QStringLiteral("double-click ") + field->objectName());
+        QTest::mouseDClick(field, Qt::LeftButton);
+    }
+
+    void leaveWithMenu() {
+        note(QStringLiteral("menu"), QStringLiteral("click Fin"));
+        QTest::mouseClick(window_->Fin, Qt::LeftButton);
+    }
+
+    /** Fields above their run cap get a smaller value before the next action. */
+    void bringRunsBackUnderCaps() {
+        for (SpinEdit* spin : window_->findChildren<SpinEdit*>()) {
+            const int cap = runCap(entry_.className, spin->objectName());
+            if (spin->value() <= cap) continue;
+            spin->setFocus();
+            spin->selectAll();
+            QTest::keyClicks(spin, QString::number(uniform(spin->minimum(), cap)));
+            QTest::keyClick(spin, Qt::Key_Tab);
+        }
+    }
+
+    const WindowEntry& entry_;
+    std::mt19937_64 random_;
+    ErrorCollector& errors_;
+    PdfPrinter& printer_;
+    QPointer<ExperimentWindow> window_;
+    QSet<QString> printButtons_;
+    QString lastAction_;
+};
+
+}  // namespace
+
+class Exercise : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        Pauses::setStepDuration(std::chrono::nanoseconds(0));
+        installSharedSettings(&settings_);
+        qInfo().noquote() << "exerciser seed" << seed_ << "(TAVREL_EXERCISER_SEED),"
+                          << actions_ << "actions per window (TAVREL_EXERCISER_ACTIONS)";
+    }
+    void cleanupTestCase() {
+        installSharedSettings(nullptr);
+        tavrel::UniformSource::instance().setClock({});
+    }
+
+    void everyWindow_data() {
+        QTest::addColumn<int>("index");
+        for (std::size_t i = 0; i < windowTable().size(); ++i)
+            QTest::addRow("%s", qPrintable(windowTable()[i].className)) << static_cast<int>(i);
+    }
+    void everyWindow() {
+        QFETCH(int, index);
+        const WindowEntry& entry = windowTable()[static_cast<std::size_t>(index)];
+        resetModels();
+        settings_.setRunMode(QStringLiteral("non"));
+        ErrorCollector errors;
+        PdfPrinter printer;
+        // Runs read a counter that moves on by a millisecond at each reading: timed waits
+        // end, and the durations shown are exact.
+        PinnedTickClock ticks(1'000'000, 1);
+        QElapsedTimer time;
+        time.start();
+
+        Exerciser exerciser(entry, seed_ ^ qHash(entry.className), errors, printer);
+        const QString failure = exerciser.play(actions_);
+        const Tally& t = exerciser.tally;
+
+        qInfo().noquote() << entry.className << t.actions << "actions," << t.opened
+                          << "windows opened," << t.prints << "prints," << time.elapsed()
+                          << "ms";
+        QStringList kinds;
+        for (auto it = t.kinds.begin(); it != t.kinds.end(); ++it)
+            kinds << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
+        qInfo().noquote() << "  actions by kind:" << kinds.join(QStringLiteral(", "));
+        if (t.errors.isEmpty()) qInfo().noquote() << "  no error shown";
+        for (auto it = t.errors.begin(); it != t.errors.end(); ++it)
+            qInfo().noquote() << "  error" << it.value() << "x" << it.key()
+                              << "- first after:" << t.firstCause.value(it.key());
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+
+private:
+    StandaloneSettings settings_;
+    const std::uint64_t seed_ = seedInUse();
+    const int actions_ = actionsPerWindow();
+};
+
+QTEST_MAIN(Exercise)
+#include "tst_exerciser.moc"
