@@ -77,25 +77,17 @@ const QStringList& programErrorTexts() {
 }
 
 /**
- * The largest value a run is let start with, for the fields whose upper bounds make one run
- * last seconds even without pauses. Values beyond are still typed and brought back to the
- * bound by the field; the exerciser then types a smaller one, as a student who sees the
- * announced time would.
+ * Drops the two warnings that the offscreen platform and the missing sound device print at
+ * every window and every run, and that would bury the exerciser's figures.
  */
-int runCap(const QString& windowClass, const QString& field) {
-    static const QMap<QString, int> caps = {
-        {QStringLiteral("TForm1/SpinEdit1"), 3000},   // activity: counts per run
-        {QStringLiteral("TForm2/SpinEdit1"), 64000},  // intervals: the whole range is quick
-        {QStringLiteral("TForm4/SpinEdit1"), 1500},   // beta: counts per thickness
-        {QStringLiteral("TForm5/SpinEdit1"), 1500},   // lead: counts per thickness
-        {QStringLiteral("TForm6/SpinEdit1"), 1500},   // distance: counts per distance
-        {QStringLiteral("TForm7/SpinEdit1"), 200},    // aluminium: n, with the class below
-        {QStringLiteral("TForm7/SpinEdit3"), 40},     // aluminium: class size
-        {QStringLiteral("TForm8/SpinEdit3"), 60},     // population: grid side
-        {QStringLiteral("TForm8/SpinEdit2"), 400},    // population: steps
-        {QStringLiteral("Tform9/SpinEdit3"), 30},     // sound: grid side (n² clicks)
-    };
-    return caps.value(windowClass + QLatin1Char('/') + field, std::numeric_limits<int>::max());
+QtMessageHandler previousHandler = nullptr;
+
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg &&
+        (message.contains(QLatin1String("does not support propagateSizeHints")) ||
+         message == QLatin1String("No audio device detected")))
+        return;
+    if (previousHandler) previousHandler(type, context, message);
 }
 
 /** Every model a window keeps for the program's life, back to the state at start. */
@@ -188,6 +180,8 @@ struct Tally {
     QMap<QString, int> kinds;   ///< actions by kind
     QMap<QString, int> errors;  ///< texts shown, by text
     QMap<QString, QString> firstCause;  ///< the first action that led to each text
+    qint64 longestMs = 0;               ///< the longest action, and what it was
+    QString longest;
 };
 
 /**
@@ -209,19 +203,26 @@ public:
             pinSeedClock();
             const int errorsBefore = static_cast<int>(errors_.texts.size());
             lastAction_.clear();
+            const QString before = state();
+            QElapsedTimer time;
+            time.start();
             act();
             ++tally.actions;
             settle();
+            if (time.elapsed() > tally.longestMs) {
+                tally.longestMs = time.elapsed();
+                tally.longest = lastAction_ + QStringLiteral(" with ") + before;
+            }
             for (qsizetype e = errorsBefore; e < errors_.texts.size(); ++e) {
                 const QString& text = errors_.texts[e];
                 ++tally.errors[text];
-                if (!tally.firstCause.contains(text)) tally.firstCause[text] = lastAction_;
+                if (!tally.firstCause.contains(text))
+                    tally.firstCause[text] = lastAction_ + QStringLiteral(" with ") + before;
                 if (!programErrorTexts().contains(text))
                     return failure(i, QStringLiteral("not one of the program's texts: ") + text);
             }
             const QString broken = brokenInvariant(errorsBefore);
             if (!broken.isEmpty()) return failure(i, broken);
-            if (window_) bringRunsBackUnderCaps();
         }
         return {};
     }
@@ -308,6 +309,17 @@ private:
         return {};
     }
 
+    /** The inputs of the window: its spin fields and radio choices. */
+    QString state() const {
+        if (!window_) return QStringLiteral("(a new window)");
+        QStringList inputs;
+        for (SpinEdit* spin : window_->findChildren<SpinEdit*>())
+            inputs << QStringLiteral("%1=%2").arg(spin->objectName()).arg(spin->value());
+        for (RadioGroup* group : window_->findChildren<RadioGroup*>())
+            inputs << QStringLiteral("%1=%2").arg(group->objectName()).arg(group->itemIndex());
+        return inputs.join(QLatin1Char(' '));
+    }
+
     void note(const QString& kind, const QString& detail) {
         ++tally.kinds[kind];
         lastAction_ = detail;
@@ -351,8 +363,10 @@ private:
     }
 
     /** A text a student might type into a field of range lo..hi. */
-    QString randomText(int lo, int hi, int cap) {
-        const int top = std::min(hi, cap);
+    QString randomText(int lo, int hi) {
+        // Even the largest runs last a fraction of a second without pauses, so no field
+        // needs to be kept below its bound: most values are small, some are the bounds.
+        const int top = hi;
         const auto small = [&] {
             // Mostly near the lower bound: u³ spreads the values towards it.
             const double u = std::uniform_real_distribution<double>(0, 1)(random_);
@@ -389,19 +403,18 @@ private:
         const QList<SpinEdit*> spins = window_->findChildren<SpinEdit*>();
         if (spins.isEmpty()) return clickButton();
         SpinEdit* spin = pick(spins);
-        const int cap = runCap(entry_.className, spin->objectName());
         spin->setFocus();
         const int how = uniform(0, 9);
         QString detail;
         if (how < 7) {
-            const QString text = randomText(spin->minimum(), spin->maximum(), cap);
+            const QString text = randomText(spin->minimum(), spin->maximum());
             spin->selectAll();
             QTest::keyClicks(spin, text);
             if (text.isEmpty()) QTest::keyClick(spin, Qt::Key_Backspace);
             detail = QStringLiteral("type \"%1\"").arg(text);
         } else if (how < 8) {
             QTest::keyClick(spin, Qt::Key_End);
-            const QString text = randomText(spin->minimum(), spin->maximum(), cap).left(3);
+            const QString text = randomText(spin->minimum(), spin->maximum()).left(3);
             QTest::keyClicks(spin, text);
             detail = QStringLiteral("append \"%1\"").arg(text);
         } else {
@@ -427,8 +440,7 @@ private:
         SpinEdit* spin = pick(spins);
         spin->setFocus();
         spin->selectAll();
-        const QString text = randomText(spin->minimum(), spin->maximum(),
-                                        runCap(entry_.className, spin->objectName()));
+        const QString text = randomText(spin->minimum(), spin->maximum());
         QTest::keyClicks(spin, text);
         note(QStringLiteral("enter"),
              QStringLiteral("%1: type \"%2\", Enter").arg(spin->objectName(), text));
@@ -469,18 +481,6 @@ private:
         QTest::mouseClick(window_->Fin, Qt::LeftButton);
     }
 
-    /** Fields above their run cap get a smaller value before the next action. */
-    void bringRunsBackUnderCaps() {
-        for (SpinEdit* spin : window_->findChildren<SpinEdit*>()) {
-            const int cap = runCap(entry_.className, spin->objectName());
-            if (spin->value() <= cap) continue;
-            spin->setFocus();
-            spin->selectAll();
-            QTest::keyClicks(spin, QString::number(uniform(spin->minimum(), cap)));
-            QTest::keyClick(spin, Qt::Key_Tab);
-        }
-    }
-
     const WindowEntry& entry_;
     std::mt19937_64 random_;
     ErrorCollector& errors_;
@@ -499,6 +499,7 @@ private slots:
     void initTestCase() {
         Pauses::setStepDuration(std::chrono::nanoseconds(0));
         installSharedSettings(&settings_);
+        previousHandler = qInstallMessageHandler(quietHandler);
         qInfo().noquote() << "exerciser seed" << seed_ << "(TAVREL_EXERCISER_SEED),"
                           << actions_ << "actions per window (TAVREL_EXERCISER_ACTIONS)";
     }
@@ -536,11 +537,52 @@ private slots:
         for (auto it = t.kinds.begin(); it != t.kinds.end(); ++it)
             kinds << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
         qInfo().noquote() << "  actions by kind:" << kinds.join(QStringLiteral(", "));
+        qInfo().noquote() << "  longest action" << t.longestMs << "ms:" << t.longest;
         if (t.errors.isEmpty()) qInfo().noquote() << "  no error shown";
         for (auto it = t.errors.begin(); it != t.errors.end(); ++it)
             qInfo().noquote() << "  error" << it.value() << "x" << it.key()
                               << "- first after:" << t.firstCause.value(it.key());
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+
+    // Every field at its upper bound, every radio choice at its last item, then each button
+    // once: the longest runs a student can start end, and keep the invariants.
+    void largestRuns_data() { everyWindow_data(); }
+    void largestRuns() {
+        QFETCH(int, index);
+        const WindowEntry& entry = windowTable()[static_cast<std::size_t>(index)];
+        resetModels();
+        ErrorCollector errors;
+        PdfPrinter printer;
+        PinnedTickClock ticks(1'000'000, 1);
+        QPointer<ExperimentWindow> window = entry.create();
+        window->resize(1280, 800);
+        window->show();
+        window->Init();
+        for (SpinEdit* spin : window->findChildren<SpinEdit*>()) spin->setValue(spin->maximum());
+        for (RadioGroup* group : window->findChildren<RadioGroup*>())
+            QTest::mouseClick(group->button(group->count() - 1), Qt::LeftButton);
+        QStringList times;
+        for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+            if (b == window->Image1 || b == window->Fin || qobject_cast<QRadioButton*>(b) ||
+                !b->isVisible())
+                continue;
+            QElapsedTimer time;
+            time.start();
+            QTest::mouseClick(b, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            times << QStringLiteral("%1 %2 ms").arg(b->objectName()).arg(time.elapsed());
+            QVERIFY(window);
+            QVERIFY(!window->isRunning());
+            const QStringList mismatches = resultMismatches(window);
+            QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.join(QStringLiteral("; "))));
+        }
+        qInfo().noquote() << entry.className << "at the bounds:" << times.join(QStringLiteral(", "));
+        for (const QString& text : errors.texts) {
+            qInfo().noquote() << "  error:" << text;
+            QVERIFY2(programErrorTexts().contains(text), qPrintable(text));
+        }
+        delete window.data();
     }
 
 private:
