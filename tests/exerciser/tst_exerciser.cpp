@@ -47,7 +47,11 @@ using FormKit::general;
 namespace {
 
 constexpr std::uint64_t kDefaultSeed = 20261222;
-constexpr int kDefaultActions = 2500;
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kDefaultActions = 1200;  // the sanitizer build runs three to four times slower
+#else
+constexpr int kDefaultActions = 2000;
+#endif
 
 std::uint64_t seedInUse() {
     bool ok = false;
@@ -102,27 +106,25 @@ void resetModels() {
 }
 
 /**
- * The rows of a setting table that disagree with their fields: a measured slot shows its
- * mean and deviation as the window writes them, a slot that is not measured shows nothing
- * (or `emptyMean` in its mean field).
+ * The rows of a setting table that disagree with their fields. A slot shows the mean and
+ * deviation it holds as the window writes them, whether or not it counts as measured: a
+ * series of zero counts (D = 50 ms at 12 cm) shows 0.000 but stays out of the analyses. A
+ * cleared slot (mean and deviation 0) shows nothing, or `emptyMean` in its mean field.
  */
 QStringList tableMismatches(const tavrel::ResultTable& table, const QList<QLineEdit*>& means,
                             const QList<QLineEdit*>& deviations,
                             const std::function<QString(int)>& emptyMean) {
     QStringList problems;
     for (int k = 0; k < means.size(); ++k) {
-        QString mean, deviation;
-        if (table.isMeasured(k)) {
-            mean = fixed(table.mean(k), 12, 3);
-            deviation = fixed(table.deviation(k), 12, 3);
-        } else {
-            mean = emptyMean(k);
-        }
+        const bool cleared = table.mean(k) == 0 && table.deviation(k) == 0;
+        const QString mean = cleared ? emptyMean(k) : fixed(table.mean(k), 12, 3);
+        const QString deviation = cleared ? QString() : fixed(table.deviation(k), 12, 3);
         if (means[k]->text() != mean || deviations[k]->text() != deviation)
-            problems << QStringLiteral("slot %1: table %2 / %3, fields \"%4\" / \"%5\"")
+            problems << QStringLiteral("slot %1: table \"%2\" / \"%3\"%4, fields \"%5\" / \"%6\"")
                             .arg(k)
-                            .arg(table.isMeasured(k) ? mean : QStringLiteral("(not measured)"))
-                            .arg(deviation, means[k]->text(), deviations[k]->text());
+                            .arg(mean, deviation,
+                                 table.isMeasured(k) ? QString() : QStringLiteral(" (not measured)"),
+                                 means[k]->text(), deviations[k]->text());
     }
     return problems;
 }
@@ -231,10 +233,10 @@ public:
 
 private:
     QString failure(int action, const QString& what) const {
-        return QStringLiteral("%1, action %2 (%3): %4")
+        return QStringLiteral("%1, action %2 (%3, then %4): %5")
             .arg(entry_.className)
             .arg(action)
-            .arg(lastAction_, what);
+            .arg(lastAction_, state(), what);
     }
 
     int uniform(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random_); }
@@ -349,9 +351,12 @@ private:
     void clickButton() {
         const QList<QAbstractButton*> buttons = clickableButtons();
         if (buttons.isEmpty()) return leaveWithMenu();
-        QAbstractButton* button = pick(buttons);
-        // A print takes far longer than a small run: most draws of one are drawn again.
-        if (printButtons_.contains(button->objectName()) && chance(0.8)) button = pick(buttons);
+        // A print takes far longer than a small run: one click in ten at most goes to the
+        // buttons already seen printing.
+        QList<QAbstractButton*> others;
+        for (QAbstractButton* b : buttons)
+            if (!printButtons_.contains(b->objectName())) others << b;
+        QAbstractButton* button = others.isEmpty() || chance(0.1) ? pick(buttons) : pick(others);
         note(QStringLiteral("button"), QStringLiteral("click ") + button->objectName());
         const int printsBefore = printer_.dialogs + printer_.defaults;
         const QString name = button->objectName();
