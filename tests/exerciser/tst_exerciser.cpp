@@ -15,6 +15,7 @@
 #include "experiments/distance/UnitDistance.h"
 #include "experiments/interval/IntervalModel.h"
 #include "experiments/lead/UnitPLomb.h"
+#include "experiments/sound/UnitSon.h"
 #include "experiments/population/PopulationModel.h"
 #include "frame/FormKit.h"
 #include "frame/Pauses.h"
@@ -34,6 +35,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 
@@ -174,6 +176,12 @@ QStringList resultMismatches(ExperimentWindow* w) {
     return {};
 }
 
+/** The loudspeaker of the sound window, silent. */
+class SilentClick : public tavrel::DecayClick {
+public:
+    void click() override {}
+};
+
 /** What the exerciser saw in one window. */
 struct Tally {
     int actions = 0;
@@ -184,6 +192,7 @@ struct Tally {
     QMap<QString, QString> firstCause;  ///< the first action that led to each text
     qint64 longestMs = 0;               ///< the longest action, and what it was
     QString longest;
+    int leftInsideRuns = 0;  ///< "Menu" presses that came through while a run was on
 };
 
 /**
@@ -202,29 +211,63 @@ public:
     QString play(int count) {
         for (int i = 0; i < count; ++i) {
             if (!window_) open();
-            pinSeedClock();
-            const int errorsBefore = static_cast<int>(errors_.texts.size());
-            lastAction_.clear();
-            const QString before = state();
-            QElapsedTimer time;
-            time.start();
-            act();
-            ++tally.actions;
-            settle();
-            if (time.elapsed() > tally.longestMs) {
-                tally.longestMs = time.elapsed();
-                tally.longest = lastAction_ + QStringLiteral(" with ") + before;
-            }
-            for (qsizetype e = errorsBefore; e < errors_.texts.size(); ++e) {
-                const QString& text = errors_.texts[e];
-                ++tally.errors[text];
-                if (!tally.firstCause.contains(text))
-                    tally.firstCause[text] = lastAction_ + QStringLiteral(" with ") + before;
-                if (!programErrorTexts().contains(text))
-                    return failure(i, QStringLiteral("not one of the program's texts: ") + text);
-            }
-            const QString broken = brokenInvariant(errorsBefore);
+            const QString broken = step([this] { act(); });
             if (!broken.isEmpty()) return failure(i, broken);
+        }
+        return {};
+    }
+
+    /**
+     * Opens the window `visits` times as the menu does, modally, and in each visit plays a
+     * few actions, then presses "Menu" while a run starts: the click waits in the queue and
+     * comes through at the run's first pass through the event loop, or after the run when
+     * it is too short to reach one (how many did depends on the machine's speed). Either
+     * way the window must close and be deleted, silently, and the next one open as usual.
+     */
+    QString playModalVisits(int visits) {
+        for (int v = 0; v < visits; ++v) {
+            ExperimentWindow* window = create();
+            window_ = window;
+            modal_ = true;
+            ++tally.opened;
+            QString broken;
+            bool driven = false;
+            QTimer driver;
+            driver.setInterval(0);
+            QObject::connect(&driver, &QTimer::timeout, window, [&, window] {
+                // Once the modal loop runs: not from the passes of the activation.
+                if (driven || QThread::currentThread()->loopLevel() < 1 ||
+                    QApplication::activeModalWidget() != window || window->isRunning())
+                    return;
+                driven = true;
+                driver.stop();
+                for (int i = uniform(0, 4); i > 0 && broken.isEmpty(); --i)
+                    broken = step([this] { actWithoutLeaving(); });
+                if (!broken.isEmpty() || !window_) return;
+                broken = step([this, window] {
+                    QList<QAbstractButton*> runs;
+                    for (QAbstractButton* b : clickableButtons())
+                        if (!printButtons_.contains(b->objectName())) runs << b;
+                    QAbstractButton* run = pick(runs);
+                    note(QStringLiteral("menu during a run"),
+                         QStringLiteral("Fin queued, click ") + run->objectName());
+                    QPointer<QPushButton> fin = window->Fin;
+                    QTimer::singleShot(0, window, [this, window, fin] {
+                        if (window->isRunning()) ++tally.leftInsideRuns;
+                        if (fin) QTest::mouseClick(fin, Qt::LeftButton);
+                    });
+                    QTest::mouseClick(run, Qt::LeftButton);
+                });
+            });
+            driver.start();
+            ExperimentWindow::openModal(window);  // returns once "Menu" closed and deleted it
+            modal_ = false;
+            if (!broken.isEmpty()) return failure(v, broken);
+            if (!driven) return failure(v, QStringLiteral("the modal window was never driven"));
+            if (window_) return failure(v, QStringLiteral("the window outlived its visit"));
+            if (QWidget* modal = QApplication::activeModalWidget())
+                return failure(v, QStringLiteral("a modal window stays open: ") +
+                                      modal->metaObject()->className());
         }
         return {};
     }
@@ -232,6 +275,32 @@ public:
     Tally tally;
 
 private:
+    /** One action and the checks after it; the broken invariant, empty when none broke. */
+    QString step(const std::function<void()>& action) {
+        pinSeedClock();
+        const int errorsBefore = static_cast<int>(errors_.texts.size());
+        lastAction_.clear();
+        const QString before = state();
+        QElapsedTimer time;
+        time.start();
+        action();
+        ++tally.actions;
+        settle();
+        if (time.elapsed() > tally.longestMs) {
+            tally.longestMs = time.elapsed();
+            tally.longest = lastAction_ + QStringLiteral(" with ") + before;
+        }
+        for (qsizetype e = errorsBefore; e < errors_.texts.size(); ++e) {
+            const QString& text = errors_.texts[e];
+            ++tally.errors[text];
+            if (!tally.firstCause.contains(text))
+                tally.firstCause[text] = lastAction_ + QStringLiteral(" with ") + before;
+            if (!programErrorTexts().contains(text))
+                return QStringLiteral("not one of the program's texts: ") + text;
+        }
+        return brokenInvariant(errorsBefore);
+    }
+
     QString failure(int action, const QString& what) const {
         return QStringLiteral("%1, action %2 (%3, then %4): %5")
             .arg(entry_.className)
@@ -246,8 +315,19 @@ private:
         return list[uniform(0, static_cast<int>(list.size()) - 1)];
     }
 
+    /**
+     * A new instance of the window. The sound window clicks silently: with a sound server
+     * that cannot be reached, each click of the loudspeaker takes about a millisecond to
+     * fail, and a run of 3600 decays would last seconds for what the exerciser does not see.
+     */
+    ExperimentWindow* create() {
+        ExperimentWindow* window = entry_.create();
+        if (auto* sound = qobject_cast<Tform9*>(window)) sound->setClick(std::make_unique<SilentClick>());
+        return window;
+    }
+
     void open() {
-        window_ = entry_.create();
+        window_ = create();
         window_->resize(1280, 800);
         window_->show();
         window_->activateWindow();
@@ -275,14 +355,14 @@ private:
     void settle() {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (window_ && !window_->isVisible()) {
+        if (window_ && !modal_ && !window_->isVisible()) {
             // "Menu" closed it: the opener deletes a window once its modal loop ends.
             delete window_.data();
         }
     }
 
     QString brokenInvariant(int errorsBefore) {
-        if (QWidget* modal = QApplication::activeModalWidget())
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != window_)
             return QStringLiteral("a modal window stays open: ") + modal->metaObject()->className();
         if (!window_) return {};
         if (window_->isRunning()) return QStringLiteral("a handler still runs");
@@ -335,6 +415,15 @@ private:
         if (roll < 95) return doubleClickField();
         if (roll < 97) return pressEnterInSpin();
         return leaveWithMenu();
+    }
+
+    /** Any action but those that close the window. */
+    void actWithoutLeaving() {
+        const int roll = uniform(0, 94);
+        if (roll < 38) return clickButton();
+        if (roll < 70) return typeIntoSpin();
+        if (roll < 80) return chooseRadioItem();
+        return doubleClickField();
     }
 
     QList<QAbstractButton*> clickableButtons() const {
@@ -491,6 +580,7 @@ private:
     ErrorCollector& errors_;
     PdfPrinter& printer_;
     QPointer<ExperimentWindow> window_;
+    bool modal_ = false;  ///< the window is in its modal loop: its opener deletes it
     QSet<QString> printButtons_;
     QString lastAction_;
 };
@@ -544,6 +634,27 @@ private slots:
         qInfo().noquote() << "  actions by kind:" << kinds.join(QStringLiteral(", "));
         qInfo().noquote() << "  longest action" << t.longestMs << "ms:" << t.longest;
         if (t.errors.isEmpty()) qInfo().noquote() << "  no error shown";
+        for (auto it = t.errors.begin(); it != t.errors.end(); ++it)
+            qInfo().noquote() << "  error" << it.value() << "x" << it.key()
+                              << "- first after:" << t.firstCause.value(it.key());
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+
+    // "Menu" pressed as runs start, in windows opened modally as the menu opens them.
+    void menuDuringRuns_data() { everyWindow_data(); }
+    void menuDuringRuns() {
+        QFETCH(int, index);
+        const WindowEntry& entry = windowTable()[static_cast<std::size_t>(index)];
+        resetModels();
+        settings_.setRunMode(QStringLiteral("non"));
+        ErrorCollector errors;
+        PdfPrinter printer;
+        PinnedTickClock ticks(1'000'000, 1);
+        Exerciser exerciser(entry, ~seed_ ^ qHash(entry.className), errors, printer);
+        const QString failure = exerciser.playModalVisits(std::max(1, actions_ / 40));
+        const Tally& t = exerciser.tally;
+        qInfo().noquote() << entry.className << t.opened << "modal visits," << t.actions
+                          << "actions," << t.leftInsideRuns << "\"Menu\" inside a run";
         for (auto it = t.errors.begin(); it != t.errors.end(); ++it)
             qInfo().noquote() << "  error" << it.value() << "x" << it.key()
                               << "- first after:" << t.firstCause.value(it.key());
