@@ -39,7 +39,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <random>
 
 using namespace TestSupport;
@@ -364,6 +366,8 @@ private:
     QString brokenInvariant(int errorsBefore) {
         if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != window_)
             return QStringLiteral("a modal window stays open: ") + modal->metaObject()->className();
+        if (std::exchange(mustStayOpen_, false) && (!window_ || !window_->isVisible()))
+            return QStringLiteral("the window closed");
         if (!window_) return {};
         if (window_->isRunning()) return QStringLiteral("a handler still runs");
         // The window answers: a queued call comes through at the next pass.
@@ -371,14 +375,26 @@ private:
         QTimer::singleShot(0, window_, [&answered] { answered = true; });
         QCoreApplication::processEvents();
         if (!answered) return QStringLiteral("the window does not answer");
+        if (const auto [spin, reading] = std::exchange(expectedReading_, {}); spin)
+            if (spin->value() != reading)
+                return QStringLiteral("%1 reads the text typed as %2, not %3")
+                    .arg(spin->objectName())
+                    .arg(spin->value())
+                    .arg(reading);
         for (SpinEdit* spin : window_->findChildren<SpinEdit*>()) {
-            if (spin->hasFocus()) continue;  // a value being typed is brought back on leaving
             if (spin->value() < spin->minimum() || spin->value() > spin->maximum())
                 return QStringLiteral("%1 holds %2 outside %3..%4")
                     .arg(spin->objectName())
                     .arg(spin->value())
                     .arg(spin->minimum())
                     .arg(spin->maximum());
+            // Once the student has left the field, it shows the value the runs will read.
+            QString shown = spin->locale().toString(spin->value());
+            if (!spin->isGroupSeparatorShown()) shown.remove(spin->locale().groupSeparator());
+            if (!spin->hasFocus() && spin->cleanText() != shown)
+                return QStringLiteral("%1 shows \"%2\" but holds %3")
+                    .arg(spin->objectName(), spin->text())
+                    .arg(spin->value());
         }
         const QStringList mismatches = resultMismatches(window_);
         if (!mismatches.isEmpty()) return mismatches.join(QStringLiteral("; "));
@@ -414,7 +430,20 @@ private:
         if (roll < 80) return chooseRadioItem();
         if (roll < 95) return doubleClickField();
         if (roll < 97) return pressEnterInSpin();
+        if (roll < 98) return tryToClose();
         return leaveWithMenu();
+    }
+
+    /** Escape or the window system's close: neither is a way out of an experiment window. */
+    void tryToClose() {
+        mustStayOpen_ = true;
+        if (chance(0.5)) {
+            note(QStringLiteral("close"), QStringLiteral("Escape"));
+            QTest::keyClick(window_, Qt::Key_Escape);
+        } else {
+            note(QStringLiteral("close"), QStringLiteral("close()"));
+            window_->close();
+        }
     }
 
     /** Any action but those that close the window. */
@@ -456,40 +485,56 @@ private:
         }
     }
 
+    /** A text a student might type, and the whole number it is (none when it is not one). */
+    struct Typed {
+        QString text;
+        std::optional<qlonglong> number;
+    };
+
     /** A text a student might type into a field of range lo..hi. */
-    QString randomText(int lo, int hi) {
+    Typed randomText(int lo, int hi) {
         // Even the largest runs last a fraction of a second without pauses, so no field
         // needs to be kept below its bound: most values are small, some are the bounds.
-        const int top = hi;
         const auto small = [&] {
             // Mostly near the lower bound: u³ spreads the values towards it.
             const double u = std::uniform_real_distribution<double>(0, 1)(random_);
-            return lo + static_cast<int>(u * u * u * (top - lo));
+            return lo + static_cast<int>(u * u * u * (hi - lo));
         };
+        const auto whole = [](qlonglong v) { return Typed{QString::number(v), v}; };
         switch (uniform(0, 19)) {
-        case 0: return QString();
-        case 1: return QString::number(-uniform(1, 100000));
-        case 2: return QStringLiteral("%1.%2").arg(small()).arg(uniform(0, 99));
-        case 3: return QStringLiteral("%1,%2").arg(small()).arg(uniform(0, 99));
-        case 4: return pick(QStringList{"abc", "x", "e5", "1e3", "0x10", "--", "+", "-", ".", ","});
-        case 5: return QStringLiteral("99999999999999999999999");
-        case 6: return QString::number(qint64(hi) * uniform(2, 1000));
-        case 7: return QString::number(qint64(hi) + 1);
-        case 8: return QString::number(lo - 1);
-        case 9: return QString::number(lo);
-        case 10: return chance(0.3) ? QString::number(top) : QString::number(small());
+        case 0: return {QString(), std::nullopt};
+        case 1: return whole(-uniform(1, 100000));
+        case 2: return {QStringLiteral("%1.%2").arg(small()).arg(uniform(0, 99)), std::nullopt};
+        case 3: return {QStringLiteral("%1,%2").arg(small()).arg(uniform(0, 99)), std::nullopt};
+        case 4:
+            return {pick(QStringList{"abc", "x", "e5", "1e3", "0x10", "--", "+", "-", ".", ","}),
+                    std::nullopt};
+        case 5:
+            return {QStringLiteral("99999999999999999999999"),
+                    std::numeric_limits<qlonglong>::max()};
+        case 6: return whole(qlonglong(hi) * uniform(2, 1000));
+        case 7: return whole(qlonglong(hi) + 1);
+        case 8: return whole(lo - 1);
+        case 9: return whole(lo);
+        case 10: return whole(chance(0.3) ? hi : small());
         case 11: {
-            // Digit groups, as the field reads them.
+            // Digit groups, as the hints write them.
             const int v = small();
             const QString digits = QString::number(v);
-            if (digits.size() <= 3) return digits;
+            if (digits.size() <= 3) return whole(v);
             const QString sep = chance(0.5) ? QStringLiteral(" ") : QStringLiteral("\u00a0");
-            return digits.left(digits.size() - 3) + sep + digits.right(3);
+            return {digits.left(digits.size() - 3) + sep + digits.right(3), v};
         }
-        case 12: return QStringLiteral(" %1 ").arg(small());
-        case 13: return QStringLiteral("+%1").arg(small());
-        case 14: return QStringLiteral("%1a").arg(small());
-        default: return QString::number(small());
+        case 12: {
+            const int v = small();
+            return {QStringLiteral(" %1 ").arg(v), v};
+        }
+        case 13: {
+            const int v = small();
+            return {QStringLiteral("+%1").arg(v), v};
+        }
+        case 14: return {QStringLiteral("%1a").arg(small()), std::nullopt};
+        default: return whole(small());
         }
     }
 
@@ -500,15 +545,21 @@ private:
         spin->setFocus();
         const int how = uniform(0, 9);
         QString detail;
+        std::optional<int> reading;
         if (how < 7) {
-            const QString text = randomText(spin->minimum(), spin->maximum());
+            const Typed typed = randomText(spin->minimum(), spin->maximum());
             spin->selectAll();
-            QTest::keyClicks(spin, text);
-            if (text.isEmpty()) QTest::keyClick(spin, Qt::Key_Backspace);
-            detail = QStringLiteral("type \"%1\"").arg(text);
+            QTest::keyClicks(spin, typed.text);
+            if (typed.text.isEmpty()) QTest::keyClick(spin, Qt::Key_Backspace);
+            detail = QStringLiteral("type \"%1\"").arg(typed.text);
+            // A number out of range reads as the nearest bound, a text that is not a number
+            // as the lower bound.
+            reading = typed.number ? static_cast<int>(std::clamp<qlonglong>(
+                                         *typed.number, spin->minimum(), spin->maximum()))
+                                   : spin->minimum();
         } else if (how < 8) {
             QTest::keyClick(spin, Qt::Key_End);
-            const QString text = randomText(spin->minimum(), spin->maximum()).left(3);
+            const QString text = randomText(spin->minimum(), spin->maximum()).text.left(3);
             QTest::keyClicks(spin, text);
             detail = QStringLiteral("append \"%1\"").arg(text);
         } else {
@@ -520,7 +571,10 @@ private:
         }
         // Then the student moves on (Tab), or leaves the text as it is for the next action.
         const bool leave = chance(0.7);
-        if (leave) QTest::keyClick(spin, Qt::Key_Tab);
+        if (leave) {
+            QTest::keyClick(spin, Qt::Key_Tab);
+            if (reading) expectedReading_ = {spin, *reading};
+        }
         note(QStringLiteral("spin"), QStringLiteral("%1: %2%3 -> %4")
                                          .arg(spin->objectName(), detail,
                                               leave ? QStringLiteral(", Tab") : QString())
@@ -534,7 +588,7 @@ private:
         SpinEdit* spin = pick(spins);
         spin->setFocus();
         spin->selectAll();
-        const QString text = randomText(spin->minimum(), spin->maximum());
+        const QString text = randomText(spin->minimum(), spin->maximum()).text;
         QTest::keyClicks(spin, text);
         note(QStringLiteral("enter"),
              QStringLiteral("%1: type \"%2\", Enter").arg(spin->objectName(), text));
@@ -581,6 +635,8 @@ private:
     PdfPrinter& printer_;
     QPointer<ExperimentWindow> window_;
     bool modal_ = false;  ///< the window is in its modal loop: its opener deletes it
+    bool mustStayOpen_ = false;  ///< the last action tried a way out that is not one
+    std::pair<QPointer<SpinEdit>, int> expectedReading_;  ///< the field left, what it must hold
     QSet<QString> printButtons_;
     QString lastAction_;
 };
