@@ -1,8 +1,10 @@
 // Every experiment window driven by thousands of random student actions: buttons, typed
 // values (valid, out of range, not numbers), radio choices, double-clicks on the result
-// fields, prints and "Menu". After each action the window must still answer, its spin
-// fields must hold values within their ranges, its result tables must match the fields that
-// show them, and every message shown must be one of the program's own error texts.
+// fields, prints, Escape, "Menu", and "Menu" again while a run starts in a window opened
+// modally as the menu opens it. After each action the window must still answer, its spin
+// fields must hold and show values within their ranges, its result tables must match the
+// fields that show them, and every message shown must be one of the program's own error
+// texts. Each window also runs once with every field at its upper bound.
 //
 // The sequence is drawn from one seed, printed at the start; TAVREL_EXERCISER_SEED replays
 // another, TAVREL_EXERCISER_ACTIONS sets the number of actions per window for long runs.
@@ -243,9 +245,16 @@ public:
                     return;
                 driven = true;
                 driver.stop();
+                // Focused as the window a student works in: leaving a field brings it back
+                // into range only if the field had the focus.
+                window->activateWindow();
+                QApplication::setActiveWindow(window);
                 for (int i = uniform(0, 4); i > 0 && broken.isEmpty(); --i)
                     broken = step([this] { actWithoutLeaving(); });
-                if (!broken.isEmpty() || !window_) return;
+                if (!broken.isEmpty()) {
+                    window->FinClick();  // out of the modal loop, to report
+                    return;
+                }
                 broken = step([this, window] {
                     QList<QAbstractButton*> runs;
                     for (QAbstractButton* b : clickableButtons())
@@ -262,6 +271,17 @@ public:
                 });
             });
             driver.start();
+            // A visit lasts milliseconds: one that has not ended after half a minute would
+            // hang the test until its time-out, with nothing said.
+            QTimer watchdog;
+            watchdog.setSingleShot(true);
+            watchdog.setInterval(30'000);
+            QObject::connect(&watchdog, &QTimer::timeout, window, [&, window] {
+                if (broken.isEmpty())
+                    broken = QStringLiteral("the window did not close after \"Menu\"");
+                window->FinClick();
+            });
+            watchdog.start();
             ExperimentWindow::openModal(window);  // returns once "Menu" closed and deleted it
             modal_ = false;
             if (!broken.isEmpty()) return failure(v, broken);
