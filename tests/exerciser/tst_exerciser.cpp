@@ -17,8 +17,8 @@
 #include "experiments/distance/UnitDistance.h"
 #include "experiments/interval/IntervalModel.h"
 #include "experiments/lead/UnitPLomb.h"
-#include "experiments/sound/UnitSon.h"
 #include "experiments/population/PopulationModel.h"
+#include "experiments/sound/UnitSon.h"
 #include "frame/FormKit.h"
 #include "frame/Pauses.h"
 #include "frame/SettingButtonRow.h"
@@ -128,9 +128,10 @@ QStringList tableMismatches(const tavrel::ResultTable& table, const QList<QLineE
         if (means[k]->text() != mean || deviations[k]->text() != deviation)
             problems << QStringLiteral("slot %1: table \"%2\" / \"%3\"%4, fields \"%5\" / \"%6\"")
                             .arg(k)
-                            .arg(mean, deviation,
-                                 table.isMeasured(k) ? QString() : QStringLiteral(" (not measured)"),
-                                 means[k]->text(), deviations[k]->text());
+                            .arg(
+                                mean, deviation,
+                                table.isMeasured(k) ? QString() : QStringLiteral(" (not measured)"),
+                                means[k]->text(), deviations[k]->text());
     }
     return problems;
 }
@@ -191,8 +192,8 @@ struct Tally {
     int actions = 0;
     int opened = 0;
     int prints = 0;
-    QMap<QString, int> kinds;   ///< actions by kind
-    QMap<QString, int> errors;  ///< texts shown, by text
+    QMap<QString, int> kinds;           ///< actions by kind
+    QMap<QString, int> errors;          ///< texts shown, by text
     QMap<QString, QString> firstCause;  ///< the first action that led to each text
     qint64 longestMs = 0;               ///< the longest action, and what it was
     QString longest;
@@ -344,7 +345,8 @@ private:
      */
     ExperimentWindow* create() {
         ExperimentWindow* window = entry_.create();
-        if (auto* sound = qobject_cast<Tform9*>(window)) sound->setClick(std::make_unique<SilentClick>());
+        if (auto* sound = qobject_cast<Tform9*>(window))
+            sound->setClick(std::make_unique<SilentClick>());
         return window;
     }
 
@@ -479,8 +481,8 @@ private:
         QList<QAbstractButton*> buttons;
         for (QAbstractButton* b : window_->findChildren<QAbstractButton*>()) {
             if (b == window_->Image1 || b == window_->Fin) continue;  // the stop ends it all
-            if (qobject_cast<QRadioButton*>(b)) continue;            // radio groups apart
-            if (!b->isVisible() || !b->isEnabled()) continue;        // out of the user's reach
+            if (qobject_cast<QRadioButton*>(b)) continue;             // radio groups apart
+            if (!b->isVisible() || !b->isEnabled()) continue;         // out of the user's reach
             buttons << b;
         }
         return buttons;
@@ -522,39 +524,51 @@ private:
         };
         const auto whole = [](qlonglong v) { return Typed{QString::number(v), v}; };
         switch (uniform(0, 19)) {
-        case 0: return {QString(), std::nullopt};
-        case 1: return whole(-uniform(1, 100000));
-        case 2: return {QStringLiteral("%1.%2").arg(small()).arg(uniform(0, 99)), std::nullopt};
-        case 3: return {QStringLiteral("%1,%2").arg(small()).arg(uniform(0, 99)), std::nullopt};
-        case 4:
-            return {pick(QStringList{"abc", "x", "e5", "1e3", "0x10", "--", "+", "-", ".", ","}),
+            case 0:
+                return {QString(), std::nullopt};
+            case 1:
+                return whole(-uniform(1, 100000));
+            case 2:
+                return {QStringLiteral("%1.%2").arg(small()).arg(uniform(0, 99)), std::nullopt};
+            case 3:
+                return {QStringLiteral("%1,%2").arg(small()).arg(uniform(0, 99)), std::nullopt};
+            case 4:
+                return {
+                    pick(QStringList{"abc", "x", "e5", "1e3", "0x10", "--", "+", "-", ".", ","}),
                     std::nullopt};
-        case 5:
-            return {QStringLiteral("99999999999999999999999"),
-                    std::numeric_limits<qlonglong>::max()};
-        case 6: return whole(qlonglong(hi) * uniform(2, 1000));
-        case 7: return whole(qlonglong(hi) + 1);
-        case 8: return whole(lo - 1);
-        case 9: return whole(lo);
-        case 10: return whole(chance(0.3) ? hi : small());
-        case 11: {
-            // Digit groups, as the hints write them.
-            const int v = small();
-            const QString digits = QString::number(v);
-            if (digits.size() <= 3) return whole(v);
-            const QString sep = chance(0.5) ? QStringLiteral(" ") : QStringLiteral("\u00a0");
-            return {digits.left(digits.size() - 3) + sep + digits.right(3), v};
-        }
-        case 12: {
-            const int v = small();
-            return {QStringLiteral(" %1 ").arg(v), v};
-        }
-        case 13: {
-            const int v = small();
-            return {QStringLiteral("+%1").arg(v), v};
-        }
-        case 14: return {QStringLiteral("%1a").arg(small()), std::nullopt};
-        default: return whole(small());
+            case 5:
+                return {QStringLiteral("99999999999999999999999"),
+                        std::numeric_limits<qlonglong>::max()};
+            case 6:
+                return whole(qlonglong(hi) * uniform(2, 1000));
+            case 7:
+                return whole(qlonglong(hi) + 1);
+            case 8:
+                return whole(lo - 1);
+            case 9:
+                return whole(lo);
+            case 10:
+                return whole(chance(0.3) ? hi : small());
+            case 11: {
+                // Digit groups, as the hints write them.
+                const int v = small();
+                const QString digits = QString::number(v);
+                if (digits.size() <= 3) return whole(v);
+                const QString sep = chance(0.5) ? QStringLiteral(" ") : QStringLiteral("\u00a0");
+                return {digits.left(digits.size() - 3) + sep + digits.right(3), v};
+            }
+            case 12: {
+                const int v = small();
+                return {QStringLiteral(" %1 ").arg(v), v};
+            }
+            case 13: {
+                const int v = small();
+                return {QStringLiteral("+%1").arg(v), v};
+            }
+            case 14:
+                return {QStringLiteral("%1a").arg(small()), std::nullopt};
+            default:
+                return whole(small());
         }
     }
 
@@ -595,10 +609,10 @@ private:
             QTest::keyClick(spin, Qt::Key_Tab);
             if (reading) expectedReading_ = {spin, *reading};
         }
-        note(QStringLiteral("spin"), QStringLiteral("%1: %2%3 -> %4")
-                                         .arg(spin->objectName(), detail,
-                                              leave ? QStringLiteral(", Tab") : QString())
-                                         .arg(spin->value()));
+        note(QStringLiteral("spin"),
+             QStringLiteral("%1: %2%3 -> %4")
+                 .arg(spin->objectName(), detail, leave ? QStringLiteral(", Tab") : QString())
+                 .arg(spin->value()));
     }
 
     void pressEnterInSpin() {
@@ -635,11 +649,10 @@ private:
             for (int k = 0; k < row->size(); ++k) means << row->meanField(k);
         QList<QLineEdit*> others;
         for (QLineEdit* e : window_->findChildren<QLineEdit*>())
-            if (e->isVisible() && !qobject_cast<QAbstractSpinBox*>(e->parentWidget()))
-                others << e;
+            if (e->isVisible() && !qobject_cast<QAbstractSpinBox*>(e->parentWidget())) others << e;
         if (means.isEmpty() && others.isEmpty()) return clickButton();
-        QLineEdit* field = !means.isEmpty() && (others.isEmpty() || chance(0.8)) ? pick(means)
-                                                                                  : pick(others);
+        QLineEdit* field =
+            !means.isEmpty() && (others.isEmpty() || chance(0.8)) ? pick(means) : pick(others);
         note(QStringLiteral("double-click"), QStringLiteral("double-click ") + field->objectName());
         QTest::mouseDClick(field, Qt::LeftButton);
     }
@@ -654,7 +667,7 @@ private:
     ErrorCollector& errors_;
     PdfPrinter& printer_;
     QPointer<ExperimentWindow> window_;
-    bool modal_ = false;  ///< the window is in its modal loop: its opener deletes it
+    bool modal_ = false;         ///< the window is in its modal loop: its opener deletes it
     bool mustStayOpen_ = false;  ///< the last action tried a way out that is not one
     std::pair<QPointer<SpinEdit>, int> expectedReading_;  ///< the field left, what it must hold
     QSet<QString> printButtons_;
@@ -671,8 +684,8 @@ private slots:
         Pauses::setStepDuration(std::chrono::nanoseconds(0));
         installSharedSettings(&settings_);
         previousHandler = qInstallMessageHandler(quietHandler);
-        qInfo().noquote() << "exerciser seed" << seed_ << "(TAVREL_EXERCISER_SEED),"
-                          << actions_ << "actions per window (TAVREL_EXERCISER_ACTIONS)";
+        qInfo().noquote() << "exerciser seed" << seed_ << "(TAVREL_EXERCISER_SEED)," << actions_
+                          << "actions per window (TAVREL_EXERCISER_ACTIONS)";
     }
     void cleanupTestCase() {
         installSharedSettings(nullptr);
@@ -702,8 +715,7 @@ private slots:
         const Tally& t = exerciser.tally;
 
         qInfo().noquote() << entry.className << t.actions << "actions," << t.opened
-                          << "windows opened," << t.prints << "prints," << time.elapsed()
-                          << "ms";
+                          << "windows opened," << t.prints << "prints," << time.elapsed() << "ms";
         QStringList kinds;
         for (auto it = t.kinds.begin(); it != t.kinds.end(); ++it)
             kinds << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
@@ -769,7 +781,8 @@ private slots:
             const QStringList mismatches = resultMismatches(window);
             QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.join(QStringLiteral("; "))));
         }
-        qInfo().noquote() << entry.className << "at the bounds:" << times.join(QStringLiteral(", "));
+        qInfo().noquote() << entry.className
+                          << "at the bounds:" << times.join(QStringLiteral(", "));
         for (const QString& text : errors.texts) {
             qInfo().noquote() << "  error:" << text;
             QVERIFY2(programErrorTexts().contains(text), qPrintable(text));
