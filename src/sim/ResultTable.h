@@ -11,8 +11,9 @@ namespace tavrel {
  * The results of a window that measures one series per setting (a screen thickness, a
  * distance): per slot the setting, the mean and the standard deviation of the last series
  * measured there. A slot whose mean is above 0.1 counts as measured; a cleared slot has mean
- * and deviation 0 and keeps its setting. The smallest series mean of any window is several
- * counts, so the threshold only separates measured slots from cleared ones.
+ * and deviation 0 and keeps its setting. A series can also measure a mean of 0.1 or less
+ * (the distance window's short counts far from the source): it is shown, and counts as not
+ * measured, like a cleared slot.
  */
 class ResultTable {
 public:
