@@ -181,12 +181,6 @@ QStringList resultMismatches(ExperimentWindow* w) {
     return {};
 }
 
-/** The loudspeaker of the sound window, silent. */
-class SilentClick : public tavrel::DecayClick {
-public:
-    void click() override {}
-};
-
 /** What the exerciser saw in one window. */
 struct Tally {
     int actions = 0;
@@ -339,16 +333,10 @@ private:
     }
 
     /**
-     * A new instance of the window. The sound window clicks silently: with a sound server
-     * that cannot be reached, each click of the loudspeaker takes about a millisecond to
-     * fail, and a run of 3600 decays would last seconds for what the exerciser does not see.
+     * A new instance of the window, as the program makes it: the sound window keeps its own
+     * loudspeaker, silent in tests (no sound server to reach), output thread included.
      */
-    ExperimentWindow* create() {
-        ExperimentWindow* window = entry_.create();
-        if (auto* sound = qobject_cast<Tform9*>(window))
-            sound->setClick(std::make_unique<SilentClick>());
-        return window;
-    }
+    ExperimentWindow* create() { return entry_.create(); }
 
     void open() {
         window_ = create();
@@ -690,6 +678,14 @@ private slots:
     void cleanupTestCase() {
         installSharedSettings(nullptr);
         tavrel::UniformSource::instance().setClock({});
+    }
+
+    // CTest runs each window's cases as a test of its own, side by side (the list is in the
+    // CMakeLists): a window added to the table must be added there too.
+    void everyWindowOfTheTableHasItsTest() {
+        QStringList table;
+        for (const WindowEntry& entry : windowTable()) table << entry.className;
+        QCOMPARE(table.join(QLatin1Char(',')), QStringLiteral(TAVREL_EXERCISED_WINDOWS));
     }
 
     void everyWindow_data() {
