@@ -1,12 +1,9 @@
 #pragma once
 
+#include "experiments/sound/ClickOutput.h"
 #include "experiments/sound/DecayClickModel.h"
 
 #include <QUrl>
-
-#include <cstdint>
-#include <memory>
-#include <vector>
 
 /**
  * The loudspeaker's click for each decay: a 6 ms tick sample of the program's resources,
@@ -14,37 +11,30 @@
  * it again, so that fast decays are heard as a buzz, as on a Geiger counter.
  *
  * The run that issues the clicks is an active wait on the interface thread, so the sound is
- * made on a thread of its own: click() only stamps the time, and the output thread places
- * each click in a continuous stream to the sound server at its time, a fixed latency later,
- * so that the irregular spacing of the decays is heard as it is. Without a sound server (no
- * audio device, none running, a program built without it) a click does nothing and the run
- * goes on silently.
+ * made on a thread of its own (ClickOutput): a click only stamps its time, and sounds
+ * `ClickOutput::kLatencyMs` later with the spacing the decays had. A window's loudspeaker
+ * falls silent with the window. Without a sound server (no audio device, none running, a
+ * program built without it) a click does nothing and the run goes on silently.
  */
 class ClickSound : public tavrel::DecayClick {
 public:
-    ClickSound();
+    /** Plays through `output`, by default the program's. */
+    explicit ClickSound(ClickOutput* output = ClickOutput::program());
+    /** Silences the clicks still to come; never waits for the sound output. */
     ~ClickSound() override;
     ClickSound(const ClickSound&) = delete;
     ClickSound& operator=(const ClickSound&) = delete;
 
-    /** Returns at once: the click sounds about `kLatencyMs` later. */
+    /** Returns at once. */
     void click() override;
 
     /** Where the sample is: a resource of the program, never a file of the user's. */
     static QUrl sampleUrl();
     /** The sample is decoded and can be played. */
-    bool isReady() const { return !sample_.empty(); }
-    /** The sample's rate in samples per second (0 when it could not be read). */
-    int sampleRate() const { return sampleRate_; }
-    /** The sample, 16-bit mono. */
-    const std::vector<std::int16_t>& sample() const { return sample_; }
-
-    /** From a click to its sound: the stream the output thread keeps ahead of the server. */
-    static constexpr int kLatencyMs = 40;
+    bool isReady() const;
+    /** The output it plays through (nullptr when the sample could not be read). */
+    ClickOutput* output() const { return output_; }
 
 private:
-    class Output;
-    std::vector<std::int16_t> sample_;
-    int sampleRate_ = 0;
-    std::unique_ptr<Output> output_;
+    ClickOutput* output_ = nullptr;
 };
