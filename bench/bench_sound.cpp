@@ -21,8 +21,8 @@
 
 #include <array>
 #include <chrono>
-#include <thread>
 #include <memory>
+#include <thread>
 
 namespace {
 

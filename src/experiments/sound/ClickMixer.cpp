@@ -21,7 +21,8 @@ void ClickMixer::render(std::int16_t* out, std::size_t n) {
             ++started_;
         }
         const std::int64_t offset = position_ - voiceStart_;
-        out[i] = voiceStart_ >= 0 && offset < length ? sample_[static_cast<std::size_t>(offset)] : 0;
+        out[i] =
+            voiceStart_ >= 0 && offset < length ? sample_[static_cast<std::size_t>(offset)] : 0;
         if (voiceStart_ >= 0 && offset + 1 >= length) voiceStart_ = -1;
     }
 }

@@ -35,7 +35,8 @@ std::vector<std::int16_t> readWave(const QByteArray& bytes, int& rate) {
         const qsizetype body = at + 8;
         if (size > bytes.size() - body) return {};
         if (id == "fmt " && size >= 16) {
-            pcmMono16 = littleEndian(bytes, body, 2) == 1 && littleEndian(bytes, body + 2, 2) == 1 &&
+            pcmMono16 = littleEndian(bytes, body, 2) == 1 &&
+                        littleEndian(bytes, body + 2, 2) == 1 &&
                         littleEndian(bytes, body + 14, 2) == 16;
             rate = int(littleEndian(bytes, body + 4, 4));
         } else if (id == "data") {
@@ -62,11 +63,14 @@ public:
     bool open(int rate) override {
 #ifdef TAVREL_HAVE_PULSE
         const pa_sample_spec spec{PA_SAMPLE_S16LE, std::uint32_t(rate), 1};
-        const auto bytes = [rate](int ms) { return std::uint32_t(std::int64_t(rate) * ms / 1000 * 2); };
+        const auto bytes = [rate](int ms) {
+            return std::uint32_t(std::int64_t(rate) * ms / 1000 * 2);
+        };
         pa_buffer_attr attributes{};
         attributes.maxlength = std::uint32_t(-1);
         attributes.tlength = bytes(ClickOutput::kLatencyMs - 2 * ClickOutput::kBlockMs);
-        attributes.prebuf = bytes(ClickOutput::kBlockMs);  // after a silence, play at the first block
+        attributes.prebuf =
+            bytes(ClickOutput::kBlockMs);  // after a silence, play at the first block
         attributes.minreq = bytes(ClickOutput::kBlockMs);
         attributes.fragsize = std::uint32_t(-1);
         int error = 0;
@@ -107,7 +111,8 @@ private:
 
 }  // namespace
 
-ClickOutput::ClickOutput(std::vector<std::int16_t> sample, int rate, std::unique_ptr<ClickSink> sink)
+ClickOutput::ClickOutput(std::vector<std::int16_t> sample, int rate,
+                         std::unique_ptr<ClickSink> sink)
     : sample_(std::move(sample)), rate_(rate), sink_(std::move(sink)) {}
 
 ClickOutput::~ClickOutput() {
@@ -196,7 +201,8 @@ bool ClickOutput::playBurst() {
             std::lock_guard lock(mutex_);
             if (silenced_ || stopping_) return true;
             for (const Clock::time_point at : clicks_) {
-                const auto since = std::chrono::duration_cast<std::chrono::microseconds>(at - anchor);
+                const auto since =
+                    std::chrono::duration_cast<std::chrono::microseconds>(at - anchor);
                 mixer.schedule(anchorPosition + since.count() * rate_ / 1'000'000);
             }
             clicks_.clear();

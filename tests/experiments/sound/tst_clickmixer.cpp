@@ -62,7 +62,8 @@ public:
         stream_->changed.notify_all();
         // A gate left closed opens by itself after a while, so that a caller that waited for
         // the write fails its test instead of hanging it.
-        stream_->changed.wait_for(lock, std::chrono::seconds(10), [this] { return !stream_->gated; });
+        stream_->changed.wait_for(lock, std::chrono::seconds(10),
+                                  [this] { return !stream_->gated; });
         stream_->samples.insert(stream_->samples.end(), samples, samples + count);
         ++stream_->writes;
         stream_->inWrite = false;
@@ -80,7 +81,8 @@ constexpr int kRate = 10000;  // samples per second: one sample is 100 µs
 
 std::vector<std::int16_t> render(ClickMixer& mixer, std::size_t n, std::size_t block = 3) {
     std::vector<std::int16_t> out(n);
-    for (std::size_t at = 0; at < n; at += block) mixer.render(out.data() + at, std::min(block, n - at));
+    for (std::size_t at = 0; at < n; at += block)
+        mixer.render(out.data() + at, std::min(block, n - at));
     return out;
 }
 
@@ -99,14 +101,17 @@ private slots:
                               << std::vector<std::int16_t>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0} << 0;
         QTest::newRow("two apart") << std::vector<std::int64_t>{1, 6}
                                    << std::vector<std::int16_t>{0, 1, 2, 3, 4, 0, 1, 2, 3, 4} << 2;
-        QTest::newRow("across blocks") << std::vector<std::int64_t>{2}
-                                       << std::vector<std::int16_t>{0, 0, 1, 2, 3, 4, 0, 0, 0, 0} << 1;
+        QTest::newRow("across blocks")
+            << std::vector<std::int64_t>{2}
+            << std::vector<std::int16_t>{0, 0, 1, 2, 3, 4, 0, 0, 0, 0} << 1;
         QTest::newRow("restart") << std::vector<std::int64_t>{0, 2}
                                  << std::vector<std::int16_t>{1, 2, 1, 2, 3, 4, 0, 0, 0, 0} << 2;
-        QTest::newRow("same sample") << std::vector<std::int64_t>{3, 3}
-                                     << std::vector<std::int16_t>{0, 0, 0, 1, 2, 3, 4, 0, 0, 0} << 1;
-        QTest::newRow("beyond the end") << std::vector<std::int64_t>{8, 30}
-                                        << std::vector<std::int16_t>{0, 0, 0, 0, 0, 0, 0, 0, 1, 2} << 1;
+        QTest::newRow("same sample")
+            << std::vector<std::int64_t>{3, 3}
+            << std::vector<std::int16_t>{0, 0, 0, 1, 2, 3, 4, 0, 0, 0} << 1;
+        QTest::newRow("beyond the end")
+            << std::vector<std::int64_t>{8, 30}
+            << std::vector<std::int16_t>{0, 0, 0, 0, 0, 0, 0, 0, 1, 2} << 1;
     }
     void clicksStartWhereTheyAreScheduled() {
         QFETCH(std::vector<std::int64_t>, at);
@@ -127,7 +132,8 @@ private slots:
         mixer.schedule(1);
         mixer.schedule(9);
         mixer.schedule(7);  // out of order: kept with the one before, never ahead of it
-        QCOMPARE(render(mixer, 12, 12), (std::vector<std::int16_t>{1, 2, 3, 4, 1, 2, 3, 4, 0, 0, 0, 0}));
+        QCOMPARE(render(mixer, 12, 12),
+                 (std::vector<std::int16_t>{1, 2, 3, 4, 1, 2, 3, 4, 0, 0, 0, 0}));
         QCOMPARE(mixer.started(), std::int64_t(2));
     }
 
@@ -153,8 +159,8 @@ private slots:
         for (const int us : {0, 20000, 47350, 47400}) output.click(t0 + microseconds(us));
         const std::int64_t latency = std::int64_t(kRate) * ClickOutput::kLatencyMs / 1000;
         QTRY_VERIFY(stream->size() >= std::size_t(latency + 474) + kSample.size());
-        QCOMPARE(stream->onsets(), (std::vector<std::int64_t>{latency, latency + 200, latency + 473,
-                                                               latency + 474}));
+        QCOMPARE(stream->onsets(),
+                 (std::vector<std::int64_t>{latency, latency + 200, latency + 473, latency + 474}));
         QCOMPARE(stream->opens, 1);
     }
 
@@ -168,7 +174,8 @@ private slots:
         sound->click();
         {
             std::unique_lock lock(stream->mutex);
-            QVERIFY(stream->changed.wait_for(lock, std::chrono::seconds(30), [&] { return stream->inWrite; }));
+            QVERIFY(stream->changed.wait_for(lock, std::chrono::seconds(30),
+                                             [&] { return stream->inWrite; }));
         }
         sound->click();  // still to come when the window closes
         sound.reset();
@@ -179,7 +186,7 @@ private slots:
         stream->openGate();
         QTRY_COMPARE(stream->writes, 1);
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        QCOMPARE(stream->writes, 1);  // nothing more: the burst ended with the window
+        QCOMPARE(stream->writes, 1);        // nothing more: the burst ended with the window
         QVERIFY(stream->onsets().empty());  // the block held was the latency's silence
     }
 
