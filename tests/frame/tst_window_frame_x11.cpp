@@ -203,10 +203,17 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(watcher.minimised > 0, 10000);
         // The window comes back: shown, not minimised, and normal for the window manager
         // (which may still read "Normal" from before it handled the request, hence both).
-        QTRY_VERIFY_WITH_TIMEOUT(
-            !window.isMinimized() &&
-                xProperty(&window, "WM_STATE").contains(QLatin1String("Normal")),
-            10000);
+        // While the window manager and the window settle the state can flap, so the window
+        // must be seen normal three times in a row, a wait step apart, to count as back.
+        int normalInARow = 0;
+        const auto settledNormal = [&] {
+            if (normalInARow >= 3) return true;
+            const bool normal = !window.isMinimized() &&
+                                xProperty(&window, "WM_STATE").contains(QLatin1String("Normal"));
+            normalInARow = normal ? normalInARow + 1 : 0;
+            return normalInARow >= 3;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(settledNormal(), 10000);
         QVERIFY(window.isVisible());
         QTRY_COMPARE_WITH_TIMEOUT(window.frameGeometry(), window.screen()->availableGeometry(),
                                   10000);
