@@ -62,7 +62,7 @@ public:
 
     bool open(int rate) override {
 #ifdef TAVREL_HAVE_PULSE
-        const pa_sample_spec spec{PA_SAMPLE_S16LE, std::uint32_t(rate), 1};
+        const pa_sample_spec format{PA_SAMPLE_S16LE, std::uint32_t(rate), 1};
         const auto bytes = [rate](int ms) {
             return std::uint32_t(std::int64_t(rate) * ms / 1000 * 2);
         };
@@ -75,7 +75,7 @@ public:
         attributes.fragsize = std::uint32_t(-1);
         int error = 0;
         stream_ = pa_simple_new(nullptr, "Tavrel", PA_STREAM_PLAYBACK, nullptr, "Compteur Geiger",
-                                &spec, nullptr, &attributes, &error);
+                                &format, nullptr, &attributes, &error);
         return stream_ != nullptr;
 #else
         (void)rate;
