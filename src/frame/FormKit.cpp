@@ -125,4 +125,14 @@ QString general(tavrel::Real value, int precision, int digits) {
         tavrel::formatGeneral(value, precision, digits, decimalSeparator().toStdString()));
 }
 
+void keepPlaceWhenHidden(QWidget* widget) {
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+}
+
+void chainTabOrder(const QList<QWidget*>& order) {
+    for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
 }  // namespace FormKit

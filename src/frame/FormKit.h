@@ -75,6 +75,13 @@ struct FieldRow {
 QGridLayout* fieldsUnderButtons(const QList<QAbstractButton*>& buttons,
                                 const QList<FieldRow>& rows);
 
+/** Keeps the widget's place in its layout while it is hidden: showing or hiding it does not
+ * shift the other controls. */
+void keepPlaceWhenHidden(QWidget* widget);
+
+/** The keyboard order of a window: each widget after the one before it. */
+void chainTabOrder(const QList<QWidget*>& order);
+
 /** The decimal separator of the user's locale, as the windows show reals. */
 QString decimalSeparator();
 /** fixed(P, D): D decimals; the scientific form when the integer part needs more than P digits. */

@@ -240,9 +240,7 @@ void TForm1::layOut() {
     auto* top = new QHBoxLayout;
     top->addWidget(Edit2, 2);
     top->addStretch(1);
-    QSizePolicy keepPlace = Label5->sizePolicy();
-    keepPlace.setRetainSizeWhenHidden(true);  // showing it must not shift the other controls
-    Label5->setSizePolicy(keepPlace);
+    FormKit::keepPlaceWhenHidden(Label5);
     top->addWidget(Label5);
     top->addStretch(1);
     top->addWidget(Image1);
@@ -297,10 +295,10 @@ void TForm1::layOut() {
     pageLayout->addLayout(body, 1);
 
     // Keyboard order: inputs, start, read-outs, print, question, then the ways out.
-    QWidget* order[] = {SpinEdit1, SpinEdit2, RadioGroup1, RadioGroup2, Activite, Edit5,
-                        Edit2M,    Edit3E,    Edit4th,     Edit4T,      Edit1,    Button1,
-                        Edit6,     Edit2,     Fin,         Image1};
-    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    const QList<QWidget*> order = {
+        SpinEdit1, SpinEdit2, RadioGroup1, RadioGroup2, Activite, Edit5, Edit2M, Edit3E,
+        Edit4th,   Edit4T,    Edit1,       Button1,     Edit6,    Edit2, Fin,    Image1};
+    FormKit::chainTabOrder(order);
 }
 
 void TForm1::Init() {

@@ -368,7 +368,7 @@ void TForm7::layOut() {
                              Edit39,    Edit1,     Edit2, Edit3,     Edit4,    Edit6};
     for (const Row& row : rows) order << countEdit(row.order) << fractionEdit(row.order);
     order << Button1 << Fin << Image1;
-    for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    FormKit::chainTabOrder(order);
 }
 
 void TForm7::Init() {

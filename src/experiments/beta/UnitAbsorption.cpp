@@ -459,9 +459,7 @@ void TForm4::layOut() {
     // The warnings keep their place when hidden, so that showing one moves nothing.
     auto* side = new QVBoxLayout;
     for (WarningMemo* memo : {Memo1, Memo2}) {
-        QSizePolicy keep = memo->sizePolicy();
-        keep.setRetainSizeWhenHidden(true);
-        memo->setSizePolicy(keep);
+        FormKit::keepPlaceWhenHidden(memo);
         side->addWidget(memo);
     }
     side->addStretch(1);
@@ -487,7 +485,7 @@ void TForm4::layOut() {
     for (int k = 0; k < thicknessRow->size(); ++k) order << DeviationEdits[k];
     order << Button14Trace << Button14TraceBeta << Button14 << Button13 << Button15 << Impression
           << Edit30 << Edit31 << Edit32 << Edit33 << Edit34 << Fin << Image1;
-    for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    FormKit::chainTabOrder(order);
 }
 
 void TForm4::Init() {

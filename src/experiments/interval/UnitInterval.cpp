@@ -415,29 +415,29 @@ void TForm2::layOut() {
     fitPageToViewport();
 
     // Keyboard order: inputs, the runs, read-outs, the charts' results, then the ways out.
-    QWidget* order[] = {RadioGroup2,
-                        RadioGroup1,
-                        SpinEdit1,
-                        SpinEdit3,
-                        Button1intervalles,
-                        Button1ReTrace,
-                        Edit9,
-                        Edit1min,
-                        EditRecap,
-                        Edit8,
-                        Edit5,
-                        Edit_decompte,
-                        Edit4,
-                        Edit7,
-                        Edit10,
-                        Edit11,
-                        Edit1,
-                        Edit3,
-                        Edit2,
-                        Impression,
-                        Fin,
-                        Image1};
-    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    const QList<QWidget*> order = {RadioGroup2,
+                                   RadioGroup1,
+                                   SpinEdit1,
+                                   SpinEdit3,
+                                   Button1intervalles,
+                                   Button1ReTrace,
+                                   Edit9,
+                                   Edit1min,
+                                   EditRecap,
+                                   Edit8,
+                                   Edit5,
+                                   Edit_decompte,
+                                   Edit4,
+                                   Edit7,
+                                   Edit10,
+                                   Edit11,
+                                   Edit1,
+                                   Edit3,
+                                   Edit2,
+                                   Impression,
+                                   Fin,
+                                   Image1};
+    FormKit::chainTabOrder(order);
 }
 
 void TForm2::fitPageToViewport() {

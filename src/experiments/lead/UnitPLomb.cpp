@@ -355,9 +355,7 @@ void TForm5::layOut() {
     captions->addWidget(Label8);
     captions->addStretch(1);
 
-    QSizePolicy keep = Memo1->sizePolicy();
-    keep.setRetainSizeWhenHidden(true);
-    Memo1->setSizePolicy(keep);
+    FormKit::keepPlaceWhenHidden(Memo1);
     auto* side = new QVBoxLayout;
     side->addWidget(Memo1);
     side->addStretch(1);
@@ -382,7 +380,7 @@ void TForm5::layOut() {
     for (QLineEdit* e : DeviationEdits) order << e;
     order << Button14Trace << Button1EffaceTout << Button1Imp << Impression << EditR1 << EditR3
           << EditR2 << Edit6 << Edit7 << Fin << Image1;
-    for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    FormKit::chainTabOrder(order);
 }
 
 void TForm5::Init() {

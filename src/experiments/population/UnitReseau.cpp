@@ -101,9 +101,7 @@ void TForm8::buildControls() {
     RadioGroup1 =
         new RadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("Tracé"),
                        {QStringLiteral("Linéaire"), QStringLiteral("Semi-log")}, 2, kLinear, p);
-    QSizePolicy keepPlace = RadioGroup1->sizePolicy();
-    keepPlace.setRetainSizeWhenHidden(true);  // hiding it during a run must not shift the row
-    RadioGroup1->setSizePolicy(keepPlace);
+    FormKit::keepPlaceWhenHidden(RadioGroup1);  // hidden during a run
 
     Label1 = FormKit::redBoldLabel("Label1", QStringLiteral("proba*1000"), p);
     SpinEdit1 = new SpinEdit(QStringLiteral("SpinEdit1"), 1, 1000, kDefaultPerMille, p);
@@ -272,9 +270,10 @@ void TForm8::layOut() {
     pageLayout->addLayout(charts, 1);
     placeDelta();
 
-    QWidget* order[] = {Button1, SpinEdit1, Edit1, SpinEdit3,   Edit4,      Edit6, SpinEdit2,
-                        Edit2,   Edit5,     Edit3, RadioGroup1, Impression, Fin,   Image1};
-    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    const QList<QWidget*> order = {Button1,     SpinEdit1,  Edit1, SpinEdit3, Edit4,
+                                   Edit6,       SpinEdit2,  Edit2, Edit5,     Edit3,
+                                   RadioGroup1, Impression, Fin,   Image1};
+    FormKit::chainTabOrder(order);
 }
 
 void TForm8::placeDelta() {

@@ -183,17 +183,13 @@ void Tform9::layOut() {
     Label13->setBuddy(Edit3);
     Edit3->setAccessibleName(Label13->text());
 
-    QSizePolicy keepPlace = Chart2->sizePolicy();
-    keepPlace.setRetainSizeWhenHidden(true);  // hiding it must not shift the other controls
-    Chart2->setSizePolicy(keepPlace);
+    FormKit::keepPlaceWhenHidden(Chart2);
     Chart2->setMinimumSize(520, 420);
     auto* middle = new QVBoxLayout;
     middle->addLayout(overChart);
     middle->addWidget(Chart2, 1);
 
-    QSizePolicy keepLabel = Label12->sizePolicy();
-    keepLabel.setRetainSizeWhenHidden(true);
-    Label12->setSizePolicy(keepLabel);
+    FormKit::keepPlaceWhenHidden(Label12);
     auto* right = new QVBoxLayout;
     right->addSpacing(40);
     right->addWidget(Label12, 0, Qt::AlignHCenter);
@@ -212,9 +208,9 @@ void Tform9::layOut() {
     pageLayout->addLayout(body, 1);
 
     // Keyboard order: inputs, starts, read-outs, print, then the ways out.
-    QWidget* order[] = {SpinEdit3, SpinEdit4, Button1, son,        Edit4, Edit11, Edit12,
-                        Edit6,     Edit13,    Edit3,   Impression, Fin,   Image1};
-    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+    const QList<QWidget*> order = {SpinEdit3, SpinEdit4, Button1, son,        Edit4, Edit11, Edit12,
+                                   Edit6,     Edit13,    Edit3,   Impression, Fin,   Image1};
+    FormKit::chainTabOrder(order);
 }
 
 void Tform9::Init() {
