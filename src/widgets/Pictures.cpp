@@ -1,5 +1,6 @@
 #include "widgets/Pictures.h"
 
+#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -73,11 +74,7 @@ QPainterPath trefoil(QPointF c, double r) {
     return path;
 }
 
-}  // namespace
-
-namespace Pictures {
-
-QPixmap stopSign(int size) {
+QPixmap drawStopSign(int size) {
     const double s = std::max(8, size);
     QPixmap pixmap = transparentPixmap(size, size);
     QPainter p(&pixmap);
@@ -108,7 +105,7 @@ QPixmap stopSign(int size) {
     return pixmap;
 }
 
-QPixmap logo(int size) {
+QPixmap drawLogo(int size) {
     const double s = std::max(8, size);
     QPixmap pixmap = transparentPixmap(size, size);
     QPainter p(&pixmap);
@@ -128,7 +125,7 @@ QPixmap logo(int size) {
     return pixmap;
 }
 
-QPixmap banner(int width, int height) {
+QPixmap drawBanner(int width, int height) {
     const double w = std::max(60, width), h = std::max(20, height);
     QPixmap pixmap = transparentPixmap(width, height);
     QPainter p(&pixmap);
@@ -261,5 +258,46 @@ QPixmap banner(int width, int height) {
                Qt::AlignCenter, QStringLiteral("césium 137  →  compteur Geiger"));
     return pixmap;
 }
+
+}  // namespace
+
+namespace Pictures {
+
+QString keptName(const char* name, QSize size) {
+    return QStringLiteral(":/pictures/%1-%2x%3.png")
+        .arg(QLatin1String(name))
+        .arg(size.width())
+        .arg(size.height());
+}
+
+QPixmap kept(const char* name, QSize size) {
+    const QString file = keptName(name, size);
+    QPixmap pixmap;
+    if (QFile::exists(file)) pixmap.load(file, "PNG");
+    return pixmap.size() == size ? pixmap : QPixmap();
+}
+
+QPixmap draw(const char* name, QSize size) {
+    const QLatin1String which(name);
+    if (which == QLatin1String("stop")) return drawStopSign(size.width());
+    if (which == QLatin1String("logo")) return drawLogo(size.width());
+    if (which == QLatin1String("banner")) return drawBanner(size.width(), size.height());
+    return {};
+}
+
+namespace {
+
+QPixmap keptOrDrawn(const char* name, QSize size) {
+    QPixmap pixmap = kept(name, size);
+    return pixmap.isNull() ? draw(name, size) : pixmap;
+}
+
+}  // namespace
+
+QPixmap stopSign(int size) { return keptOrDrawn("stop", QSize(size, size)); }
+
+QPixmap logo(int size) { return keptOrDrawn("logo", QSize(size, size)); }
+
+QPixmap banner(int width, int height) { return keptOrDrawn("banner", QSize(width, height)); }
 
 }  // namespace Pictures
