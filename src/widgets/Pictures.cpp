@@ -1,12 +1,13 @@
 #include "widgets/Pictures.h"
 
-#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QResource>
 
 #include <cmath>
 #include <numbers>
@@ -264,17 +265,23 @@ QPixmap drawBanner(int width, int height) {
 namespace Pictures {
 
 QString keptName(const char* name, QSize size) {
-    return QStringLiteral(":/pictures/%1-%2x%3.png")
+    return QStringLiteral(":/pictures/%1-%2x%3.argb32")
         .arg(QLatin1String(name))
         .arg(size.width())
         .arg(size.height());
 }
 
 QPixmap kept(const char* name, QSize size) {
-    const QString file = keptName(name, size);
-    QPixmap pixmap;
-    if (QFile::exists(file)) pixmap.load(file, "PNG");
-    return pixmap.size() == size ? pixmap : QPixmap();
+    // Kept as the premultiplied pixels themselves, uncompressed: read in place from the
+    // program's image, with no decoder (and no search for decoder plug-ins) at start.
+    const QResource resource(keptName(name, size));
+    const qsizetype bytes = qsizetype(size.width()) * size.height() * 4;
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression ||
+        resource.size() != bytes)
+        return {};
+    const QImage pixels(resource.data(), size.width(), size.height(), size.width() * 4,
+                        QImage::Format_ARGB32_Premultiplied);
+    return QPixmap::fromImage(pixels);
 }
 
 QPixmap draw(const char* name, QSize size) {

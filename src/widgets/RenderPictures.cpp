@@ -2,13 +2,16 @@
 //
 //   tavrel_render_pictures FOLDER NAME:WIDTHxHEIGHT...
 //
-// writes FOLDER/NAME-WIDTHxHEIGHT.png for each picture asked. Runs on the offscreen platform, so
-// that no display is needed to build.
+// writes FOLDER/NAME-WIDTHxHEIGHT.argb32 for each picture asked: its premultiplied pixels,
+// 32-bit words in the byte order of the machine, row after row, nothing else. Runs on the offscreen
+// platform, so that no display is needed to build.
 
 #include "widgets/Pictures.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QRegularExpression>
 
 #include <cstdio>
@@ -35,7 +38,11 @@ int main(int argc, char* argv[]) {
         const QPixmap pixmap = Pictures::draw(name.constData(), size);
         const QString file =
             Pictures::keptName(name.constData(), size).section(QLatin1Char('/'), -1);
-        if (pixmap.isNull() || !pixmap.save(folder.filePath(file), "PNG")) {
+        const QImage pixels = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QFile out(folder.filePath(file));
+        if (pixels.isNull() || !out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            out.write(reinterpret_cast<const char*>(pixels.constBits()), pixels.sizeInBytes()) !=
+                pixels.sizeInBytes()) {
             std::fprintf(stderr, "cannot draw or write %s\n", qPrintable(file));
             return 1;
         }
