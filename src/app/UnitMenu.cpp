@@ -15,7 +15,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
-#include <QTextOption>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -26,26 +25,26 @@ namespace {
 constexpr int kButtonWidth = 380;
 constexpr int kButtonHeight = 28;
 
-/** A read-only, frameless text block with centred lines (the menu's titles). */
-QPlainTextEdit* makeTitleMemo(const QString& name, const QStringList& lines, int pointSize,
-                              const QColor& color, QWidget* parent) {
-    auto* memo = new QPlainTextEdit(parent);
+/**
+ * A title block of centred lines in large bold characters (the menu's titles). A label, not
+ * a text editor: nothing in it is edited or scrolled, and an editor's document, its layout
+ * and its scroll bars would cost the start several milliseconds each.
+ */
+QLabel* makeTitleMemo(const QString& name, const QStringList& lines, int pointSize,
+                      const QColor& color, QWidget* parent) {
+    auto* memo = new QLabel(parent);
     memo->setObjectName(name);
-    memo->setReadOnly(true);
-    memo->setFrameShape(QFrame::NoFrame);
-    memo->setFocusPolicy(Qt::NoFocus);
-    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+    memo->setTextFormat(Qt::PlainText);
+    memo->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    memo->setContentsMargins(0, 4, 0, 0);
     QFont font = memo->font();
     font.setPointSize(pointSize);
     font.setBold(true);
     memo->setFont(font);
     QPalette palette = memo->palette();
-    palette.setColor(QPalette::Text, color);
-    palette.setColor(QPalette::Base, Qt::transparent);
+    palette.setColor(QPalette::WindowText, color);
     memo->setPalette(palette);
-    memo->setPlainText(lines.join(QLatin1Char('\n')));
+    memo->setText(lines.join(QLatin1Char('\n')));
     memo->setAccessibleName(lines.join(QLatin1Char(' ')).simplified());
     const int lineHeight = QFontMetrics(font).lineSpacing();
     memo->setFixedHeight(lineHeight * static_cast<int>(lines.size()) + 12);
