@@ -51,6 +51,16 @@ QLabel* makeTitleMemo(const QString& name, const QStringList& lines, int pointSi
     return memo;
 }
 
+/**
+ * The colour of a control's text, through its palette: a style sheet would do the same at
+ * the cost of a style of its own for the control, polished at start.
+ */
+void setTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
 QLabel* makePicture(const QString& name, const QPixmap& pixmap, QWidget* parent) {
     auto* picture = new QLabel(parent);
     picture->setObjectName(name);
@@ -141,7 +151,7 @@ void TForm3::buildControls() {
     finFont.setUnderline(true);
     finFont.setPointSizeF(finFont.pointSizeF() * 1.5);
     Fin->setFont(finFont);
-    Fin->setStyleSheet(QStringLiteral("color: red;"));
+    setTextColour(Fin, QPalette::ButtonText, Qt::red);
     Fin->setMinimumWidth(110);
     body->addWidget(Fin, 0, Qt::AlignTop);
     body->addStretch(1);
@@ -206,7 +216,7 @@ QWidget* TForm3::buildButtonColumn() {
     demoFont.setItalic(true);
     demoFont.setUnderline(true);
     Button5->setFont(demoFont);
-    Button5->setStyleSheet(QStringLiteral("color: blue;"));
+    setTextColour(Button5, QPalette::ButtonText, Qt::blue);
     layout->addSpacing(8);
     layout->addWidget(Button5);
     return column;
@@ -258,7 +268,7 @@ QWidget* TForm3::buildSettings() {
     };
     for (const auto& [caption, field] : fields) {
         auto* label = new QLabel(QString::fromUtf8(caption), settings);
-        label->setStyleSheet(QStringLiteral("color: blue;"));
+        setTextColour(label, QPalette::WindowText, Qt::blue);
         Accessibility::nameByLabel(label, field);
         field->setFixedWidth(90);
         row->addWidget(label);
