@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Start-up of the program against the floor program, in alternating pairs on an X server of
 # its own under openbox (as a desktop maps and paints them): each run is timed from its
-# launch to its first window mapped and to its first paint, and its peak memory read, by
-# startup_watch. Prints every pair, then the medians and the median of the pair-by-pair
+# launch to its first window mapped and to its first paint, its peak memory and the CPU time
+# of all its threads read, by startup_watch (which ends it after its first paint). Prints every pair, then the medians and the median of the pair-by-pair
 # ratios (program / floor), the figure that holds when the machine's speed drifts.
 #
 #   bench/startup_pairs.sh [PAIRS] [PROGRAM] [FLOOR]
@@ -35,16 +35,16 @@ exec "$here/../tests/frame/run_under_window_manager.sh" bash -c '
     {
       split(\$0, halves, \"floor:\")
       ++n
-      for (k = 1; k <= 3; ++k) {
-        name = k == 1 ? \"mapped_ms\" : k == 2 ? \"painted_ms\" : \"peak_kib\"
+      for (k = 1; k <= 4; ++k) {
+        name = k == 1 ? \"mapped_ms\" : k == 2 ? \"painted_ms\" : k == 3 ? \"peak_kib\" : \"cpu_ms\"
         pa = field(halves[1], name); pb = field(halves[2], name)
         a[k, n] = pa; b[k, n] = pb; r[k, n] = pb > 0 ? pa / pb : 0
       }
     }
     END {
       printf \"%d pairs, medians     program    floor   ratio (median of pairs)\\n\", n
-      for (k = 1; k <= 3; ++k) {
-        name = k == 1 ? \"window mapped (ms)\" : k == 2 ? \"first paint (ms)\" : \"peak memory (KiB)\"
+      for (k = 1; k <= 4; ++k) {
+        name = k == 1 ? \"window mapped (ms)\" : k == 2 ? \"first paint (ms)\" : k == 3 ? \"peak memory (KiB)\" : \"CPU, all threads (ms)\"
         for (i = 1; i <= n; ++i) { va[i] = a[k, i]; vb[i] = b[k, i]; vr[i] = r[k, i] }
         printf \"%-20s %9.1f %9.1f   %.3f\\n\", name, median(va, n), median(vb, n), median(vr, n)
       }

@@ -5,7 +5,8 @@
 //
 //   startup_watch COMMAND [ARG ...]
 //
-// prints one line "mapped_ms=… painted_ms=… peak_kib=…". It needs an X server in DISPLAY
+// prints one line "mapped_ms=… painted_ms=… peak_kib=… cpu_ms=…" (cpu_ms: user and system
+// time of all its threads until it was ended). It needs an X server in DISPLAY
 // on which no other client creates windows meanwhile (the pairing script starts one). The
 // first paint is seen through the DAMAGE extension of the server, whose client library is
 // loaded at run time; without it painted_ms is -1.
@@ -112,7 +113,11 @@ int main(int argc, char* argv[]) {
         wait4(child, &status, 0, &usage);
     }
     XCloseDisplay(display);
-    std::printf("mapped_ms=%.2f painted_ms=%.2f peak_kib=%ld\n", mapped < 0 ? -1 : mapped - start,
-                painted < 0 ? -1 : painted - start, usage.ru_maxrss);
+    const auto ms = [](const timeval& t) {
+        return double(t.tv_sec) * 1e3 + double(t.tv_usec) * 1e-3;
+    };
+    std::printf("mapped_ms=%.2f painted_ms=%.2f peak_kib=%ld cpu_ms=%.1f\n",
+                mapped < 0 ? -1 : mapped - start, painted < 0 ? -1 : painted - start,
+                usage.ru_maxrss, ms(usage.ru_utime) + ms(usage.ru_stime));
     return mapped < 0 ? 1 : 0;
 }
