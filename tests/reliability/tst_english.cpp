@@ -7,7 +7,11 @@
 #include "TestSupport.h"
 #include "WindowFactories.h"
 #include "app/UnitMenu.h"
+#include "experiments/beta/UnitAbsorption.h"
+#include "experiments/distance/UnitDistance.h"
+#include "experiments/lead/UnitPLomb.h"
 #include "frame/Accessibility.h"
+#include "frame/DataExport.h"
 #include "frame/Language.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/ChartSeries.h"
@@ -15,13 +19,16 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QSpinBox>
 #include <QStyle>
 #include <QtTest>
 
@@ -29,6 +36,8 @@
 
 using namespace Reliability;
 using TestSupport::ErrorCollector;
+using TestSupport::ExportAnswers;
+using TestSupport::PdfPrinter;
 
 namespace {
 
@@ -220,6 +229,28 @@ QString clipped(QWidget* w, QWidget* page) {
     return {};
 }
 
+/** The measured-setting buttons of the beta, gamma and distance windows. */
+QList<QPushButton*> settingButtons(QWidget* window) {
+    if (auto* beta = qobject_cast<TForm4*>(window)) return beta->Buttons;
+    if (auto* lead = qobject_cast<TForm5*>(window)) return lead->Buttons;
+    if (auto* distance = qobject_cast<TForm6*>(window)) return distance->Buttons;
+    return {};
+}
+
+QPushButton* printButton(QWidget* window) {
+    if (auto* beta = qobject_cast<TForm4*>(window)) return beta->Impression;
+    if (auto* lead = qobject_cast<TForm5*>(window)) return lead->Impression;
+    if (auto* distance = qobject_cast<TForm6*>(window)) return distance->Impression;
+    return nullptr;
+}
+
+/** The first line of each block of a CSV file (blocks are separated by an empty line). */
+QStringList csvLines(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+}
+
 }  // namespace
 
 class EnglishTest : public QObject {
@@ -290,6 +321,86 @@ private slots:
             if (!why.isEmpty()) problems << nameOf(c) + QStringLiteral(": ") + why;
         }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    void exportsInEnglish_data() {
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("tableTitle");
+        QTest::addColumn<QString>("headings");
+        QTest::addRow("beta")
+            << "TForm4"
+            << "Absorption by Aluminium"
+            << "Absorption by Aluminium: mean and standard deviation per thickness"
+            << "Thickness (mm);Mean;Standard deviation";
+        QTest::addRow("lead") << "TForm5"
+                              << "Absorption by Lead"
+                              << "Absorption by Lead: mean and standard deviation per thickness"
+                              << "Thickness (mm);Mean;Standard deviation";
+        QTest::addRow("distance") << "TForm6"
+                                  << "Influence of the Distance"
+                                  << "Influence of the Distance: mean and standard deviation per "
+                                     "distance"
+                                  << "Distance (m);Mean;Standard deviation";
+    }
+    void exportsInEnglish() {
+        // A student who measured two settings and exports: the menu's entries, the dialog's
+        // title and file types, the proposed file name and the CSV's words are English.
+        QFETCH(QString, className);
+        QFETCH(QString, caption);
+        QFETCH(QString, tableTitle);
+        QFETCH(QString, headings);
+        TestSupport::PinnedTickClock ticks(1'000'000, 1);
+        OpenWindow w(className, QStringLiteral("EN"), QSize(1280, 900));
+        w.get()->findChild<QSpinBox*>(QStringLiteral("SpinEdit1"))->setValue(3);
+        w.get()->findChild<QSpinBox*>(QStringLiteral("SpinEdit2"))->setValue(500);
+        const QList<QPushButton*> buttons = settingButtons(w.get());
+        QTest::mouseClick(buttons.value(0), Qt::LeftButton);
+        QTest::mouseClick(buttons.value(1), Qt::LeftButton);
+        auto* chart = w.get()->findChild<ChartPanel*>(QStringLiteral("Chart1"));
+
+        std::unique_ptr<QMenu> menu(DataExport::contextMenu(chart, nullptr));
+        QStringList entries;
+        for (const QAction* action : menu->actions()) entries << action->text();
+        QCOMPARE(entries, (QStringList{"Save the picture…", "Export the data…",
+                                       "Export the table of measurements…"}));
+
+        ExportAnswers answers;
+        answers.path = answers.filePath(QStringLiteral("table"));
+        QVERIFY(DataExport::exportTables(chart));
+        QCOMPARE(answers.titles.last(), QStringLiteral("Export the table of measurements"));
+        QCOMPARE(answers.filters.last(), QStringList{"CSV file (*.csv)"});
+        QVERIFY2(QFileInfo(answers.proposedPaths.last()).fileName().startsWith(caption + '_'),
+                 qPrintable(answers.proposedPaths.last()));
+        const QStringList lines = csvLines(answers.filePath(QStringLiteral("table.csv")));
+        QCOMPARE(lines.value(0), tableTitle);
+        QCOMPARE(lines.value(1), headings);
+    }
+
+    void valuePageInEnglish_data() {
+        QTest::addColumn<QString>("className");
+        for (const char* c : {"TForm4", "TForm5", "TForm6"}) QTest::addRow("%s", c) << c;
+    }
+    void valuePageInEnglish() {
+        // The text-and-chart page: its lines are the window's results with their captions.
+        QFETCH(QString, className);
+        TestSupport::PinnedTickClock ticks(1'000'000, 1);
+        OpenWindow w(className, QStringLiteral("EN"), QSize(1280, 900));
+        w.get()->findChild<QSpinBox*>(QStringLiteral("SpinEdit1"))->setValue(3);
+        w.get()->findChild<QSpinBox*>(QStringLiteral("SpinEdit2"))->setValue(500);
+        const QList<QPushButton*> buttons = settingButtons(w.get());
+        QTest::mouseClick(buttons.value(0), Qt::LeftButton);
+        PdfPrinter printer;
+        QPushButton* print = printButton(w.get());
+        print->show();
+        QTest::mouseClick(print, Qt::LeftButton);
+        QCOMPARE(printer.pageCount(), 1);
+        const QString page = printer.text().simplified();
+        QVERIFY2(page.contains(QStringLiteral("500 ms")), qPrintable(page));
+        QEXPECT_FAIL("", "the window writes its result lines in French", Continue);
+        QVERIFY2(page.contains(QStringLiteral("Number of measurements =")), qPrintable(page));
+        QEXPECT_FAIL("", "the window writes its result lines in French", Continue);
+        QVERIFY2(!page.contains(QStringLiteral("Nombre de mesures")), qPrintable(page));
     }
 
 private:
