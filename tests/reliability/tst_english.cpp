@@ -237,6 +237,14 @@ QList<QPushButton*> settingButtons(QWidget* window) {
     return {};
 }
 
+/** Short series (3 counts of 500 ms) at the window's first `settings` settings. */
+void measureFirstSettings(QWidget* window, int settings) {
+    window->findChild<QSpinBox*>(QStringLiteral("SpinEdit1"))->setValue(3);
+    window->findChild<QSpinBox*>(QStringLiteral("SpinEdit2"))->setValue(500);
+    for (QPushButton* button : settingButtons(window).mid(0, settings))
+        QTest::mouseClick(button, Qt::LeftButton);
+}
+
 QPushButton* printButton(QWidget* window) {
     if (auto* beta = qobject_cast<TForm4*>(window)) return beta->Impression;
     if (auto* lead = qobject_cast<TForm5*>(window)) return lead->Impression;
@@ -352,11 +360,7 @@ private slots:
         QFETCH(QString, headings);
         TestSupport::PinnedTickClock ticks(1'000'000, 1);
         OpenWindow w(className, QStringLiteral("EN"), QSize(1280, 900));
-        w.get()->findChild<QSpinBox*>(QStringLiteral("SpinEdit1"))->setValue(3);
-        w.get()->findChild<QSpinBox*>(QStringLiteral("SpinEdit2"))->setValue(500);
-        const QList<QPushButton*> buttons = settingButtons(w.get());
-        QTest::mouseClick(buttons.value(0), Qt::LeftButton);
-        QTest::mouseClick(buttons.value(1), Qt::LeftButton);
+        measureFirstSettings(w.get(), 2);
         auto* chart = w.get()->findChild<ChartPanel*>(QStringLiteral("Chart1"));
 
         std::unique_ptr<QMenu> menu(DataExport::contextMenu(chart, nullptr));
@@ -386,10 +390,7 @@ private slots:
         QFETCH(QString, className);
         TestSupport::PinnedTickClock ticks(1'000'000, 1);
         OpenWindow w(className, QStringLiteral("EN"), QSize(1280, 900));
-        w.get()->findChild<QSpinBox*>(QStringLiteral("SpinEdit1"))->setValue(3);
-        w.get()->findChild<QSpinBox*>(QStringLiteral("SpinEdit2"))->setValue(500);
-        const QList<QPushButton*> buttons = settingButtons(w.get());
-        QTest::mouseClick(buttons.value(0), Qt::LeftButton);
+        measureFirstSettings(w.get(), 1);
         PdfPrinter printer;
         QPushButton* print = printButton(w.get());
         print->show();
