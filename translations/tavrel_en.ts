@@ -76,16 +76,8 @@
         <translation>Decay of Caesium 137:</translation>
     </message>
     <message>
-        <source>D&apos;une façon très générale un corps radioactif qui se désintègre émet :</source>
-        <translation>Quite generally, a radioactive body that decays emits:</translation>
-    </message>
-    <message>
         <source>* des particules alpha chargées positivement. Ce sont des noyaux d&apos;hélium qui ont</source>
         <translation>* positively charged alpha particles. They are helium nuclei with</translation>
-    </message>
-    <message>
-        <source>des vitesses de 15000 à 20000 km.s-1.</source>
-        <translation>speeds of 15000 to 20000 km.s-1.</translation>
     </message>
     <message>
         <source>Ils sont peu pénétrants et vite arrêtés par une mince paroi métallique.</source>
@@ -96,20 +88,12 @@
         <translation>* negatively charged beta particles. They are electrons whose speeds</translation>
     </message>
     <message>
-        <source> vont de 100000 à 200000 km.s-1.</source>
-        <translation> range from 100000 to 200000 km.s-1.</translation>
-    </message>
-    <message>
         <source>Ils peuvent traverser quelques mm d&apos;aluminium.</source>
         <translation>They can go through a few mm of aluminium.</translation>
     </message>
     <message>
         <source>* des rayons gamma très pénétrants, qui sont identiques à des rayons X de très petite</source>
         <translation>* very penetrating gamma rays, which are the same as X-rays of very short</translation>
-    </message>
-    <message>
-        <source>longueur d&apos;onde (doncde très forte énergie) ; leur vitesse est celle de la lumière.</source>
-        <translation>wavelength (so of very high energy); their speed is that of light.</translation>
     </message>
     <message>
         <source>Le Césium 137 utilisé ici a une période de 30 ans. Il se transforme en Baryum 137.</source>
@@ -140,20 +124,12 @@
         <translation>Once out of eleven, the gamma emission is replaced by that of an electron (called</translation>
     </message>
     <message>
-        <source>&quot; électron de conversion &quot;) de 625 keV, issu du cortège électronique de l&apos;atome.</source>
-        <translation>&quot;conversion electron&quot;) of 625 keV, from the atom&apos;s electron shells.</translation>
-    </message>
-    <message>
         <source>En moyenne, pour 1000 atomes de Césium 137 qui se transforment en Baryum 137,</source>
         <translation>On average, for 1000 atoms of Caesium 137 that turn into Barium 137,</translation>
     </message>
     <message>
         <source>on a émission de 1085 bétas ( 1085 = 1000 (0.07 + 0.93 + 0.93/11)) et de 845 gammas</source>
         <translation>1085 betas are emitted ( 1085 = 1000 (0.07 + 0.93 + 0.93/11)) and 845 gammas</translation>
-    </message>
-    <message>
-        <source> ( 845 = 1000 x 0.93x10/11), soit : </source>
-        <translation> ( 845 = 1000 x 0.93x10/11), that is: </translation>
     </message>
     <message>
         <source> 70 bétas de 1.176MeV, 930  de 0.514MeV , 85  de 0.625MeV.</source>
@@ -1234,6 +1210,30 @@
     <message>
         <source>.      Moyennes Ect </source>
         <translation>.      Means SD </translation>
+    </message>
+    <message>
+        <source>D&apos;une façon très générale un corps radioactif qui se désintègre émet :</source>
+        <translation>Quite generally, a radioactive body that decays emits:</translation>
+    </message>
+    <message>
+        <source>des vitesses de 15000 à 20000 km.s-1.</source>
+        <translation>speeds of 15000 to 20000 km.s-1.</translation>
+    </message>
+    <message>
+        <source> vont de 100000 à 200000 km.s-1.</source>
+        <translation> range from 100000 to 200000 km.s-1.</translation>
+    </message>
+    <message>
+        <source>longueur d&apos;onde (doncde très forte énergie) ; leur vitesse est celle de la lumière.</source>
+        <translation>wavelength (so of very high energy); their speed is that of light.</translation>
+    </message>
+    <message>
+        <source>&quot; électron de conversion &quot;) de 625 keV, issu du cortège électronique de l&apos;atome.</source>
+        <translation>&quot;conversion electron&quot;) of 625 keV, from the atom&apos;s electron shells.</translation>
+    </message>
+    <message>
+        <source> ( 845 = 1000 x 0.93x10/11), soit : </source>
+        <translation> ( 845 = 1000 x 0.93x10/11), that is: </translation>
     </message>
 </context>
 </TS>

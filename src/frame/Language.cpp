@@ -110,6 +110,13 @@ void retext(QObject* control, const QByteArray& key, const QString& current, con
     }
 }
 
+/** A memo's lines as they were written, non-breaking spaces kept (plain text drops them). */
+QString memoText(const QPlainTextEdit* memo) {
+    QString text = memo->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return text;
+}
+
 bool insideSpinBox(const QWidget* widget) {
     return qobject_cast<const QAbstractSpinBox*>(widget->parentWidget()) != nullptr;
 }
@@ -138,8 +145,8 @@ void translateWidget(QWidget* widget, const QString& code) {
                [edit](const QString& t) { edit->setPlaceholderText(t); });
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {
         retext(
-            memo, "text", memo->toPlainText(), code,
-            [memo](const QString& t) { memo->setPlainText(t); }, true);
+            memo, "text", memoText(memo), code, [memo](const QString& t) { memo->setPlainText(t); },
+            true);
     } else if (auto* chart = qobject_cast<ChartPanel*>(widget)) {
         const QStringList lines = chart->titleLines();
         for (int n = 1; n <= lines.size(); ++n)

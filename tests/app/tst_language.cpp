@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QtTest>
 
 namespace {
@@ -152,10 +153,23 @@ private slots:
         menu.setLanguageCode(QStringLiteral("FR"));
         QCOMPARE(menu.windowTitle(), QStringLiteral("Menu de la séance de TP"));
         QCOMPARE(end->text(), QStringLiteral("Fin"));
-        const QStringList physics =
-            menu.findChild<QPlainTextEdit*>(QStringLiteral("RichEdit1"))->toPlainText().split('\n');
-        QCOMPARE(physics.size(), TForm3::physicsText().size());
-        QCOMPARE(physics.first(), TForm3::physicsText().first());
+        // Back in French the physics text is its lines exactly, non-breaking spaces included.
+        const QString physics = menu.findChild<QPlainTextEdit*>(QStringLiteral("RichEdit1"))
+                                    ->document()
+                                    ->toRawText()
+                                    .replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+        QCOMPARE(physics, TForm3::physicsText().join(QLatin1Char('\n')));
+    }
+
+    void toolkitDialogsSpeakTheLanguage() {
+        // The print dialog's and message boxes' own buttons, from the toolkit's translations.
+        const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+        Language::installToolkitTranslations(QStringLiteral("FR"));
+        QCOMPARE(cancel(), QStringLiteral("Annuler"));
+        Language::installToolkitTranslations(QStringLiteral("EN"));
+        QCOMPARE(cancel(), QStringLiteral("Cancel"));
+        Language::installToolkitTranslations(QStringLiteral("FR"));
+        QCOMPARE(cancel(), QStringLiteral("Annuler"));
     }
 
     void windowReadsTheCodeAtEachActivation() {

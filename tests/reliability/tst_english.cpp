@@ -81,7 +81,9 @@ QList<Shown> textsOf(QWidget* root) {
                  edit && !qobject_cast<QAbstractSpinBox*>(w->parentWidget()))
             add(w, "text", edit->text());
         else if (auto* memo = qobject_cast<QPlainTextEdit*>(w))
-            add(w, "lines", memo->toPlainText());
+            add(w, "lines",
+                memo->document()->toRawText().replace(QChar::ParagraphSeparator,
+                                                      QLatin1Char('\n')));
         else if (auto* chart = qobject_cast<ChartPanel*>(w)) {
             add(w, "title", chart->titleLines().join(QLatin1Char('\n')));
             for (const ChartSeries* series : chart->findChildren<ChartSeries*>())
