@@ -96,10 +96,10 @@ private slots:
 
     // Every row of the French set names an existing control and property, and its text is
     // what the window shows after activation, where the design differs too; another code
-    // applies nothing and leaves the design texts.
+    // without a translation applies nothing and leaves the design texts.
     void captionSetApplied() {
         {
-            settings_.setLanguageCode(QStringLiteral("EN"));
+            settings_.setLanguageCode(QStringLiteral("XX"));
             OpenWindow w;
             QCOMPARE(w.window.Compte_I->text(), QStringLiteral("Compte_I"));
             QCOMPARE(w.window.Label3->text(),
