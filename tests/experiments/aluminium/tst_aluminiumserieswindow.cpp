@@ -3,6 +3,7 @@
 // errors are collected, every generator call gets a seed of its own.
 
 #include "TestSupport.h"
+#include "WindowFixture.h"
 #include "experiments/aluminium/UnitAbsorption123.h"
 #include "frame/Accessibility.h"
 #include "frame/FormKit.h"
@@ -37,48 +38,13 @@ using FormKit::general;
 constexpr Order kOrders[] = {Order::CBA, Order::CAB, Order::BAC,
                              Order::BCA, Order::ABC, Order::ACB};
 
-/**
- * A pinned clock would give the three thicknesses the very same draws (and every student a
- * tie): this one moves on by a millisecond at every reading, reproducibly.
- */
-class TickingSeedClock {
-public:
-    explicit TickingSeedClock(int millisecond) { start(millisecond); }
-    ~TickingSeedClock() { tavrel::UniformSource::instance().setClock({}); }
-    void start(int millisecond) {
-        tavrel::UniformSource::instance().setClock([ms = millisecond]() mutable {
-            return tavrel::TimeOfDay{9, 41, 7, ms++ % 1000};
-        });
-    }
-};
-
-/**
- * Calls `action` once, at the first pass of the event loop that finds a run in progress
- * (and `ready` true, when given).
- */
-void duringTheRun(TForm7& window, std::function<void()> action, std::function<bool()> ready = {}) {
-    auto* probe = new QTimer(&window);
-    probe->setInterval(0);
-    QObject::connect(probe, &QTimer::timeout, &window, [&window, probe, action, ready] {
-        if (!window.isRunning() || (ready && !ready())) return;
-        probe->stop();
-        action();
-    });
-    probe->start();
-}
-
-/** The window of a test: shown and activated as the opener does it. */
-struct OpenWindow {
-    OpenWindow() {
-        window.resize(1280, 800);
-        window.show();
-        window.Init();
-    }
+/** The window of a test, made from the window table and opened as the menu opens it. */
+struct OpenWindow : TableWindow<TForm7> {
     void run(int n, int duration, int students) {
         window.SpinEdit1->setValue(n);
         window.SpinEdit2->setValue(duration);
         window.SpinEdit3->setValue(students);
-        QTest::mouseClick(window.Button15, Qt::LeftButton);
+        click(window.Button15);
     }
     /** The grid as it reads after the last run: each order's two fields against its count. */
     void checkGrid(int students) const {
@@ -110,7 +76,6 @@ struct OpenWindow {
               << window.Edit6;
         return edits;
     }
-    TForm7 window;
 };
 
 // A large class whose run the stop picture ends: it answers in the middle of the counts.
@@ -130,18 +95,12 @@ class TestUnitAbsorption123 : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        Pauses::setStepDuration(std::chrono::nanoseconds(0));
-        installSharedSettings(&settings_);
-    }
     void init() {
-        errors_.texts.clear();
-        settings_.setRunMode(QStringLiteral("non"));
-        seeds_.start(321);
+        session_.reset();
+        session_.seedClock.moveOn(321);
         tavrel::ProgramWide<AluminiumSeriesModel>::resetForTests();
     }
-    void cleanup() { QCOMPARE(errors_.texts, QStringList{}); }
-    void cleanupTestCase() { installSharedSettings(nullptr); }
+    void cleanup() { QCOMPARE(session_.errors.texts, QStringList{}); }
 
     // Every row of the French set names an existing control and property and its text is
     // what the control shows; the controls of the design without a function stay hidden.
@@ -330,8 +289,8 @@ private slots:
     // The demonstration: a run with the current settings, six pauses, the long practical,
     // six pauses, then the window is released.
     void demonstrationScript() {
-        settings_.setRunMode(QStringLiteral("demo"));
-        QPointer<TForm7> window = new TForm7;
+        session_.settings.setRunMode(QStringLiteral("demo"));
+        QPointer<TForm7> window = makeFromWindowTable<TForm7>();
         PauseRecorder pauses;
         ExperimentWindow::openForDemo(window);
         QVERIFY(window);
@@ -351,9 +310,7 @@ private slots:
     void stopDuringARunExitStatus() { QCOMPARE(exitStatusInChild("stop during a run"), 0); }
 
 private:
-    StandaloneSettings settings_;
-    ErrorCollector errors_;
-    TickingSeedClock seeds_{321};
+    WindowTestSession session_;
 };
 
 TAVREL_TEST_MAIN(TestUnitAbsorption123)
