@@ -173,6 +173,26 @@ public:
     }
     /** Double-clicks a setting's mean field, which clears its result. */
     void clearEntry(int slot) const { QTest::mouseDClick(window.MeanEdits[slot], Qt::LeftButton); }
+    /**
+     * Measures slot `index` with a series of `n` counts and tells whether the interface got
+     * control in the middle of it: whether a zero-delay timer fired once the series had shown
+     * a count (`counting` true) and before it stored its result. The interface's pass just
+     * before the series is made to last 20 ms, so that the series' first pump point is due
+     * however fast the machine counts.
+     */
+    bool timerFiresMidSeries(int index, int n, const std::function<bool()>& counting) {
+        bool fired = false;
+        duringTheRun(
+            window, [&] { fired = !window.model().table().isMeasured(index); },
+            [&] {
+                if (counting()) return true;
+                QTest::qSleep(20);
+                return false;
+            });
+        window.SpinEdit1->setValue(n);
+        measure({index});
+        return fired;
+    }
     /** Points on the whole chart. */
     int totalPoints() const {
         int total = 0;

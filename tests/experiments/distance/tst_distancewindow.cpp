@@ -208,6 +208,14 @@ private slots:
         QVERIFY(!f.Memo1->isVisible());
     }
 
+    // While a series counts, the window answers: the running mean is shown as it comes, a
+    // click on "Menu" is seen. A zero-delay timer fires between the first count and the result.
+    void theInterfaceRunsDuringASeries() {
+        OpenWindow w;
+        QVERIFY(w.timerFiresMidSeries(1, 10000, [&w] { return !w.text("Edit2M").isEmpty(); }));
+        QVERIFY(w.window.model().table().isMeasured(1));
+    }
+
     // The value page, before any run and with the five labelled distances.
     void valuePage() {
         PdfPrinter printer;

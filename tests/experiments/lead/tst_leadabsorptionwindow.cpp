@@ -252,6 +252,14 @@ private slots:
         QVERIFY(!f.MeanEdits[0]->text().isEmpty());
     }
 
+    // While a series counts, the window answers: the counts are shown as they come, a click
+    // on "Menu" is seen. A zero-delay timer fires between the first count and the result.
+    void theInterfaceRunsDuringASeries() {
+        OpenWindow w;
+        QVERIFY(w.timerFiresMidSeries(2, 10000, [&w] { return !w.text("Edit1C").isEmpty(); }));
+        QVERIFY(w.window.model().table().isMeasured(2));
+    }
+
     // The value page before any run (nothing between "= " and "  ms") and after all five.
     void valuePage() {
         PdfPrinter printer;
