@@ -6,6 +6,7 @@
 #include "WindowFixture.h"
 #include "experiments/aluminium/UnitAbsorption123.h"
 #include "frame/Accessibility.h"
+#include "frame/DataExport.h"
 #include "frame/FormKit.h"
 #include "frame/Pauses.h"
 #include "frame/SharedSettings.h"
@@ -15,6 +16,7 @@
 #include "widgets/SpinEdit.h"
 #include "widgets/StopPicture.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -216,6 +218,45 @@ private slots:
         QVERIFY2(aLargest >= 795, qPrintable(QString::number(aLargest)));
         QVERIFY(f.Edit10->text().startsWith(QStringLiteral("1810")));
         QVERIFY(f.Edit11->text().startsWith(QStringLiteral("1800")));
+    }
+
+    // The table export: each order's count of students and its fraction of the class, as the
+    // grid shows them; with a seed clock that moves on, the three thicknesses draw counts of
+    // their own and the students spread over the orders.
+    void tableExportCountsEveryStudent() {
+        constexpr int students = 40;
+        OpenWindow w;
+        TForm7& f = w.window;
+        w.run(5, 10000, students);
+        ExportAnswers answers;
+        answers.path = answers.filePath(QStringLiteral("orders.csv"));
+        QVERIFY(DataExport::exportTables(f.findChild<QWidget*>("Label11")->parentWidget()));
+        QFile file(answers.path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        const int first =
+            static_cast<int>(lines.indexOf(QStringLiteral("Ordre (min < moy < max);"
+                                                          "Nombre d'étudiants;"
+                                                          "Fraction des étudiants"))) +
+            1;
+        QVERIFY(first > 0);
+        const Order inFileOrder[] = {Order::CBA, Order::BCA, Order::BAC,
+                                     Order::CAB, Order::ACB, Order::ABC};
+        const QString s = FormKit::decimalSeparator();
+        const tavrel::AluminiumResult& r = f.lastResult();
+        Real seen = r.ties;
+        int ordersSeen = 0;
+        for (int i = 0; i < 6; ++i) {
+            const QStringList row = lines.value(first + i).split(DataExport::kFieldSeparator);
+            QCOMPARE(row.size(), 3);
+            const Real count = r.counts[static_cast<std::size_t>(inFileOrder[i])];
+            seen += count;
+            if (count > 0) ++ordersSeen;
+            QCOMPARE(row[1], DataExport::number(double(count), s));
+            QCOMPARE(row[2], DataExport::number(double(count / students), s));
+        }
+        QCOMPARE(seen, Real(students));
+        QVERIFY2(ordersSeen >= 2, qPrintable(QString::number(ordersSeen)));
     }
 
     // One student: exactly one order's pair reads 1 and 1 (none on a tie), and what an
