@@ -257,6 +257,33 @@ private slots:
             QVERIFY(empty->text().isEmpty());
     }
 
+    // A new run empties the last run's results before it draws: at its first pump point the
+    // rate and the fit fields are empty and the charts bare, until the new results come.
+    void aNewRunEmptiesTheLastResults() {
+        OpenWindow w;
+        TForm2& f = w.window;
+        const char* const results[] = {"Edit4", "Edit7", "Edit10", "Edit11",
+                                       "Edit1", "Edit3", "Edit2"};
+        w.run(4000, 100, 3);
+        for (const char* name : results) QVERIFY2(!w.text(name).isEmpty(), name);
+
+        QStringList shownAtFirstPump;
+        int pointsAtFirstPump = -1;
+        duringTheRun(f, [&] {
+            for (const char* name : results) shownAtFirstPump << w.text(name);
+            pointsAtFirstPump = 0;
+            for (const ChartSeries* series : f.findChildren<ChartSeries*>())
+                pointsAtFirstPump += series->count();
+        });
+        // The run's first pump point then comes more than 10 ms after the last pass: it is due.
+        QTest::qSleep(20);
+        session_.seedClock.pin(700);
+        w.run(4000, 100, 3);
+        QCOMPARE(shownAtFirstPump, QStringList(std::size(results), QString()));
+        QCOMPARE(pointsAtFirstPump, 0);
+        for (const char* name : results) QVERIFY2(!w.text(name).isEmpty(), name);
+    }
+
     // The re-trace after a change of tr: the same intervals and interval list, a new
     // histogram and new fits; with N raised it analyses the drawn intervals only, with N
     // lowered the first N. The reuse flag is down again after each.
