@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QTimer>
 
 namespace TestSupport {
@@ -49,6 +50,16 @@ QWidget* control(const QWidget* window, const char* name) {
     return found;
 }
 
+QString spinDesign(const QWidget* window, const char* name) {
+    auto* spin = window ? window->findChild<QSpinBox*>(QString::fromUtf8(name)) : nullptr;
+    if (!spin) return QStringLiteral("<missing>");
+    return QStringLiteral("%1..%2 step %3: %4")
+        .arg(spin->minimum())
+        .arg(spin->maximum())
+        .arg(spin->singleStep())
+        .arg(spin->value());
+}
+
 QString shownText(const QWidget* window, const char* name) {
     QObject* c = window ? window->findChild<QObject*>(QString::fromUtf8(name)) : nullptr;
     if (auto* e = qobject_cast<QLineEdit*>(c)) return e->text();
@@ -58,8 +69,8 @@ QString shownText(const QWidget* window, const char* name) {
     return QStringLiteral("<missing>");
 }
 
-void duringTheRun(ExperimentWindow& window, std::function<void()> action,
-                  std::function<bool()> ready) {
+QTimer* duringTheRun(ExperimentWindow& window, std::function<void()> action,
+                     std::function<bool()> ready) {
     auto* probe = new QTimer(&window);
     probe->setInterval(0);
     QObject::connect(probe, &QTimer::timeout, &window, [&window, probe, action, ready] {
@@ -68,14 +79,18 @@ void duringTheRun(ExperimentWindow& window, std::function<void()> action,
         action();
     });
     probe->start();
+    return probe;
 }
 
-void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+void click(QAbstractButton* button) {
+    // A missing control has failed the test already: the click is skipped, not a crash.
+    if (button) QTest::mouseClick(button, Qt::LeftButton);
+}
 
-PagePrint printPage(QAbstractButton* pagePrintButton) {
+int pagesPrintedBy(QAbstractButton* pagePrintButton) {
     PdfPrinter printer;
     click(pagePrintButton);
-    return {printer.dialogs, printer.pageCount()};
+    return printer.dialogs == 1 ? printer.pageCount() : -1;
 }
 
 }  // namespace TestSupport

@@ -31,6 +31,7 @@
 #include <QSize>
 #include <QString>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <initializer_list>
@@ -91,6 +92,12 @@ void openAsTheMenuDoes(ExperimentWindow* window, QSize size);
 /** The control of `window` with that object name; a test failure when there is none. */
 QWidget* control(const QWidget* window, const char* name);
 
+/**
+ * How the spin field of that object name is set up, as "minimum..maximum step s: value";
+ * "<missing>" without one.
+ */
+QString spinDesign(const QWidget* window, const char* name);
+
 /** What a field, a memo, a label or a button of `window` shows; "<missing>" without one. */
 QString shownText(const QWidget* window, const char* name);
 
@@ -98,10 +105,18 @@ QString shownText(const QWidget* window, const char* name);
  * Calls `action` once, at the first pass of the event loop that finds a run of `window` in
  * progress (and `ready` true, when given): a way to act in the middle of a run, as a user
  * clicking while it counts. The probe is a zero-delay timer, so it fires only if the run
- * hands control to the interface.
+ * hands control to the interface. Gives the probe, a child of the window: deleting it
+ * cancels the action, which a test does before what the action refers to goes.
  */
-void duringTheRun(ExperimentWindow& window, std::function<void()> action,
-                  std::function<bool()> ready = {});
+QTimer* duringTheRun(ExperimentWindow& window, std::function<void()> action,
+                     std::function<bool()> ready = {});
+
+/**
+ * Clicks a page-print button with the print dialog answered by a PDF file and gives the
+ * pages of the file: what a page print is to write is one page. -1 when the click asked the
+ * print dialog other than once or wrote no file.
+ */
+int pagesPrintedBy(QAbstractButton* pagePrintButton);
 
 /** Clicks a button (a left click at its centre, as a user does). */
 void click(QAbstractButton* button);
@@ -125,9 +140,6 @@ public:
     TableWindow(const TableWindow&) = delete;
     TableWindow& operator=(const TableWindow&) = delete;
 
-    /** The window is still there (a released demonstration window is not). */
-    bool exists() const { return !owned_.isNull(); }
-
     /** The control of that object name, of type T; a test failure when there is none. */
     template <class T = QWidget>
     T* child(const char* name) const {
@@ -136,13 +148,19 @@ public:
     /** Clicks the button of that object name. */
     void click(const char* button) const { TestSupport::click(child<QAbstractButton>(button)); }
     void click(QAbstractButton* button) const { TestSupport::click(button); }
+    /** Prints the window's page with the button of that object name (pagesPrintedBy). */
+    int pagesPrintedBy(const char* button) const {
+        return TestSupport::pagesPrintedBy(child<QAbstractButton>(button));
+    }
     /** What the control of that object name shows. */
     QString text(const char* name) const { return shownText(owned_.data(), name); }
 
 private:
     static Window* made() {
         Window* window = makeFromWindowTable<Window>();
-        Q_ASSERT_X(window, "TableWindow", "the window table has no window of this class");
+        if (!window)
+            qFatal("the window table has no window of class %s",
+                   Window::staticMetaObject.className());
         return window;
     }
 
@@ -182,7 +200,7 @@ public:
      */
     bool timerFiresMidSeries(int index, int n, const std::function<bool()>& counting) {
         bool fired = false;
-        duringTheRun(
+        QTimer* probe = duringTheRun(
             window, [&] { fired = !window.model().table().isMeasured(index); },
             [&] {
                 if (counting()) return true;
@@ -191,7 +209,29 @@ public:
             });
         window.SpinEdit1->setValue(n);
         measure({index});
+        delete probe;
         return fired;
+    }
+    /**
+     * Measures slot `index` with a series of `n` counts while, at the interface's pass just
+     * before the series, an impatient user clicks the next setting's button and the button
+     * named `alsoClicked` and double-clicks the first mean. Tells whether those came while
+     * the series ran: the window is to refuse them all.
+     */
+    bool clickedDuringASeries(int index, int n, const char* alsoClicked) {
+        bool whileRunning = false;
+        QTimer impatient;
+        impatient.setSingleShot(true);
+        QObject::connect(&impatient, &QTimer::timeout, &window, [&] {
+            whileRunning = window.isRunning();
+            TestSupport::click(window.Buttons[index + 1]);
+            click(alsoClicked);
+            QTest::mouseDClick(window.MeanEdits[0], Qt::LeftButton);
+        });
+        impatient.start(0);
+        window.SpinEdit1->setValue(n);
+        measure({index});
+        return whileRunning;
     }
     /** Points on the whole chart. */
     int totalPoints() const {
@@ -200,14 +240,5 @@ public:
         return total;
     }
 };
-
-/** What a click on a page-print button printed: print dialogs asked and pages written. */
-struct PagePrint {
-    int dialogs = 0;
-    int pages = -1;  ///< -1: no file
-};
-
-/** Clicks a window's page-print button with the prints sent to a PDF file, and reads it. */
-PagePrint printPage(QAbstractButton* pagePrintButton);
 
 }  // namespace TestSupport

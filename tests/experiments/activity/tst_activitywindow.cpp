@@ -113,13 +113,8 @@ private slots:
     void designValuesAndNames() {
         OpenWindow w;
         TForm1& f = w.window;
-        QCOMPARE(f.SpinEdit1->minimum(), 2);
-        QCOMPARE(f.SpinEdit1->maximum(), 60000);
-        QCOMPARE(f.SpinEdit1->value(), 10000);
-        QCOMPARE(f.SpinEdit2->minimum(), 50);
-        QCOMPARE(f.SpinEdit2->maximum(), 100000);
-        QCOMPARE(f.SpinEdit2->singleStep(), 25);
-        QCOMPARE(f.SpinEdit2->value(), 50);
+        QCOMPARE(spinDesign(&f, "SpinEdit1"), QStringLiteral("2..60000 step 1: 10000"));
+        QCOMPARE(spinDesign(&f, "SpinEdit2"), QStringLiteral("50..100000 step 25: 50"));
         QCOMPARE(f.RadioGroup1->currentText(), QStringLiteral("3"));
         QCOMPARE(f.RadioGroup2->currentText(), QStringLiteral("non"));
         QCOMPARE(f.Edit2->hasFrame(), false);
@@ -384,11 +379,8 @@ private slots:
 
     // "Impression_page" prints the window as one page.
     void pagePrint() {
-        PdfPrinter printer;
         OpenWindow w;
-        QTest::mouseClick(w.window.Button1, Qt::LeftButton);
-        QCOMPARE(printer.dialogs, 1);
-        QCOMPARE(printer.pageCount(), 1);
+        QCOMPARE(w.pagesPrintedBy("Button1"), 1);
     }
 
     // The stop picture ends the program at once with exit status 1.

@@ -125,16 +125,9 @@ private slots:
     void opening() {
         OpenWindow w;
         TForm7& f = w.window;
-        QCOMPARE(f.SpinEdit1->minimum(), 2);
-        QCOMPARE(f.SpinEdit1->maximum(), 10000);
-        QCOMPARE(f.SpinEdit1->value(), 5);
-        QCOMPARE(f.SpinEdit2->minimum(), 500);
-        QCOMPARE(f.SpinEdit2->maximum(), 1000000);
-        QCOMPARE(f.SpinEdit2->singleStep(), 25);
-        QCOMPARE(f.SpinEdit2->value(), 10000);
-        QCOMPARE(f.SpinEdit3->minimum(), 1);
-        QCOMPARE(f.SpinEdit3->maximum(), 100000);
-        QCOMPARE(f.SpinEdit3->value(), 10);
+        QCOMPARE(spinDesign(&f, "SpinEdit1"), QStringLiteral("2..10000 step 1: 5"));
+        QCOMPARE(spinDesign(&f, "SpinEdit2"), QStringLiteral("500..1000000 step 25: 10000"));
+        QCOMPARE(spinDesign(&f, "SpinEdit3"), QStringLiteral("1..100000 step 1: 10"));
         QVERIFY(f.Fin->isDefault());
         QVERIFY(f.Fin->hasFocus());
         for (QLineEdit* e : w.resultEdits())
@@ -319,12 +312,9 @@ private slots:
 
     // "Impression_page" prints the window as one page.
     void pagePrint() {
-        PdfPrinter printer;
         OpenWindow w;
         w.run(5, 10000, 10);
-        QTest::mouseClick(w.window.Button1, Qt::LeftButton);
-        QCOMPARE(printer.dialogs, 1);
-        QCOMPARE(printer.pageCount(), 1);
+        QCOMPARE(w.pagesPrintedBy("Button1"), 1);
     }
 
     // The demonstration: a run with the current settings, six pauses, the long practical,

@@ -24,7 +24,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 #include <QToolTip>
 #include <QtTest>
 
@@ -83,13 +82,8 @@ private slots:
     void opening() {
         OpenWindow w;
         TForm4& f = w.window;
-        QCOMPARE(f.SpinEdit1->minimum(), 2);
-        QCOMPARE(f.SpinEdit1->maximum(), 10000);
-        QCOMPARE(f.SpinEdit1->value(), 5);
-        QCOMPARE(f.SpinEdit2->minimum(), 500);
-        QCOMPARE(f.SpinEdit2->maximum(), 1000000);
-        QCOMPARE(f.SpinEdit2->singleStep(), 25);
-        QCOMPARE(f.SpinEdit2->value(), 10000);
+        QCOMPARE(spinDesign(&f, "SpinEdit1"), QStringLiteral("2..10000 step 1: 5"));
+        QCOMPARE(spinDesign(&f, "SpinEdit2"), QStringLiteral("500..1000000 step 25: 10000"));
         QVERIFY(f.Fin->isDefault());
         QCOMPARE(f.MeanEdits[0]->text(), QStringLiteral("N0"));
         for (int k = 1; k < 13; ++k) QVERIFY(f.MeanEdits[k]->text().isEmpty());
@@ -299,16 +293,7 @@ private slots:
     void startsRefusedDuringASeries() {
         OpenWindow w;
         TForm4& f = w.window;
-        bool nestedTried = false;
-        QTimer::singleShot(0, &f, [&] {
-            nestedTried = f.isRunning();
-            QTest::mouseClick(f.Buttons[1], Qt::LeftButton);
-            QTest::mouseClick(f.Button14Trace, Qt::LeftButton);
-            QTest::mouseDClick(f.MeanEdits[0], Qt::LeftButton);
-        });
-        f.SpinEdit1->setValue(2000);
-        w.measure({0});
-        QVERIFY(nestedTried);
+        QVERIFY(w.clickedDuringASeries(0, 2000, "Button14Trace"));
         QVERIFY(f.model().table().isMeasured(0));
         QVERIFY(!f.model().table().isMeasured(1));
         QVERIFY(!f.Memo1->isVisible());

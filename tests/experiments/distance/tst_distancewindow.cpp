@@ -23,7 +23,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
 #include <cmath>
@@ -191,19 +190,12 @@ private slots:
         QCOMPARE(f.EditR1->text(), slope);
     }
 
-    // A distance button or "Trace" pressed while a series runs is refused.
+    // A distance button, "Trace" or a double-click on a mean while a series runs is refused.
     void startsRefusedDuringASeries() {
         OpenWindow w;
         TForm6& f = w.window;
-        bool nestedTried = false;
-        QTimer::singleShot(0, &f, [&] {
-            nestedTried = f.isRunning();
-            QTest::mouseClick(f.Buttons[1], Qt::LeftButton);
-            QTest::mouseClick(f.Button14Trace, Qt::LeftButton);
-        });
-        f.SpinEdit1->setValue(3000);
-        w.measure({0});
-        QVERIFY(nestedTried);
+        QVERIFY(w.clickedDuringASeries(0, 3000, "Button14Trace"));
+        QVERIFY(f.model().table().isMeasured(0));
         QVERIFY(!f.model().table().isMeasured(1));
         QVERIFY(!f.Memo1->isVisible());
     }

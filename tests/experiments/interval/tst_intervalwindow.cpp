@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QtTest>
 
 #include <cmath>
@@ -119,14 +120,8 @@ private slots:
     void designValuesAndLooks() {
         OpenWindow w;
         TForm2& f = w.window;
-        QCOMPARE(f.SpinEdit1->minimum(), 100);
-        QCOMPARE(f.SpinEdit1->maximum(), 64000);
-        QCOMPARE(f.SpinEdit1->singleStep(), 100);
-        QCOMPARE(f.SpinEdit1->value(), 4000);
-        QCOMPARE(f.SpinEdit3->minimum(), 25);
-        QCOMPARE(f.SpinEdit3->maximum(), 1000);
-        QCOMPARE(f.SpinEdit3->singleStep(), 25);
-        QCOMPARE(f.SpinEdit3->value(), 100);
+        QCOMPARE(spinDesign(&f, "SpinEdit1"), QStringLiteral("100..64000 step 100: 4000"));
+        QCOMPARE(spinDesign(&f, "SpinEdit3"), QStringLiteral("25..1000 step 25: 100"));
         QCOMPARE(f.RadioGroup1->currentText(), QStringLiteral("8.5"));
         QCOMPARE(f.RadioGroup1->count(), 5);
         QCOMPARE(f.RadioGroup2->itemIndex(), 0);
@@ -269,7 +264,7 @@ private slots:
 
         QStringList shownAtFirstPump;
         int pointsAtFirstPump = -1;
-        duringTheRun(f, [&] {
+        QTimer* probe = duringTheRun(f, [&] {
             for (const char* name : results) shownAtFirstPump << w.text(name);
             pointsAtFirstPump = 0;
             for (const ChartSeries* series : f.findChildren<ChartSeries*>())
@@ -279,6 +274,7 @@ private slots:
         QTest::qSleep(20);
         session_.seedClock.pin(700);
         w.run(4000, 100, 3);
+        delete probe;
         QCOMPARE(shownAtFirstPump, QStringList(std::size(results), QString()));
         QCOMPARE(pointsAtFirstPump, 0);
         for (const char* name : results) QVERIFY2(!w.text(name).isEmpty(), name);

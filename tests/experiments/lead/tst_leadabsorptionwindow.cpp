@@ -24,7 +24,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
 #include <cmath>
@@ -93,10 +92,7 @@ private slots:
         OpenWindow w;
         TForm5& f = w.window;
         QCOMPARE(f.SpinEdit1->value(), 5);
-        QCOMPARE(f.SpinEdit2->value(), 10000);
-        QCOMPARE(f.SpinEdit2->singleStep(), 25);
-        QCOMPARE(f.SpinEdit2->minimum(), 500);
-        QCOMPARE(f.SpinEdit2->maximum(), 1000000);
+        QCOMPARE(spinDesign(&f, "SpinEdit2"), QStringLiteral("500..1000000 step 25: 10000"));
         QCOMPARE(f.Edit1Ect->text(), fixed(50.4685L, 12, 1));
         QVERIFY(f.Edit1Ect->text().startsWith(QStringLiteral("50")));
         QVERIFY(f.Edit1C->text().isEmpty());
@@ -236,16 +232,7 @@ private slots:
     void startsRefusedDuringASeries() {
         OpenWindow w;
         TForm5& f = w.window;
-        bool nestedTried = false;
-        QTimer::singleShot(0, &f, [&] {
-            nestedTried = f.isRunning();
-            QTest::mouseClick(f.Buttons[1], Qt::LeftButton);
-            QTest::mouseClick(f.Button14Trace, Qt::LeftButton);
-            QTest::mouseDClick(f.MeanEdits[0], Qt::LeftButton);
-        });
-        f.SpinEdit1->setValue(3000);
-        w.measure({0});
-        QVERIFY(nestedTried);
+        QVERIFY(w.clickedDuringASeries(0, 3000, "Button14Trace"));
         QVERIFY(f.model().table().isMeasured(0));
         QVERIFY(!f.model().table().isMeasured(1));
         QVERIFY(!f.Memo1->isVisible());

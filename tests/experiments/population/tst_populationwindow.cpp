@@ -384,12 +384,9 @@ private slots:
 
     // "Impression 1page" prints the window as one page.
     void pagePrint() {
-        PdfPrinter printer;
         OpenWindow w;
         w.start(40, 23, 20);
-        QTest::mouseClick(w.window.Impression, Qt::LeftButton);
-        QCOMPARE(printer.dialogs, 1);
-        QCOMPARE(printer.pageCount(), 1);
+        QCOMPARE(w.pagesPrintedBy("Impression"), 1);
     }
 
     // The stop picture ends the program at once with exit status 0.

@@ -132,13 +132,8 @@ private slots:
         OpenWindow w;
         Tform9& f = w.window;
         QCOMPARE(f.windowTitle(), QStringLiteral("Illustration sonore "));
-        QCOMPARE(f.SpinEdit3->minimum(), 10);
-        QCOMPARE(f.SpinEdit3->maximum(), 60);
-        QCOMPARE(f.SpinEdit3->singleStep(), 2);
-        QCOMPARE(f.SpinEdit3->value(), 40);
-        QCOMPARE(f.SpinEdit4->minimum(), 3);
-        QCOMPARE(f.SpinEdit4->maximum(), 20);
-        QCOMPARE(f.SpinEdit4->value(), 5);
+        QCOMPARE(spinDesign(&f, "SpinEdit3"), QStringLiteral("10..60 step 2: 40"));
+        QCOMPARE(spinDesign(&f, "SpinEdit4"), QStringLiteral("3..20 step 1: 5"));
         const std::map<QWidget*, QString> texts = {
             {f.Button1, "Départ  Son + courbe"},
             {f.son, "Son uniquement"},
@@ -369,11 +364,8 @@ private slots:
     }
 
     void pagePrint() {
-        PdfPrinter printer;
         OpenWindow w;
-        QTest::mouseClick(w.window.Impression, Qt::LeftButton);
-        QCOMPARE(printer.dialogs, 1);
-        QCOMPARE(printer.pageCount(), 1);
+        QCOMPARE(w.pagesPrintedBy("Impression"), 1);
     }
 
 private:
