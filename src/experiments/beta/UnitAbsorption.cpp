@@ -536,8 +536,8 @@ void TForm4::ButtonClick(int k) {
     EditChange(k);
     Fin->setFocus();
     EventPump::pumpNow();
-    const tavrel::BetaInputs inputs{SpinEdit1->value(), SpinEdit2->value()};
-    Edit7a->setText(QString::number(BetaAbsorptionModel::roundedDuration(inputs.durationMs)));
+    const tavrel::SeriesInputs inputs{SpinEdit1->value(), SpinEdit2->value()};
+    Edit7a->setText(QString::number(tavrel::SettingSeriesRun::roundedDuration(inputs.durationMs)));
     const tavrel::SeriesStatistics s = model_.measure(k, inputs, *this);
     thicknessRow->showResult(k, fixed(s.mean, 12, 3), fixed(s.deviation, 12, 3));
 }
