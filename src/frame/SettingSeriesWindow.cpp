@@ -362,6 +362,20 @@ void SettingSeriesWindow::recalculate() {
 
 void SettingSeriesWindow::refuseRecalculation() { firstWarning()->showWarning(); }
 
+QLineEdit* SettingSeriesWindow::bottomLine(const QString& accessibleName) {
+    QLineEdit* line = FormKit::field("Edit4", page());
+    line->setFrame(false);
+    line->setReadOnly(true);
+    line->setAccessibleName(accessibleName);
+    return line;
+}
+
+QList<ScriptStep> SettingSeriesWindow::eachSettingInTurn(int pauseMs) const {
+    QList<ScriptStep> steps;
+    for (QPushButton* button : Buttons) steps << ScriptStep{{button}, {pauseMs}};
+    return steps;
+}
+
 WarningMemo* SettingSeriesWindow::firstWarning() const { return *d_.warnings.front().memo; }
 
 void SettingSeriesWindow::showFit(const tavrel::RegressionResult& fit) {

@@ -10,8 +10,10 @@
 
 #include <QColor>
 #include <QList>
+#include <QPointF>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <functional>
 #include <memory>
@@ -225,6 +227,17 @@ protected:
     void showFit(const tavrel::RegressionResult& fit);
     void clearFitFields();
     void clearAllSeries();
+    /** The read-only line under the chart (the session stamp, the users' names). */
+    QLineEdit* bottomLine(const QString& accessibleName);
+    /** The steps of a demonstration that measures each setting in turn, pausing after each. */
+    QList<ScriptStep> eachSettingInTurn(int pauseMs) const;
+    /** Adds the points `toPoint` makes of each element of `from` to series n. */
+    template <class Range, class ToPoint>
+    void plot(int n, const Range& from, ToPoint toPoint) {
+        QVector<QPointF> points;
+        for (const auto& p : from) points.append(toPoint(p));
+        series(n)->addPoints(points);
+    }
     /** The first warning of the description. */
     WarningMemo* firstWarning() const;
 

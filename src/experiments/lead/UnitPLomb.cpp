@@ -72,6 +72,7 @@ SettingSeriesDescription TForm5::describe() {
         chart->setAxisMinorTicks(ChartPanel::Axis::Left, 4);
         chart->setAxisAutomatic(ChartPanel::Axis::Bottom);
         chart->setAxisMinorTicks(ChartPanel::Axis::Bottom, 9);
+        chart->hide();  // until the window opens
     };
     d.seriesBeforeErrors = {
         {.kind = SeriesKind::FastLine, .title = QStringLiteral("régression"), .color = Qt::green}};
@@ -198,10 +199,7 @@ void TForm5::buildOwnControls() {
     Edit1C->setReadOnly(true);
     Impression->hide();
 
-    Edit4 = FormKit::field("Edit4", p);
-    Edit4->setFrame(false);
-    Edit4->setReadOnly(true);
-    Edit4->setAccessibleName(QStringLiteral("Date, heure et noms de la séance"));
+    Edit4 = bottomLine(QStringLiteral("Date, heure et noms de la séance"));
     Image7 = FormKit::label("Image7", QString(), p);
     Image7->setPixmap(Pictures::logo(90));
     Image7->setAccessibleName(QStringLiteral("Logo"));
@@ -237,10 +235,7 @@ QLayout* TForm5::topRow() {
 }
 
 QList<ScriptStep> TForm5::script() const {
-    QList<ScriptStep> steps;
-    for (QPushButton* button : Buttons) steps << ScriptStep{{button}, {10000}};
-    steps << ScriptStep{{Button14Trace}, {10000, 10000, 10000, 10000}};
-    return steps;
+    return eachSettingInTurn(10000) << ScriptStep{{Button14Trace}, {10000, 10000, 10000, 10000}};
 }
 
 void TForm5::openSpecific() {
@@ -264,13 +259,11 @@ void TForm5::Trace() {
     Regression();
     const tavrel::AttenuationTrace trace = model_.trace();
     clearAllSeries();
-    QVector<QPointF> points, line;
-    for (const tavrel::LogRatioPoint& p : trace.points)
-        points.append(QPointF(double(p.x), double(p.y)));
-    for (const tavrel::LogRatioPoint& p : trace.line)
-        line.append(QPointF(double(p.x), double(p.y)));
-    series(1)->addPoints(points);
-    series(2)->addPoints(line);
+    const auto point = [](const tavrel::LogRatioPoint& p) {
+        return QPointF(double(p.x), double(p.y));
+    };
+    plot(1, trace.points, point);
+    plot(2, trace.line, point);
     for (const tavrel::ErrorBar& bar : trace.bars)
         series(3 + bar.rank)
             ->addErrorBar(double(bar.x), double(bar.centre), double(bar.upper - bar.centre));
