@@ -119,6 +119,8 @@ void SettingSeriesWindow::buildInputs() {
                              d_.defaultDurationMs, p);
     SpinEdit2->setIncrement(25);
     SpinEdit2->setToolTip(d_.durationHint);
+    SpinEdit1->setMinimumWidth(110);
+    SpinEdit2->setMinimumWidth(110);
 
     Fin->setDefault(true);
     QFont menuFont = Fin->font();
@@ -361,6 +363,41 @@ void SettingSeriesWindow::recalculate() {
 }
 
 void SettingSeriesWindow::refuseRecalculation() { firstWarning()->showWarning(); }
+
+std::vector<CaptionRow> SettingSeriesWindow::captionRows(const char* windowTitle,
+                                                         std::initializer_list<CaptionRow> own) {
+    using P = CaptionProperty;
+    std::vector<CaptionRow> rows = {
+        {"window", P::Caption, 0, windowTitle},
+        {"N", P::Caption, 0, "N"},
+        {"Moyenne_", P::Caption, 0, "Moyenne"},
+        {"EcartType", P::Caption, 0, "EcartType"},
+        {"Total", P::Caption, 0, "Total"},
+        {"Nb_de_mesures", P::Caption, 0, "Nb de mesures"},
+        {"No_de_mesure", P::Caption, 0, "No_de_mesure"},
+    };
+    rows.insert(rows.end(), own.begin(), own.end());
+    return rows;
+}
+
+QHBoxLayout* SettingSeriesWindow::inputsMenuActionsHint(const QList<QLayout*>& grids,
+                                                        QLayout* actions, QWidget* farEnd) {
+    auto* top = new QHBoxLayout;
+    top->addWidget(Image1, 0, Qt::AlignTop);
+    top->addSpacing(8);
+    for (QLayout* grid : grids) {
+        top->addLayout(grid);
+        top->addSpacing(16);
+    }
+    top->addWidget(Fin, 0, Qt::AlignTop);
+    top->addSpacing(16);
+    top->addLayout(actions);
+    top->addSpacing(16);
+    top->addWidget(*d_.hint, 0, Qt::AlignTop);
+    top->addStretch(1);
+    if (farEnd) top->addWidget(farEnd, 0, Qt::AlignTop);
+    return top;
+}
 
 QLineEdit* SettingSeriesWindow::bottomLine(const QString& accessibleName) {
     QLineEdit* line = FormKit::field("Edit4", page());

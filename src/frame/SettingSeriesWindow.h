@@ -16,10 +16,13 @@
 #include <QVector>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <utility>
+#include <vector>
 
 class ChartPanel;
+class QHBoxLayout;
 class QLabel;
 class QLayout;
 class QLineEdit;
@@ -183,6 +186,14 @@ public:
     ChartPanel* Chart1 = nullptr;
     QList<ChartSeries*> Series;
 
+    /**
+     * A member's caption rows: the window's title, then the rows of the series' status
+     * controls every member names alike ("N", "Moyenne", "EcartType", "Total", the number
+     * of counts and the count's index), then the member's own rows.
+     */
+    static std::vector<CaptionRow> captionRows(const char* windowTitle,
+                                               std::initializer_list<CaptionRow> own);
+
 protected:
     /** Builds the window from its description; the member's constructor calls it once. */
     void build(SettingSeriesDescription description);
@@ -227,6 +238,12 @@ protected:
     void showFit(const tavrel::RegressionResult& fit);
     void clearFitFields();
     void clearAllSeries();
+    /**
+     * The usual top row: the stop picture, the input grids side by side, "Menu", the actions,
+     * the hint, and `farEnd` at the right.
+     */
+    QHBoxLayout* inputsMenuActionsHint(const QList<QLayout*>& grids, QLayout* actions,
+                                       QWidget* farEnd = nullptr);
     /** The read-only line under the chart (the session stamp, the users' names). */
     QLineEdit* bottomLine(const QString& accessibleName);
     /** The steps of a demonstration that measures each setting in turn, pausing after each. */

@@ -188,14 +188,7 @@ const CaptionSet& TForm4::FR() {
     // clang-format off
     static const CaptionSet set{
         "FR",
-        {
-            {"window", P::Caption, 0, "Absorption par l'Aluminium"},
-            {"N", P::Caption, 0, "N"},
-            {"Moyenne_", P::Caption, 0, "Moyenne"},
-            {"EcartType", P::Caption, 0, "EcartType"},
-            {"Total", P::Caption, 0, "Total"},
-            {"Nb_de_mesures", P::Caption, 0, "Nb de mesures"},
-            {"No_de_mesure", P::Caption, 0, "No_de_mesure"},
+        captionRows("Absorption par l'Aluminium", {
             {"Label1", P::Caption, 0, "Duree Comptage ms"},
             {"Label2", P::Caption, 0, "arrondi_a"},
             {"Reste", P::Caption, 0, "Reste"},
@@ -271,7 +264,7 @@ const CaptionSet& TForm4::FR() {
             {"Memo3", P::MemoLine, 2, " la valeur de la "},
             {"Memo3", P::MemoLine, 3, "moyenne pour "},
             {"Memo3", P::MemoLine, 4, "supprimer la mesure"},
-        },
+        }),
     };
     // clang-format on
     return set;
@@ -303,8 +296,6 @@ void TForm4::rowBuilt() {
 
 QLayout* TForm4::topRow() {
     QGridLayout* inputs = FormKit::labelledRows({{Nb_de_mesures, SpinEdit1}, {Label1, SpinEdit2}});
-    SpinEdit1->setMinimumWidth(110);
-    SpinEdit2->setMinimumWidth(110);
 
     auto* traces = new QGridLayout;
     traces->addWidget(Button14Trace, 0, 0);

@@ -112,14 +112,7 @@ const CaptionSet& TForm6::FR() {
     // clang-format off
     static const CaptionSet set{
         "FR",
-        {
-            {"window", P::Caption, 0, "Influence de la Distance"},
-            {"N", P::Caption, 0, "N"},
-            {"Moyenne_", P::Caption, 0, "Moyenne"},
-            {"EcartType", P::Caption, 0, "EcartType"},
-            {"Total", P::Caption, 0, "Total"},
-            {"Nb_de_mesures", P::Caption, 0, "Nb de mesures"},
-            {"No_de_mesure", P::Caption, 0, "No_de_mesure"},
+        captionRows("Influence de la Distance", {
             {"Label1", P::Caption, 0, "Durée de Comptage ms"},
             {"Reste", P::Caption, 0, "Reste"},
             {"Label3", P::Caption, 0, "EctTh"},
@@ -166,7 +159,7 @@ const CaptionSet& TForm6::FR() {
             {"Button1Fichier", P::Caption, 0, "Rappel Fichier"},
             {"Button1", P::Caption, 0, "Sauve"},
             {"Button2", P::Caption, 0, "3cm"},
-        },
+        }),
     };
     // clang-format on
     return set;
@@ -203,8 +196,6 @@ QWidget* TForm6::bottomField() const { return Edit4; }
 QLayout* TForm6::topRow() {
     QGridLayout* inputs = FormKit::labelledRows(
         {{Nb_de_mesures, SpinEdit1}, {Label1, SpinEdit2}, {Label4, Edit1Ect}});
-    SpinEdit1->setMinimumWidth(110);
-    SpinEdit2->setMinimumWidth(110);
     QGridLayout* run = FormKit::labelledRows(
         {{Moyenne_, Edit2M}, {Total, Edit4T}, {EcartType, Edit3E}, {Label3, Edit4th}});
 
@@ -214,20 +205,7 @@ QLayout* TForm6::topRow() {
     actions->addWidget(Impression);
     actions->addStretch(1);
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(Image1, 0, Qt::AlignTop);
-    top->addSpacing(8);
-    top->addLayout(inputs);
-    top->addSpacing(16);
-    top->addLayout(run);
-    top->addSpacing(16);
-    top->addWidget(Fin, 0, Qt::AlignTop);
-    top->addSpacing(16);
-    top->addLayout(actions);
-    top->addSpacing(16);
-    top->addWidget(Memo2, 0, Qt::AlignTop);
-    top->addStretch(1);
-    return top;
+    return inputsMenuActionsHint({inputs, run}, actions);
 }
 
 QList<ScriptStep> TForm6::script() const {

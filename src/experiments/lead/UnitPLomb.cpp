@@ -119,14 +119,7 @@ const CaptionSet& TForm5::FR() {
     // clang-format off
     static const CaptionSet set{
         "FR",
-        {
-            {"window", P::Caption, 0, "Absorption par le Plomb"},
-            {"N", P::Caption, 0, "N"},
-            {"Moyenne_", P::Caption, 0, "Moyenne"},
-            {"EcartType", P::Caption, 0, "EcartType"},
-            {"Total", P::Caption, 0, "Total"},
-            {"Nb_de_mesures", P::Caption, 0, "Nb de mesures"},
-            {"No_de_mesure", P::Caption, 0, "No_de_mesure"},
+        captionRows("Absorption par le Plomb", {
             {"Label1", P::Caption, 0, "Duree_Comptage ms"},
             {"Label2", P::Caption, 0, "arrondi_a"},
             {"Reste", P::Caption, 0, "Reste"},
@@ -177,7 +170,7 @@ const CaptionSet& TForm5::FR() {
             {"Memo2", P::MemoLine, 1, "DoubleClicquer sur la "},
             {"Memo2", P::MemoLine, 2, "valeur de la moyenne pour "},
             {"Memo2", P::MemoLine, 3, "supprimer la mesure"},
-        },
+        }),
     };
     // clang-format on
     return set;
@@ -210,8 +203,6 @@ SeriesRunFields::Fields TForm5::runFieldList() const { return {.count = Edit1C, 
 QLayout* TForm5::topRow() {
     QGridLayout* inputs = FormKit::labelledRows(
         {{Nb_de_mesures, SpinEdit1}, {Label1, SpinEdit2}, {Label4, Edit1Ect}, {N, Edit1C}});
-    SpinEdit1->setMinimumWidth(110);
-    SpinEdit2->setMinimumWidth(110);
 
     auto* actions = new QGridLayout;
     actions->addWidget(Button14Trace, 0, 0);
@@ -219,19 +210,7 @@ QLayout* TForm5::topRow() {
     actions->addWidget(Button1Imp, 0, 1);
     actions->addWidget(Impression, 1, 1);
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(Image1, 0, Qt::AlignTop);
-    top->addSpacing(8);
-    top->addLayout(inputs);
-    top->addSpacing(16);
-    top->addWidget(Fin, 0, Qt::AlignTop);
-    top->addSpacing(16);
-    top->addLayout(actions);
-    top->addSpacing(16);
-    top->addWidget(Memo2, 0, Qt::AlignTop);
-    top->addStretch(1);
-    top->addWidget(Image7, 0, Qt::AlignTop);
-    return top;
+    return inputsMenuActionsHint({inputs}, actions, Image7);
 }
 
 QList<ScriptStep> TForm5::script() const {
