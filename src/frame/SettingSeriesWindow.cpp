@@ -214,35 +214,36 @@ QWidget* SettingSeriesWindow::buildFitPanel() {
     grid->setContentsMargins(6, 4, 6, 4);
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(2);
-    for (int r = 0; r < d_.fitRows.size(); ++r) {
-        const FitRow& f = d_.fitRows[r];
-        QLabel* label = FormKit::label(f.labelName, f.labelText, results);
-        *f.label = label;
-        if (!f.hint.isEmpty()) label->setToolTip(f.hint);
-        if (!f.field) {
-            grid->addWidget(label, r, 0, 1, 2);
-            continue;
-        }
-        QLineEdit* field = FormKit::resultField(f.fieldName, results, d_.fitFieldWidth);
-        *f.field = field;
-        if (f.hintOnField) field->setToolTip(f.hint);
-        grid->addWidget(field, r, 1);
-        if (!f.symbol) {
-            grid->addWidget(label, r, 0);
-            Accessibility::nameByLabel(label, field);
-            continue;
-        }
-        // ρ²: the Symbol-font "r" shows as ρ, its "^2" right beside it.
-        *f.symbol = FormKit::symbolLabel(f.symbolName, QStringLiteral("r"), results);
-        auto* rho = new QHBoxLayout;
-        rho->setSpacing(0);
-        rho->addWidget(*f.symbol);
-        rho->addWidget(label);
-        rho->addStretch();
-        grid->addLayout(rho, r, 0);
-        Accessibility::nameByLabels({*f.symbol, label}, field);
-    }
+    for (int r = 0; r < d_.fitRows.size(); ++r) addFitRow(grid, r, d_.fitRows[r], results);
     return results;
+}
+
+void SettingSeriesWindow::addFitRow(QGridLayout* grid, int r, const FitRow& f, QWidget* panel) {
+    QLabel* label = FormKit::label(f.labelName, f.labelText, panel);
+    *f.label = label;
+    if (!f.hint.isEmpty()) label->setToolTip(f.hint);
+    if (!f.field) {
+        grid->addWidget(label, r, 0, 1, 2);
+        return;
+    }
+    QLineEdit* field = FormKit::resultField(f.fieldName, panel, d_.fitFieldWidth);
+    *f.field = field;
+    if (f.hintOnField) field->setToolTip(f.hint);
+    grid->addWidget(field, r, 1);
+    if (!f.symbol) {
+        grid->addWidget(label, r, 0);
+        Accessibility::nameByLabel(label, field);
+        return;
+    }
+    // ρ²: the Symbol-font "r" shows as ρ, its "^2" right beside it.
+    *f.symbol = FormKit::symbolLabel(f.symbolName, QStringLiteral("r"), panel);
+    auto* rho = new QHBoxLayout;
+    rho->setSpacing(0);
+    rho->addWidget(*f.symbol);
+    rho->addWidget(label);
+    rho->addStretch();
+    grid->addLayout(rho, r, 0);
+    Accessibility::nameByLabels({*f.symbol, label}, field);
 }
 
 void SettingSeriesWindow::layOut() {

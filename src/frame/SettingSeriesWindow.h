@@ -22,6 +22,7 @@
 #include <vector>
 
 class ChartPanel;
+class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QLayout;
@@ -264,6 +265,7 @@ private:
     void buildHintAndWarnings();
     void buildChart();
     QWidget* buildFitPanel();
+    void addFitRow(QGridLayout* grid, int r, const FitRow& row, QWidget* panel);
     void buildActions();
     void buildHidden();
     void layOut();

@@ -92,6 +92,12 @@ SettingSeriesDescription TForm4::describe() {
         {&Button15, "Button15", QStringLiteral("Impression_page"), [this] { Button15Click(); }},
         {&Impression, "Impression", QStringLiteral("Impression_Graphique"),
          [this] { ImpressionClick(); }}};
+    describeChart(d);
+    describeResults(d);
+    return d;
+}
+
+void TForm4::describeChart(SettingSeriesDescription& d) {
     d.chartTitle = QStringLiteral(
         "Ln(Nombre  de désintégrations pour différentes épaisseurs d'Aluminium / N0)");
     d.axes = [](ChartPanel* chart) {
@@ -148,6 +154,9 @@ SettingSeriesDescription TForm4::describe() {
         FitRow::value("Labeld", QStringLiteral("d"), &Labeld, "Edit34", &Edit34, FitFigure::D, 10,
                       5),
     };
+}
+
+void TForm4::describeResults(SettingSeriesDescription& d) {
     d.exportTitle =
         QStringLiteral("Absorption par l'Aluminium : moyenne et écart type par épaisseur");
     d.exportSettingHeader = QStringLiteral("Épaisseur (mm)");
@@ -179,7 +188,6 @@ SettingSeriesDescription TForm4::describe() {
     d.hiddenButtons = {{"Activite", "Départ Mesures Activité"},
                        {"Button1Imp", "Impression_page"},
                        {"Button13Fichier", "Rappel Fichier"}};
-    return d;
 }
 
 const CaptionSet& TForm4::FR() {

@@ -85,7 +85,12 @@ protected:
     void recalculateSpecific() override;
 
 private:
+    /** The inputs, settings, hint, warnings and actions; then the two parts below. */
     SettingSeriesDescription describe();
+    /** The chart: title, axes, series and fit results. */
+    void describeChart(SettingSeriesDescription& d);
+    /** The results as exported and printed, and the hidden controls of the design. */
+    void describeResults(SettingSeriesDescription& d);
     /** The eleven result controls inside the chart. */
     QList<QWidget*> resultControls() const;
     /** Gathers, fits and draws the beta-only points; false when 0 or 3 mm is missing. */

@@ -58,6 +58,12 @@ SettingSeriesDescription TForm6::describe() {
                   [this] { Button1ImpClick(); }},
                  {&Impression, "Impression", QStringLiteral("Impression_Graphique"),
                   [this] { ImpressionClick(); }}};
+    describeChart(d);
+    describeResults(d);
+    return d;
+}
+
+void TForm6::describeChart(SettingSeriesDescription& d) {
     d.chartTitle = QStringLiteral("Nombre  de désintégrations en fonction de 1/(distance)^2");
     d.axes = [](ChartPanel* chart) {
         chart->setLegendVisible(false);
@@ -90,6 +96,9 @@ SettingSeriesDescription TForm6::describe() {
     d.fitFieldWidth = 110;
     // The points rise to the right from the origin: the lower right corner stays free.
     d.fitCorner = Qt::BottomRightCorner;
+}
+
+void TForm6::describeResults(SettingSeriesDescription& d) {
     d.exportTitle = QStringLiteral("Influence de la Distance : moyenne et écart type par distance");
     d.exportSettingHeader = QStringLiteral("Distance (m)");
     d.valueLines = {{{QStringLiteral("3 cm  "), 0}},
@@ -104,7 +113,6 @@ SettingSeriesDescription TForm6::describe() {
                        {"Button12", "20mm"},
                        {"Button1Fichier", "Rappel Fichier"},
                        {"Button1", "Sauve"}};
-    return d;
 }
 
 const CaptionSet& TForm6::FR() {

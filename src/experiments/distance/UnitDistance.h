@@ -79,7 +79,12 @@ protected:
     void recalculateSpecific() override { Trace(); }
 
 private:
+    /** The inputs, settings, hint, warnings and actions; then the two parts below. */
     SettingSeriesDescription describe();
+    /** The chart: title, axes, series and fit results. */
+    void describeChart(SettingSeriesDescription& d);
+    /** The results as exported and printed, and the hidden controls of the design. */
+    void describeResults(SettingSeriesDescription& d);
 
     tavrel::DistanceModel& model_;
 };

@@ -30,10 +30,6 @@ TForm5::TForm5(QWidget* parent)
 TForm5::~TForm5() = default;
 
 SettingSeriesDescription TForm5::describe() {
-    const QString regressionHint = QStringLiteral(
-        "pente calculée par régression linéaire de Y en X (distance comptée verticalement)");
-    const QString inverseHint = QStringLiteral(
-        "pente calculée par régression linéaire de X en Y (distance comptée horizontalement)");
     SettingSeriesDescription d;
     d.captions = &FR();
     d.countsLabel = QStringLiteral("Nb de mesures");
@@ -64,6 +60,16 @@ SettingSeriesDescription TForm5::describe() {
                   [this] { Button1ImpClick(); }},
                  {&Impression, "Impression", QStringLiteral("Impression_Graphique"),
                   [this] { ImpressionClick(); }}};
+    describeChart(d);
+    describeResults(d);
+    return d;
+}
+
+void TForm5::describeChart(SettingSeriesDescription& d) {
+    const QString regressionHint = QStringLiteral(
+        "pente calculée par régression linéaire de Y en X (distance comptée verticalement)");
+    const QString inverseHint = QStringLiteral(
+        "pente calculée par régression linéaire de X en Y (distance comptée horizontalement)");
     d.chartTitle =
         QStringLiteral("Ln(Nombre  de désintégrations pour différentes épaisseurs de Plomb / N0)");
     d.axes = [](ChartPanel* chart) {
@@ -95,6 +101,9 @@ SettingSeriesDescription TForm5::describe() {
         FitRow::value("Label10", QStringLiteral("d"), &Label10, "Edit7", &Edit7, FitFigure::D, 7,
                       5),
     };
+}
+
+void TForm5::describeResults(SettingSeriesDescription& d) {
     d.exportTitle = QStringLiteral("Absorption par le Plomb : moyenne et écart type par épaisseur");
     d.exportSettingHeader = QStringLiteral("Épaisseur (mm)");
     d.valueLines = {{{QStringLiteral("0.0 mm  "), 0}},
@@ -111,7 +120,6 @@ SettingSeriesDescription TForm5::describe() {
                       {"Label3", "EctTh"}};
     d.hiddenButtons = {{"Activite", "Départ Mesures Activité"},
                        {"Button1Fichier", "Rappel Fichier"}};
-    return d;
 }
 
 const CaptionSet& TForm5::FR() {
