@@ -200,8 +200,6 @@ protected:
     void build(SettingSeriesDescription description);
 
     SettingButtonRow* settingRow() const { return row_; }
-    SeriesRunFields& runFields() { return *runFields_; }
-    const SettingSeriesDescription& description() const { return d_; }
 
     /** The controls of the member, made before the row of settings. */
     virtual void buildOwnControls() {}
