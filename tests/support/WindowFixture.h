@@ -176,7 +176,7 @@ public:
  * button, clearing is double-clicking its mean.
  */
 template <class Window>
-class SettingSeriesWindow : public TableWindow<Window> {
+class SeriesWindowUnderTest : public TableWindow<Window> {
 public:
     using TableWindow<Window>::TableWindow;
     using TableWindow<Window>::click;

@@ -38,7 +38,7 @@ namespace {
 using FormKit::fixed;
 
 /** The window of a test, made from the window table and opened as the menu opens it. */
-using OpenWindow = SettingSeriesWindow<TForm4>;
+using OpenWindow = SeriesWindowUnderTest<TForm4>;
 
 const ChildScenario stopClicked("stop clicked", [] {
     OpenWindow w;

@@ -36,7 +36,7 @@ namespace {
 using FormKit::fixed;
 
 /** The window of a test, made from the window table and opened as the menu opens it. */
-using OpenWindow = SettingSeriesWindow<TForm6>;
+using OpenWindow = SeriesWindowUnderTest<TForm6>;
 
 const ChildScenario stopClicked("stop clicked", [] {
     OpenWindow w;

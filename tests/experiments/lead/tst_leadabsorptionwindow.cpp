@@ -37,7 +37,7 @@ namespace {
 using FormKit::fixed;
 
 /** The window of a test, made from the window table and opened as the menu opens it. */
-struct OpenWindow : SettingSeriesWindow<TForm5> {
+struct OpenWindow : SeriesWindowUnderTest<TForm5> {
     QStringList fitTexts() const {
         return {window.EditR1->text(), window.EditR2->text(), window.EditR3->text(),
                 window.Edit6->text(), window.Edit7->text()};
