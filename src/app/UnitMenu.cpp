@@ -3,6 +3,7 @@
 #include "frame/Accessibility.h"
 #include "frame/ErrorReporter.h"
 #include "frame/ExperimentWindow.h"
+#include "frame/Language.h"
 #include "widgets/Pictures.h"
 #include "widgets/SpinEdit.h"
 
@@ -170,6 +171,9 @@ void TForm3::buildControls() {
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->hide();
+    // Their texts are settings, not words: no language rewrites them.
+    for (QWidget* setting : std::initializer_list<QWidget*>{StaticText1, StaticText2, Edit1})
+        Language::keepUntranslated(setting);
 }
 
 QWidget* TForm3::buildTitle() {
@@ -235,12 +239,16 @@ QPlainTextEdit* TForm3::buildPhysicsPanel() {
     RichEdit1->setPalette(textPalette);
     RichEdit1->setPlainText(physicsText().join(QLatin1Char('\n')));
     RichEdit1->setAccessibleName(physicsText().first());
+    fitPhysicsPanel();
+    return RichEdit1;
+}
 
+void TForm3::fitPhysicsPanel() {
     // Never narrower than its longest line, so that the lines read whole without the
     // horizontal scroll bar; at least a few lines high, the rest scrolls vertically.
     const QFontMetrics metrics(RichEdit1->font());
     int longest = 0;
-    for (const QString& line : physicsText())
+    for (const QString& line : RichEdit1->toPlainText().split(QLatin1Char('\n')))
         longest = std::max(longest, metrics.horizontalAdvance(line));
     const int margins = 2 * static_cast<int>(std::ceil(RichEdit1->document()->documentMargin())) +
                         2 * RichEdit1->frameWidth();
@@ -248,7 +256,6 @@ QPlainTextEdit* TForm3::buildPhysicsPanel() {
     // A few pixels more for the cursor that QPlainTextEdit reserves at the end of a line.
     RichEdit1->setMinimumWidth(longest + margins + scrollBar + 4);
     RichEdit1->setMinimumHeight(5 * metrics.lineSpacing() + margins + scrollBar);
-    return RichEdit1;
 }
 
 QWidget* TForm3::buildSettings() {
@@ -292,7 +299,15 @@ void TForm3::buildConnections() {
 QString TForm3::runMode() const { return StaticText1->text(); }
 void TForm3::setRunMode(const QString& mode) { StaticText1->setText(mode); }
 QString TForm3::languageCode() const { return StaticText2->text(); }
-void TForm3::setLanguageCode(const QString& code) { StaticText2->setText(code); }
+void TForm3::setLanguageCode(const QString& code) {
+    StaticText2->setText(code);
+    // The menu is not activated as the experiment windows are: its texts follow the code
+    // when it is set, and the physics text keeps its lines whole in every language.
+    if (Language::translateTexts(this, code)) {
+        Accessibility::refreshNames(this);
+        fitPhysicsPanel();
+    }
+}
 QString TForm3::userNames() const { return Edit1->text(); }
 int TForm3::tempo() const { return SpinEdit1->value(); }
 int TForm3::demoLoops() const { return SpinEdit2->value(); }

@@ -1,12 +1,12 @@
 #include "app/UnitMenu.h"
 #include "frame/ExperimentWindow.h"
+#include "frame/Language.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QIconEngine>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
+
+#include <cstdio>
 
 namespace {
 
@@ -59,13 +59,18 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(
         QIcon(new IconFromFileWhenShown(QStringLiteral(":/icons/tavrel.png"))));
 
-    // The interface is French: so are the toolkit's own dialogs (print dialog, message boxes).
-    QTranslator toolkitTexts;
-    if (toolkitTexts.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&toolkitTexts);
+    // The language: the user's languages, or `--langue CODE`; the toolkit's own dialogs (print
+    // dialog, message boxes) speak it too.
+    const Language::Choice language = Language::choose(
+        QApplication::arguments(), Language::Environment::ofProcess(), Language::translatedCodes());
+    if (!language.error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", language.error.toLocal8Bit().constData());
+        return 2;
+    }
+    Language::installToolkitTranslations(language.code);
 
     TForm3 menu;
+    menu.setLanguageCode(language.code);
     showMaximizedOnScreen(&menu);
     return QApplication::exec();
 }

@@ -1,7 +1,9 @@
 #include "frame/ExperimentWindow.h"
 
+#include "frame/Accessibility.h"
 #include "frame/DataExport.h"
 #include "frame/EventPump.h"
+#include "frame/Language.h"
 #include "frame/SharedSettings.h"
 #include "frame/WindowDecorations.h"
 #include "widgets/StopPicture.h"
@@ -202,14 +204,26 @@ void ExperimentWindow::reapplyCaptions() {
     // The language is read again each time, as the menu holds it.
     const QString code = sharedSettings().languageCode();
     captionProblems_.clear();
+    const CaptionSet* chosen = nullptr;
+    const CaptionSet* french = nullptr;
     for (const CaptionSet* set : captionSets_) {
-        if (code == QString::fromUtf8(set->languageCode)) {
-            captionProblems_ = applyCaptionSet(this, *set);
-            break;
-        }
+        const QString setCode = QString::fromUtf8(set->languageCode);
+        if (setCode == code && !chosen) chosen = set;
+        if (setCode == Language::kFrench) french = set;
     }
+    // A language with a translation and no set of its own reads the French set's texts in
+    // translation; a code that is neither leaves the texts as they are.
+    const bool translated = Language::hasTranslation(code);
+    if (!chosen && translated) chosen = french;
+    if (chosen) captionProblems_ = applyCaptionSet(this, *chosen);
     for (const QString& problem : captionProblems_)
         qWarning().noquote() << objectName() << "caption row not applied:" << problem;
+    translateTexts(code);
+}
+
+void ExperimentWindow::translateTexts(const QString& code) {
+    // Labels and captions also name fields for screen readers: the names follow the texts.
+    if (Language::translateTexts(this, code)) Accessibility::refreshNames(this);
 }
 
 void ExperimentWindow::reject() {
@@ -230,6 +244,8 @@ bool ExperimentWindow::event(QEvent* event) {
 }
 
 void ExperimentWindow::showEvent(QShowEvent* event) {
+    // A window without a caption set speaks the language too, from its first frame on.
+    translateTexts(sharedSettings().languageCode());
     // Before the window is mapped, so that the window manager frames it this way at once.
     WindowDecorations::removeTitleBarActions(this);
     // Every chart of the window can be saved as a picture or as data from a right click.

@@ -145,8 +145,13 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    /** Applies the remembered sets of the current language code. */
+    /**
+     * Applies the remembered sets of the current language code, then writes the window's
+     * texts in that language.
+     */
     void reapplyCaptions();
+    /** Writes every text of the window in the language `code` (nothing to do for French). */
+    void translateTexts(const QString& code);
 
     QScrollArea* scrollArea_ = nullptr;
     QWidget* page_ = nullptr;

@@ -1,5 +1,6 @@
 #include "frame/Printing.h"
 
+#include "frame/Language.h"
 #include "widgets/ChartPanel.h"
 
 #include <QFontMetrics>
@@ -44,7 +45,7 @@ void endOrThrow(QPainter& painter, QPrinter& printer) {
 
 bool PrintBackend::choosePrinter(QPrinter& printer, QWidget* parent) {
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Imprimer"));
+    dialog.setWindowTitle(Language::text("Imprimer"));
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -4,6 +4,7 @@
 #include "frame/DataExport.h"
 #include "frame/EventPump.h"
 #include "frame/FormKit.h"
+#include "frame/Language.h"
 #include "frame/Pauses.h"
 #include "frame/Printing.h"
 #include "sim/ProgramWide.h"
@@ -459,8 +460,8 @@ void TForm7::onPlan(const tavrel::AluminiumPlan& plan) {
     Edit1->setText(fixed(t.seconds, 12, 0) + QStringLiteral(" s"));
     Edit2->setText(fixed(t.minutes, 10, 1) + QStringLiteral(" min"));
     Edit3->setText(fixed(t.hours, 10, 3) + QStringLiteral(" h"));
-    Edit4->setText(fixed(t.days, 10, 3) + QStringLiteral(" j"));
-    Edit6->setText(fixed(t.years, 10, 3) + QStringLiteral(" an"));
+    Edit4->setText(fixed(t.days, 10, 3) + Language::text(" j"));
+    Edit6->setText(fixed(t.years, 10, 3) + Language::text(" an"));
     Edit40->setText(fixed(plan.estimatedSeconds, 10, 0) + QStringLiteral("s"));
 }
 
