@@ -109,8 +109,8 @@ QString withSuffix(const QString& path, const QString& suffix, const QStringList
 }
 
 QString proposedPath(const QWidget* widget, const QString& suffix) {
-    return QDir(DataExport::proposedFolder())
-        .filePath(DataExport::proposedBaseName(widget) + QLatin1Char('.') + suffix);
+    return DataExport::freePath(DataExport::proposedFolder(), DataExport::proposedBaseName(widget),
+                                suffix);
 }
 
 /** Writes `bytes` to the file the user chose; reports a failure. */
@@ -268,6 +268,17 @@ QString proposedFolder() {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
     return QDir::homePath();
+}
+
+void rememberFolder(const QString& folder) { lastFolder() = folder; }
+
+QString freePath(const QString& folder, const QString& base, const QString& suffix) {
+    const QDir dir(folder);
+    const QString dotSuffix = QLatin1Char('.') + suffix;
+    QString path = dir.filePath(base + dotSuffix);
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = dir.filePath(QStringLiteral("%1 (%2)%3").arg(base).arg(n).arg(dotSuffix));
+    return path;
 }
 
 void installChartMenus(QWidget* window) {

@@ -98,8 +98,15 @@ QString safeFileName(const QString& name);
  * safe, without the stamp's final '_' when there are no user names.
  */
 QString proposedBaseName(const QWidget* widget);
-/** The folder the dialogs open in: the one used last, else the user's documents. */
+/** The folder the dialogs open in: the one used last, else the user's documents, else home. */
 QString proposedFolder();
+/** Makes `folder` the one the next dialogs (exports and prints to a file) open in. */
+void rememberFolder(const QString& folder);
+/**
+ * `base`.`suffix` in `folder`, or, when a file of that name exists, the first free one of
+ * `base` (2).`suffix`, `base` (3).`suffix`…: a proposed name never points at an earlier file.
+ */
+QString freePath(const QString& folder, const QString& base, const QString& suffix);
 
 /**
  * Gives every chart inside `window` the right-click menu (once per chart; charts added

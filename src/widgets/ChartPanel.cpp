@@ -7,6 +7,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QPicture>
 #include <QRegion>
 #include <QVBoxLayout>
 
@@ -555,4 +556,33 @@ QImage ChartPanel::imageAsShown(int scale) {
     image.fill(Qt::white);
     if (!paintAsShown(&image, scale, false)) return QImage();
     return image;
+}
+
+QRect ChartPanel::renderAsShown(QPainter* painter, const QRect& target) {
+    if (!painter || !painter->isActive() || target.width() <= 0 || target.height() <= 0)
+        return QRect();
+    // A chart never shown has not been laid out: give the plot the chart's whole size.
+    if (!isVisible()) plot_->setGeometry(rect());
+    if (plot_->width() <= 0 || plot_->height() <= 0) return QRect();
+    // The drawing is recorded as painting commands, then played scaled into the target, so
+    // that a page gets the chart's lines and text, not a picture of them.
+    QPicture picture;
+    if (!paintAsShown(&picture, 1.0, true)) return QRect();
+    const double scale = std::min(double(target.width()) / plot_->width(),
+                                  double(target.height()) / plot_->height());
+    const QRect drawn(target.topLeft(),
+                      QSize(static_cast<int>(std::floor(plot_->width() * scale)),
+                            static_cast<int>(std::floor(plot_->height() * scale))));
+    // Playing a picture on a device of another resolution scales it by the ratio of the two
+    // resolutions already: take that out, the chart's size is set here.
+    const QPaintDevice* device = painter->device();
+    const double dpiX = device && device->logicalDpiX() > 0 ? device->logicalDpiX() : 96.0;
+    const double dpiY = device && device->logicalDpiY() > 0 ? device->logicalDpiY() : 96.0;
+    painter->save();
+    painter->setClipRect(drawn, Qt::IntersectClip);
+    painter->translate(drawn.topLeft());
+    painter->scale(scale * picture.logicalDpiX() / dpiX, scale * picture.logicalDpiY() / dpiY);
+    painter->drawPicture(0, 0, picture);
+    painter->restore();
+    return drawn;
 }

@@ -67,7 +67,8 @@ public:
      * Lays a widget (result fields, say) inside a corner of the area the axes enclose, where
      * it stays when the chart is resized. The widget becomes a descendant of the chart and
      * keeps its size hint; a widget set earlier in that corner is hidden. Widgets are not
-     * part of render(): a printed chart shows the plot alone.
+     * part of render(), which lays the plot out afresh; paintAsShown() and renderAsShown()
+     * draw them where the screen has them.
      */
     void setCornerWidget(Qt::Corner corner, QWidget* widget);
     QWidget* cornerWidget(Qt::Corner corner) const;
@@ -93,6 +94,13 @@ public:
     bool paintAsShown(QPaintDevice* device, double scale, bool vectorized);
     /** The chart as it shows now, `scale` times its on-screen size in pixels, on white. */
     QImage imageAsShown(int scale);
+    /**
+     * Draws the chart as it shows now (legend, corner fields and their panels included) into
+     * `target` of a painter that is already drawing (a printed page): the screen's layout,
+     * scaled alike on both axes to the largest size that fits, at the target's top-left.
+     * Lines and text stay lines and text. Returns the rectangle drawn into.
+     */
+    QRect renderAsShown(QPainter* painter, const QRect& target);
 
     QCustomPlot* plot() const { return plot_; }
 
