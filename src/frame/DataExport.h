@@ -58,8 +58,11 @@ public:
  * neither decimal separator in use, '.' or ','), numbers with the decimal separator of the
  * user's locale and as many digits as it takes to read back the same double. A text field
  * is quoted (quotes doubled) when it holds the separator, a quote or a line break. A chart's
- * series go one block per non-empty series, its title on a line then "x;y" per point in
- * the order added ("x;y;delta" for an error bar), a blank line between blocks.
+ * series go one block per non-empty series: its legend title on a line (a series without
+ * one: the chart's title and the series' kind), the columns named after the axes' titles
+ * ("x" and "y" for an axis without one, "± y" for error bars), then one line per point in
+ * the order added, also the points a logarithmic axis does not draw ("x;y;delta" for an
+ * error bar), a blank line between blocks.
  *
  * A file is written whole or not at all (through a temporary file renamed at the end): a
  * failure is reported with the file's name and the reason, and leaves nothing half written.

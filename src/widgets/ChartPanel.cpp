@@ -310,8 +310,12 @@ bool ChartPanel::isAxisAutomatic(Axis axis) const { return !limits(axis).min && 
 
 void ChartPanel::setAxisLogarithmic(Axis axis, bool logarithmic) {
     QCPAxis* a = axisOf(plot_, axis);
-    a->setScaleType(logarithmic ? QCPAxis::stLogarithmic : QCPAxis::stLinear);
+    const QCPAxis::ScaleType type = logarithmic ? QCPAxis::stLogarithmic : QCPAxis::stLinear;
+    const bool changed = a->scaleType() != type;
+    a->setScaleType(type);
     installTicker(a);
+    if (changed)
+        for (ChartSeries* s : series_) s->redrawPoints();
     updateAxisRange(axis);
     queueReplot();
 }
@@ -334,6 +338,8 @@ void ChartPanel::setAxisTitle(Axis axis, const QString& title) {
     axisOf(plot_, axis)->setLabel(title);
     queueReplot();
 }
+
+QString ChartPanel::axisTitle(Axis axis) const { return axisOf(plot_, axis)->label(); }
 
 std::pair<double, double> ChartPanel::axisRange(Axis axis) const {
     const QCPRange r = axisOf(plot_, axis)->range();

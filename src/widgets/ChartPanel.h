@@ -55,6 +55,7 @@ public:
     /** A hidden axis draws neither its line, ticks and labels nor its grid. */
     void setAxisVisible(Axis axis, bool visible);
     void setAxisTitle(Axis axis, const QString& title);
+    QString axisTitle(Axis axis) const;
     /** Current range of an axis (after the last redraw for automatic ends). */
     std::pair<double, double> axisRange(Axis axis) const;
 

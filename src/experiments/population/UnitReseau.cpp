@@ -149,16 +149,18 @@ void TForm8::buildCharts() {
     MouseZoom::enable(Chart1);  // a corner of a large grid can be looked at closely
     // Both grids grow by single points over a run: their drawings are kept and only the
     // new points drawn at each redraw, so that a step costs what its decays cost.
-    Series1 = Chart1->addSeries(QStringLiteral("Series1"), {.kind = SeriesKind::GrowingPoints,
-                                                            .title = QStringLiteral("Series1"),
-                                                            .color = Qt::red,
-                                                            .shape = PointShape::Circle,
-                                                            .pointSize = kLargePointSize});
-    Series2 = Chart1->addSeries(QStringLiteral("Series2"), {.kind = SeriesKind::GrowingPoints,
-                                                            .title = QStringLiteral("Series2"),
-                                                            .color = QColor(0, 255, 128),
-                                                            .shape = PointShape::Circle,
-                                                            .pointSize = kLargePointSize});
+    Series1 =
+        Chart1->addSeries(QStringLiteral("Series1"), {.kind = SeriesKind::GrowingPoints,
+                                                      .title = QStringLiteral("Noyaux présents"),
+                                                      .color = Qt::red,
+                                                      .shape = PointShape::Circle,
+                                                      .pointSize = kLargePointSize});
+    Series2 =
+        Chart1->addSeries(QStringLiteral("Series2"), {.kind = SeriesKind::GrowingPoints,
+                                                      .title = QStringLiteral("Noyaux désintégrés"),
+                                                      .color = QColor(0, 255, 128),
+                                                      .shape = PointShape::Circle,
+                                                      .pointSize = kLargePointSize});
 
     Chart2 = new ChartPanel(page());
     Chart2->setObjectName(QStringLiteral("Chart2"));
@@ -169,10 +171,11 @@ void TForm8::buildCharts() {
     Chart2->setAxisRange(ChartPanel::Axis::Left, 0, 1000);
     Chart2->setAxisMinorTicks(ChartPanel::Axis::Left, 4);
     Chart2->setAxisRange(ChartPanel::Axis::Bottom, 0, 1000);
-    Series3 = Chart2->addSeries(QStringLiteral("Series3"), {.kind = SeriesKind::FastLine,
-                                                            .title = QStringLiteral("Series3"),
-                                                            .color = Qt::red,
-                                                            .penWidth = 2});
+    Series3 = Chart2->addSeries(QStringLiteral("Series3"),
+                                {.kind = SeriesKind::FastLine,
+                                 .title = QStringLiteral("Noyaux présents N(t)"),
+                                 .color = Qt::red,
+                                 .penWidth = 2});
 
     Edit3 = FormKit::field("Edit3", page());
     Edit3->setReadOnly(true);
@@ -363,8 +366,8 @@ void TForm8::onStepEnd(std::int32_t t, std::int32_t n) {
 void TForm8::onElapsed(std::int64_t ms) { Edit6->setText(QString::number(ms)); }
 
 void TForm8::addCurvePoint(std::int32_t t, std::int32_t n) {
-    // log 0 has no place on a logarithmic axis: the curve ends at its last non-zero point.
-    if (semiLog_ && n <= 0) return;
+    // On the semi-log scale a point of N = 0 has no place: the chart leaves it out (the curve
+    // ends at its last non-zero point) and keeps it for the export.
     Series3->addXY(t, n);
 }
 
