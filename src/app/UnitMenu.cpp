@@ -3,6 +3,7 @@
 #include "frame/Accessibility.h"
 #include "frame/ErrorReporter.h"
 #include "frame/ExperimentWindow.h"
+#include "widgets/NamedColours.h"
 #include "widgets/Pictures.h"
 #include "widgets/SpinEdit.h"
 
@@ -116,7 +117,7 @@ const QStringList& TForm3::physicsText() {
 void TForm3::buildControls() {
     setAutoFillBackground(true);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(192, 192, 192));  // silver
+    palette.setColor(QPalette::Window, NamedColours::silver);
     setPalette(palette);
 
     // From top to bottom: banner, title, picture with the button column and "Fin", the
@@ -171,10 +172,10 @@ QWidget* TForm3::buildTitle() {
     layout->addWidget(makeTitleMemo(QStringLiteral("Memo4"),
                                     {QStringLiteral("Etude des désintégrations Béta "),
                                      QStringLiteral("et  Gamma du Césium 137.")},
-                                    20, QColor(0, 128, 128), title));
+                                    20, NamedColours::teal, title));
     layout->addWidget(makeTitleMemo(QStringLiteral("Memo5"),
-                                    {QStringLiteral("Simulation numérique")}, 18, QColor(0, 128, 0),
-                                    title));
+                                    {QStringLiteral("Simulation numérique")}, 18,
+                                    NamedColours::green, title));
     return title;
 }
 
@@ -222,7 +223,7 @@ QPlainTextEdit* TForm3::buildPhysicsPanel() {
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     QPalette textPalette = RichEdit1->palette();
-    textPalette.setColor(QPalette::Text, QColor(0, 0, 128));  // navy
+    textPalette.setColor(QPalette::Text, NamedColours::navy);
     RichEdit1->setPalette(textPalette);
     RichEdit1->setPlainText(physicsText().join(QLatin1Char('\n')));
     RichEdit1->setAccessibleName(physicsText().first());

@@ -2,6 +2,7 @@
 
 #include "frame/WarningMemo.h"
 #include "sim/NumberFormat.h"
+#include "widgets/NamedColours.h"
 #include "widgets/SymbolLabel.h"
 
 #include <QAbstractButton>
@@ -31,7 +32,7 @@ void makeRedBold(QLabel* label, int pointSizeDelta) {
     if (pointSizeDelta) font.setPointSize(font.pointSize() + pointSizeDelta);
     label->setFont(font);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::red);
+    palette.setColor(QPalette::WindowText, NamedColours::red);
     label->setPalette(palette);
 }
 

@@ -11,6 +11,7 @@
 #include "sim/TickClock.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/ChartSeries.h"
+#include "widgets/NamedColours.h"
 #include "widgets/Pictures.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/SpinEdit.h"
@@ -172,7 +173,7 @@ void TForm1::buildControls() {
     questionFont.setBold(true);
     Edit6->setFont(questionFont);
     QPalette questionPalette = Edit6->palette();
-    questionPalette.setColor(QPalette::Text, Qt::red);
+    questionPalette.setColor(QPalette::Text, NamedColours::red);
     Edit6->setPalette(questionPalette);
     Edit6->setAccessibleName(QStringLiteral("Réponse à la question Gauss ou Poisson"));
 
@@ -207,23 +208,23 @@ void TForm1::buildChart() {
     // In the legend's order: the histogram (bars, or an area for large means), then the curves.
     Series1 = Chart1->addSeries(QStringLiteral("Series1"), {.kind = SeriesKind::Bars,
                                                             .title = QStringLiteral("Mesures"),
-                                                            .color = Qt::red,
-                                                            .outline = Qt::red,
+                                                            .color = NamedColours::red,
+                                                            .outline = NamedColours::red,
                                                             .brush = Qt::HorPattern});
     Series5 = Chart1->addSeries(QStringLiteral("Series5"), {.kind = SeriesKind::Area,
                                                             .title = QStringLiteral("Mesures"),
-                                                            .color = Qt::red,
+                                                            .color = NamedColours::red,
                                                             .brush = Qt::SolidPattern});
     Series3 = Chart1->addSeries(QStringLiteral("Series3"), {.kind = SeriesKind::Points,
                                                             .title = QStringLiteral("Gauss"),
-                                                            .color = Qt::yellow,
-                                                            .outline = Qt::blue,
+                                                            .color = NamedColours::yellow,
+                                                            .outline = NamedColours::blue,
                                                             .shape = PointShape::Diamond,
                                                             .pointSize = 8});
     Series2 = Chart1->addSeries(QStringLiteral("Series2"), {.kind = SeriesKind::Points,
                                                             .title = QStringLiteral("Poisson"),
                                                             .color = QColor(128, 255, 0),
-                                                            .outline = Qt::blue,
+                                                            .outline = NamedColours::blue,
                                                             .shape = PointShape::Circle,
                                                             .pointSize = 7});
 }

@@ -7,6 +7,7 @@
 #include "frame/Pauses.h"
 #include "frame/Printing.h"
 #include "sim/ProgramWide.h"
+#include "widgets/NamedColours.h"
 #include "widgets/Pictures.h"
 #include "widgets/SpinEdit.h"
 #include "widgets/StopPicture.h"
@@ -30,9 +31,6 @@ namespace {
 constexpr int kDefaultCounts = 5;
 constexpr int kDefaultDurationMs = 10000;
 constexpr int kDefaultStudents = 10;
-
-const QColor kTeal(0, 128, 128);
-const QColor kGreen(0, 128, 0);
 
 QLabel* boldLabel(const char* name, const QString& text, const QColor& colour, QWidget* parent) {
     QLabel* made = FormKit::label(name, text, parent);
@@ -150,11 +148,11 @@ void TForm7::buildControls() {
     SpinEdit2->setIncrement(25);
     SpinEdit2->setToolTip(QStringLiteral("entre 500 et 1000 000"));
     Edit5 = borderlessField("Edit5", 110, p);
-    FormKit::setColour(Edit5, Qt::red, QPalette::Text);
+    FormKit::setColour(Edit5, NamedColours::red, QPalette::Text);
     Edit5->setAccessibleName(QStringLiteral("Duree Comptage en minutes"));
 
-    Label26 =
-        boldLabel("Label26", QStringLiteral("Nb de séries de mesures = Nb d'étudiants"), kTeal, p);
+    Label26 = boldLabel("Label26", QStringLiteral("Nb de séries de mesures = Nb d'étudiants"),
+                        NamedColours::teal, p);
     SpinEdit3 = new SpinEdit(QStringLiteral("SpinEdit3"), 1, 100000, kDefaultStudents, p);
     SpinEdit3->setToolTip(QStringLiteral("entre 1 et 100 000"));
 
@@ -166,7 +164,7 @@ void TForm7::buildControls() {
     Edit39 = wideField("Edit39", 120, p);
     Accessibility::nameByLabel(Label25, Edit39);
 
-    Label4 = boldLabel("Label4", QStringLiteral("Durée manip réelle"), kGreen, p);
+    Label4 = boldLabel("Label4", QStringLiteral("Durée manip réelle"), NamedColours::green, p);
     const std::pair<QLineEdit**, const char*> durations[] = {{&Edit1, "Edit1"},
                                                              {&Edit2, "Edit2"},
                                                              {&Edit3, "Edit3"},
@@ -175,7 +173,7 @@ void TForm7::buildControls() {
     const char* const units[] = {"s", "min", "h", "j", "an"};
     for (std::size_t k = 0; k < std::size(durations); ++k) {
         QLineEdit* edit = wideField(durations[k].second, 150, p);
-        FormKit::setColour(edit, kGreen, QPalette::Text);
+        FormKit::setColour(edit, NamedColours::green, QPalette::Text);
         Accessibility::nameByParts(edit, {Label4, QString::fromLatin1(units[k])});
         *durations[k].first = edit;
     }

@@ -8,6 +8,7 @@
 #include "sim/ProgramWide.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/ChartSeries.h"
+#include "widgets/NamedColours.h"
 #include "widgets/Pictures.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/SpinEdit.h"
@@ -169,7 +170,7 @@ void TForm2::buildControls() {
     Edit1min = FormKit::field("Edit1min", p);
     Recapitulation = FormKit::label("Recapitulation", QStringLiteral("max"), p);
     QPalette blue = Recapitulation->palette();
-    blue.setColor(QPalette::WindowText, Qt::blue);
+    blue.setColor(QPalette::WindowText, NamedColours::blue);
     Recapitulation->setPalette(blue);
     EditRecap = FormKit::field("EditRecap", p);
 
@@ -236,7 +237,7 @@ void TForm2::buildCharts() {
                                   QStringLiteral(" entre 2 désintégrations successives")});
     Series4 = Chart2->addSeries(QStringLiteral("Series4"), {.kind = SeriesKind::Points,
                                                             .title = QStringLiteral("Intervalles"),
-                                                            .color = Qt::red,
+                                                            .color = NamedColours::red,
                                                             .shape = PointShape::Dot,
                                                             .pointSize = 1});
 
@@ -244,8 +245,8 @@ void TForm2::buildCharts() {
                                   QStringLiteral(" entre 2 désintégrations successives")});
     Series1 = Chart1->addSeries(QStringLiteral("Series1"), {.kind = SeriesKind::Area,
                                                             .title = QStringLiteral("Histogramme"),
-                                                            .color = Qt::red,
-                                                            .outline = Qt::red,
+                                                            .color = NamedColours::red,
+                                                            .outline = NamedColours::red,
                                                             .brush = Qt::NoBrush,
                                                             .inLegend = false});
 
@@ -254,13 +255,13 @@ void TForm2::buildCharts() {
     Series2 =
         Chart4->addSeries(QStringLiteral("Series2"), {.kind = SeriesKind::Points,
                                                       .title = QStringLiteral("Ln(histogramme)"),
-                                                      .color = QColor(0, 255, 0),
+                                                      .color = NamedColours::lime,
                                                       .shape = PointShape::Square,
                                                       .pointSize = 2});
     Series3 =
         Chart4->addSeries(QStringLiteral("Series3"), {.kind = SeriesKind::Line,
                                                       .title = QStringLiteral("Droite ajustée"),
-                                                      .color = Qt::blue,
+                                                      .color = NamedColours::blue,
                                                       .shape = PointShape::Square,
                                                       .pointSize = 3});
 
@@ -270,12 +271,12 @@ void TForm2::buildCharts() {
     Series5 =
         Chart3->addSeries(QStringLiteral("Series5"), {.kind = SeriesKind::FastLine,
                                                       .title = QStringLiteral("Ln(probabilité)"),
-                                                      .color = Qt::red,
+                                                      .color = NamedColours::red,
                                                       .penWidth = 2});
     Series6 =
         Chart3->addSeries(QStringLiteral("Series6"), {.kind = SeriesKind::Line,
                                                       .title = QStringLiteral("Droite ajustée"),
-                                                      .color = QColor(0, 128, 0),
+                                                      .color = NamedColours::green,
                                                       .penStyle = Qt::DashDotDotLine});
 
     // The fit results inside the charts, each field under its label.

@@ -9,6 +9,7 @@
 #include "widgets/ChartPanel.h"
 #include "widgets/ChartSeries.h"
 #include "widgets/MouseZoom.h"
+#include "widgets/NamedColours.h"
 #include "widgets/Pictures.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/SpinEdit.h"
@@ -152,7 +153,7 @@ void TForm8::buildCharts() {
     Series1 =
         Chart1->addSeries(QStringLiteral("Series1"), {.kind = SeriesKind::GrowingPoints,
                                                       .title = QStringLiteral("Noyaux présents"),
-                                                      .color = Qt::red,
+                                                      .color = NamedColours::red,
                                                       .shape = PointShape::Circle,
                                                       .pointSize = kLargePointSize});
     Series2 =
@@ -166,7 +167,7 @@ void TForm8::buildCharts() {
     Chart2->setObjectName(QStringLiteral("Chart2"));
     Chart2->setTitleLines(
         {QStringLiteral("Evolution du nombre de noyaux radioactifs en fontion du temps")});
-    Chart2->setTitleColor(Qt::blue);
+    Chart2->setTitleColor(NamedColours::blue);
     Chart2->setLegendVisible(false);
     Chart2->setAxisRange(ChartPanel::Axis::Left, 0, 1000);
     Chart2->setAxisMinorTicks(ChartPanel::Axis::Left, 4);
@@ -174,7 +175,7 @@ void TForm8::buildCharts() {
     Series3 = Chart2->addSeries(QStringLiteral("Series3"),
                                 {.kind = SeriesKind::FastLine,
                                  .title = QStringLiteral("Noyaux présents N(t)"),
-                                 .color = Qt::red,
+                                 .color = NamedColours::red,
                                  .penWidth = 2});
 
     Edit3 = FormKit::field("Edit3", page());

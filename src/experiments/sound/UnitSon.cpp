@@ -7,6 +7,7 @@
 #include "sim/Real.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/ChartSeries.h"
+#include "widgets/NamedColours.h"
 #include "widgets/Pictures.h"
 #include "widgets/SpinEdit.h"
 #include "widgets/StopPicture.h"
@@ -115,7 +116,7 @@ void Tform9::buildChart() {
     Chart2->setAxisAutomatic(ChartPanel::Axis::Bottom);
     Series3 = Chart2->addSeries(QStringLiteral("Series3"), {.kind = SeriesKind::FastLine,
                                                             .title = QStringLiteral("N(t)"),
-                                                            .color = QColor(0, 255, 0),
+                                                            .color = NamedColours::lime,
                                                             .penWidth = 2,
                                                             .inLegend = false});
 }
