@@ -5,6 +5,7 @@
 #include "frame/ExperimentWindow.h"
 #include "widgets/NamedColours.h"
 #include "widgets/Pictures.h"
+#include "widgets/ProgramZoom.h"
 #include "widgets/SpinEdit.h"
 
 #include <QApplication>
@@ -70,6 +71,8 @@ TForm3::TForm3(const WindowTable& windows, QWidget* parent) : QWidget(parent), w
     buildControls();
     buildConnections();
     installSharedSettings(this);
+    // The menu grows with the program's zoom as the experiment windows do.
+    ProgramZoom::manage(this);
 }
 
 TForm3::~TForm3() {
@@ -130,8 +133,11 @@ void TForm3::buildControls() {
                       Qt::AlignHCenter);
     layout->addWidget(buildTitle());
 
+    // Centred across the maximised window: on a wide screen the column does not sit in the
+    // top-left corner.
     auto* body = new QHBoxLayout;
     body->setSpacing(16);
+    body->addStretch(1);
     body->addWidget(makePicture(QStringLiteral("Image3"), Pictures::logo(100), this), 0,
                     Qt::AlignTop);
     body->addWidget(buildButtonColumn(), 0, Qt::AlignTop);

@@ -1,5 +1,6 @@
 #include "app/UnitMenu.h"
 #include "frame/ExperimentWindow.h"
+#include "widgets/ProgramZoom.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -23,6 +24,10 @@ int main(int argc, char* argv[]) {
     if (toolkitTexts.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&toolkitTexts);
+
+    // The size chosen last with Ctrl++ / Ctrl+−, else one that fills a large screen.
+    ProgramZoom::setPersistent(true);
+    ProgramZoom::setPercent(ProgramZoom::startPercent(QGuiApplication::primaryScreen()));
 
     TForm3 menu;
     showMaximizedOnScreen(&menu);

@@ -4,6 +4,7 @@
 #include "frame/EventPump.h"
 #include "frame/SharedSettings.h"
 #include "frame/WindowDecorations.h"
+#include "widgets/ProgramZoom.h"
 #include "widgets/StopPicture.h"
 
 #include <QCloseEvent>
@@ -234,6 +235,8 @@ void ExperimentWindow::showEvent(QShowEvent* event) {
     WindowDecorations::removeTitleBarActions(this);
     // Every chart of the window can be saved as a picture or as data from a right click.
     DataExport::installChartMenus(this);
+    // Its text and controls take the program's size, and Ctrl++ / Ctrl+− / Ctrl+0 change it.
+    ProgramZoom::manage(this);
     QDialog::showEvent(event);
 }
 

@@ -238,6 +238,30 @@ void ChartPanel::buildPlot() {
     plot_->setAttribute(Qt::WA_NoMousePropagation, false);
 }
 
+void ChartPanel::applyFont() {
+    // QCustomPlot copies its widget's font into each element once, when it is made: the
+    // chart's text follows the chart's font (the program's zoom) only when given it again.
+    const QFont f = font();
+    for (QCPAxis* axis : {plot_->xAxis, plot_->yAxis}) {
+        axis->setTickLabelFont(f);
+        axis->setLabelFont(f);
+    }
+    plot_->legend->setFont(f);
+    for (int i = 0; i < plot_->legend->itemCount(); ++i)
+        if (QCPAbstractLegendItem* item = plot_->legend->item(i)) item->setFont(f);
+    if (title_) {
+        QFont bold = f;
+        bold.setBold(true);
+        title_->setFont(bold);
+    }
+    queueReplot();
+}
+
+void ChartPanel::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) applyFont();
+}
+
 void ChartPanel::setTitleLines(const QStringList& lines) {
     titleLines_ = lines;
     const bool wanted = !lines.isEmpty();

@@ -107,6 +107,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     /** Each end of an axis: fixed at a value, or following the data (nullopt). */
@@ -116,6 +117,8 @@ private:
     };
 
     void buildPlot();
+    /** Gives the title, the axes' labels and ticks and the legend the chart's font. */
+    void applyFont();
     AxisLimits& limits(Axis axis) { return axis == Axis::Bottom ? xLimits_ : yLimits_; }
     const AxisLimits& limits(Axis axis) const { return axis == Axis::Bottom ? xLimits_ : yLimits_; }
     /** Sets the axis' range from its fixed ends and, for the others, from the data. */
