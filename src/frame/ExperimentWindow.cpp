@@ -82,9 +82,14 @@ ExperimentWindow::ExperimentWindow(int stopExitStatus, QWidget* parent)
     page_ = new QWidget;
     page_->setObjectName(QStringLiteral("page"));
     scrollArea_->setWidget(page_);
+    pinned_ = new QWidget(this);
+    pinned_->setObjectName(QStringLiteral("pinnedRow"));
+    pinned_->hide();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scrollArea_);
+    layout->setSpacing(0);
+    layout->addWidget(pinned_);
+    layout->addWidget(scrollArea_, 1);
 
     Fin = makeMenuButton(page_);
     Image1 = new StopPicture(QStringLiteral("Arret d'urgence et sortie du programme"), page_);
@@ -193,6 +198,19 @@ void ExperimentWindow::release() {
 }
 
 void ExperimentWindow::showStopPicture() { Image1->show(); }
+
+void ExperimentWindow::pinRow(QLayout* row) {
+    if (!row) return;
+    delete pinned_->layout();
+    // Setting the layout moves the row's widgets from the page onto the strip.
+    pinned_->setLayout(row);
+    const QMargins page =
+        page_->layout() ? page_->layout()->contentsMargins() : QMargins(9, 9, 9, 9);
+    row->setContentsMargins(page.left() + 9, 6, page.right() + 9, 6);
+    pinned_->setPalette(page_->palette());
+    pinned_->setAutoFillBackground(true);
+    pinned_->show();
+}
 
 void ExperimentWindow::applyCaptions(std::initializer_list<const CaptionSet*> sets) {
     captionSets_.assign(sets.begin(), sets.end());

@@ -11,6 +11,10 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <cmath>
 
 namespace FormKit {
 
@@ -130,6 +134,77 @@ void keepPlaceWhenHidden(QWidget* widget) {
     QSizePolicy policy = widget->sizePolicy();
     policy.setRetainSizeWhenHidden(true);
     widget->setSizePolicy(policy);
+}
+
+namespace {
+
+/** A line edit that is never narrower than its widest text in its current font. */
+class WidestTextFilter : public QObject {
+public:
+    WidestTextFilter(QLineEdit* edit, QString widest) : QObject(edit), widest_(std::move(widest)) {
+        setObjectName(QStringLiteral("tavrelWidestText"));
+        edit->installEventFilter(this);
+        update(edit);
+    }
+    void setWidest(QLineEdit* edit, const QString& widest) {
+        widest_ = widest;
+        update(edit);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // A new font (the program's zoom, a style) changes the width the text needs.
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            update(static_cast<QLineEdit*>(watched));
+        return false;
+    }
+
+private:
+    void update(QLineEdit* edit) {
+        const int width = readOutWidth(edit, widest_);
+        if (edit->minimumWidth() < width) edit->setMinimumWidth(width);
+    }
+    QString widest_;
+};
+
+}  // namespace
+
+int readOutWidth(const QLineEdit* edit, const QString& text) {
+    // What QLineEdit keeps around its text: the style's frame and contents margins, its
+    // own text margins and two pixels a side, and a pixel for the cursor.
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = QRect(0, 0, 1000, 40);
+    option.lineWidth = edit->hasFrame()
+                           ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
+                           : 0;
+    const QRect contents =
+        edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    const int frame = option.rect.width() - contents.width();
+    const QMargins text_margins = edit->textMargins();
+    const QMargins own = edit->contentsMargins();
+    return QFontMetrics(edit->font()).horizontalAdvance(text) + frame + text_margins.left() +
+           text_margins.right() + own.left() + own.right() + 2 * 2 + 1;
+}
+
+void fitReadOut(QLineEdit* edit, const QString& widest) {
+    if (auto* kept = edit->findChild<WidestTextFilter*>(QStringLiteral("tavrelWidestText"),
+                                                        Qt::FindDirectChildrenOnly)) {
+        kept->setWidest(edit, widest);
+        return;
+    }
+    new WidestTextFilter(edit, widest);
+}
+
+void fitSpin(QWidget* spin) {
+    QSizePolicy policy = spin->sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Fixed);
+    spin->setSizePolicy(policy);
+}
+
+void wrapOnTwoLines(QLabel* label) {
+    label->setWordWrap(true);
+    // Half the text and a margin for a word that does not break at the middle.
+    const int whole = QFontMetrics(label->font()).horizontalAdvance(label->text());
+    label->setMinimumWidth(static_cast<int>(std::ceil(whole * 0.55)) + 12);
 }
 
 void chainTabOrder(const QList<QWidget*>& order) {

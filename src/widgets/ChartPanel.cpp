@@ -232,6 +232,7 @@ void ChartPanel::buildPlot() {
 
     connect(plot_, &QCustomPlot::beforeReplot, this, &ChartPanel::updateAxisRanges);
     connect(plot_, &QCustomPlot::afterLayout, this, &ChartPanel::placeCornerWidgets);
+    connect(plot_, &QCustomPlot::afterLayout, this, &ChartPanel::squarePlotArea);
     plot_->installEventFilter(this);
     // QCustomPlot keeps every mouse event to itself; the wheel it does not use must reach
     // the window (see eventFilter), and it accepts all the others anyway.
@@ -453,6 +454,8 @@ bool ChartPanel::eventFilter(QObject* watched, QEvent* event) {
     // A corner widget whose size hint changed (a caption set, fields shown) asks its parent,
     // the plot, for a new layout.
     if (watched == plot_ && event->type() == QEvent::LayoutRequest) placeCornerWidgets();
+    // Before the plot lays itself out for its new size.
+    if (watched == plot_ && event->type() == QEvent::Resize) squarePlotArea();
     // The plot starts a selection rectangle (the mouse zoom) on any button: a right click
     // opening a menu must not leave one pending, which the next release would take as a drag.
     if (watched == plot_ && event->type() == QEvent::ContextMenu && plot_->selectionRect() &&
@@ -466,6 +469,33 @@ bool ChartPanel::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void ChartPanel::setSquarePlotArea(bool square) {
+    square_ = square;
+    if (!square) plot_->axisRect()->setAutoMargins(QCP::msAll);
+    squarePlotArea();
+    queueReplot();
+}
+
+void ChartPanel::squarePlotArea() {
+    if (!square_) return;
+    // The room the axes have: the plot less the title above them.
+    constexpr int kEdge = 4;
+    const int titleHeight = title_ ? title_->outerRect().height() : 0;
+    const int w = plot_->width() - 2 * kEdge;
+    const int h = plot_->height() - titleHeight - 2 * kEdge;
+    if (w <= 0 || h <= 0) return;
+    const int side = std::min(w, h);
+    const int left = kEdge + (w - side) / 2;
+    const int top = kEdge + (h - side) / 2;
+    QCPAxisRect* axes = plot_->axisRect();
+    const QMargins margins(left, top, plot_->width() - left - side,
+                           plot_->height() - titleHeight - top - side);
+    if (axes->autoMargins() == QCP::msNone && axes->margins() == margins) return;
+    axes->setAutoMargins(QCP::msNone);
+    axes->setMargins(margins);
+    queueReplot();  // the title's height is known after a layout: one more pass
 }
 
 void ChartPanel::clearAll() {

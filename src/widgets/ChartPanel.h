@@ -74,6 +74,12 @@ public:
     void setCornerWidget(Qt::Corner corner, QWidget* widget);
     QWidget* cornerWidget(Qt::Corner corner) const;
 
+    /**
+     * Keeps the area inside the axes square, centred in the chart: with the same range on
+     * both axes, one unit is as long across as up (a grid of square cells at every size).
+     */
+    void setSquarePlotArea(bool square);
+
     /** Clears every series. */
     void clearAll();
 
@@ -125,6 +131,8 @@ private:
     void updateAxisRange(Axis axis);
     void updateAxisRanges();
     void placeCornerWidgets();
+    /** Sets the axes' margins that make their area square. */
+    void squarePlotArea();
 
     QCustomPlot* plot_ = nullptr;
     QCPTextElement* title_ = nullptr;
@@ -135,4 +143,5 @@ private:
     AxisLimits yLimits_;
     /** Indexed like Qt::Corner: top left, top right, bottom left, bottom right. */
     QPointer<QWidget> corners_[4];
+    bool square_ = false;
 };

@@ -110,14 +110,17 @@ void applyTo(QWidget* window) {
     const QFont design = windowFont.value<QFont>();
     window->setFont(scaledFont(design, design.pointSizeF(), design.pixelSize(), factor));
 
+    // Sizes first, then fonts: a control that widens itself for its text in a new font has
+    // the last word.
     for (auto& [control, base] : bases) {
-        control->setFont(scaledFont(control->font(), base.pointSize, base.pixelSize, factor));
         if (isPicture(control)) continue;
         control->setMinimumSize(scaled(base.minW, factor), scaled(base.minH, factor));
         control->setMaximumSize(
             base.maxW >= QWIDGETSIZE_MAX ? QWIDGETSIZE_MAX : scaled(base.maxW, factor),
             base.maxH >= QWIDGETSIZE_MAX ? QWIDGETSIZE_MAX : scaled(base.maxH, factor));
     }
+    for (auto& [control, base] : bases)
+        control->setFont(scaledFont(control->font(), base.pointSize, base.pixelSize, factor));
 }
 
 void applyEverywhere() {

@@ -292,8 +292,21 @@ void TForm1::layOut() {
     body->addLayout(right, 1);
 
     auto* pageLayout = new QVBoxLayout(p);
-    pageLayout->addLayout(top);
     pageLayout->addLayout(body, 1);
+    // The stamp, "Mesure en cours", the stop picture and "Menu" stay in view above the page.
+    pinRow(top);
+
+    // Each read-out as wide as the widest value its fields allow: N = 60 000 counts of up to
+    // 32 000 on average (D = 100 000 ms at 3 cm).
+    FormKit::fitReadOut(Edit5, QStringLiteral("60000"));
+    FormKit::fitReadOut(Edit2M, QStringLiteral("31999.9876543"));
+    FormKit::fitReadOut(Edit3E, QStringLiteral("9999.999"));
+    FormKit::fitReadOut(Edit4th, QStringLiteral("9999.999"));
+    FormKit::fitReadOut(Edit4T, QStringLiteral("1920000000"));
+    FormKit::fitReadOut(Edit1, QStringLiteral("99999.99"));
+    FormKit::fitReadOut(Edit2, QStringLiteral("26_12_26_23_59_"));
+    for (QWidget* spin : {static_cast<QWidget*>(SpinEdit1), static_cast<QWidget*>(SpinEdit2)})
+        FormKit::fitSpin(spin);
 
     // Keyboard order: inputs, start, read-outs, print, question, then the ways out.
     const QList<QWidget*> order = {

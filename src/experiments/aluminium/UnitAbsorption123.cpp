@@ -352,14 +352,36 @@ void TForm7::layOut() {
 
     auto* pageLayout = new QVBoxLayout(p);
     pageLayout->setContentsMargins(8, 6, 8, 6);
-    pageLayout->addLayout(top);
-    pageLayout->addSpacing(6);
     pageLayout->addLayout(second);
     pageLayout->addSpacing(10);
     pageLayout->addLayout(body);
     pageLayout->addSpacing(10);
     pageLayout->addLayout(bottom);
     pageLayout->addStretch(1);
+
+    // The settings, the stop picture and "Menu" stay in view above the page.
+    pinRow(top);
+
+    // Read-outs as wide as their widest values: 10 000 counts of 1 000 000 ms, the class of
+    // 80 000 counts spread over three thicknesses (years of real practical), fractions in
+    // fifteen digits.
+    FormKit::fitReadOut(Edit5, QStringLiteral("16666.67 min"));
+    FormKit::fitReadOut(Edit40, QStringLiteral("9999999s"));
+    FormKit::fitReadOut(Edit39, QStringLiteral("99999.999 s"));
+    FormKit::fitReadOut(Edit1, QStringLiteral("240000000 s"));
+    FormKit::fitReadOut(Edit2, QStringLiteral("4000000.0 min"));
+    FormKit::fitReadOut(Edit3, QStringLiteral("66666.667 h"));
+    FormKit::fitReadOut(Edit4, QStringLiteral("2777.778 j"));
+    FormKit::fitReadOut(Edit6, QStringLiteral("7.605 an"));
+    for (QLineEdit* mean : {Edit10, Edit11, Edit12})
+        FormKit::fitReadOut(mean, QStringLiteral("319986.428"));
+    for (const Row& row : rows) {
+        FormKit::fitReadOut(countEdit(row.order), QStringLiteral("100000"));
+        FormKit::fitReadOut(fractionEdit(row.order), QStringLiteral("0.166666666666667"));
+    }
+    for (QWidget* spin : {static_cast<QWidget*>(SpinEdit1), static_cast<QWidget*>(SpinEdit2),
+                          static_cast<QWidget*>(SpinEdit3)})
+        FormKit::fitSpin(spin);
 
     // Keyboard order: the settings, the start, the times, the grid row by row, then out.
     QList<QWidget*> order = {SpinEdit1, SpinEdit2, Edit5, SpinEdit3, Button15, Edit40,

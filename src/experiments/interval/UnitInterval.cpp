@@ -355,7 +355,9 @@ void TForm2::layOut() {
     QGridLayout* counts = FormKit::labelledRows({{Nb_de_mesures, SpinEdit1}, {Label3, SpinEdit3}});
     SpinEdit1->setMinimumWidth(90);
     SpinEdit3->setMinimumWidth(90);
-    Label3->setMaximumWidth(230);
+    FormKit::fitSpin(SpinEdit1);
+    FormKit::fitSpin(SpinEdit3);
+    FormKit::wrapOnTwoLines(Label3);
     auto* start = new QVBoxLayout;
     start->addLayout(counts);
     start->addSpacing(6);
@@ -376,13 +378,30 @@ void TForm2::layOut() {
     for (QLineEdit* field : {Edit9, Edit1min, EditRecap, Edit8, Edit5, Edit_decompte, Edit4})
         field->setMaximumWidth(130);
 
-    auto* exits = new QGridLayout;
-    exits->addWidget(Image3, 0, 0, 2, 1, Qt::AlignCenter);
-    exits->addWidget(Image1, 0, 1, Qt::AlignCenter);
+    // The ways out and the print stay in view above the page, which scrolls to the lower
+    // charts.
+    auto* exits = new QHBoxLayout;
+    exits->addStretch(1);
+    exits->addWidget(Image3, 0, Qt::AlignVCenter);
+    exits->addSpacing(12);
+    exits->addWidget(Impression, 0, Qt::AlignVCenter);
+    exits->addSpacing(12);
+    exits->addWidget(Image1, 0, Qt::AlignVCenter);
+    exits->addSpacing(12);
     Fin->setMinimumWidth(100);
-    exits->addWidget(Fin, 1, 1);
-    exits->addWidget(Impression, 2, 0, 1, 2);
-    exits->setRowStretch(3, 1);
+    exits->addWidget(Fin, 0, Qt::AlignVCenter);
+    pinRow(exits);
+
+    // Read-outs as wide as their widest values: intervals of up to seconds at 12 cm, the
+    // rate up to 320 per second, slopes per ms and ρ² of the fits.
+    FormKit::fitReadOut(Edit9, QStringLiteral("999999.9"));
+    FormKit::fitReadOut(Edit1min, QStringLiteral("99999"));
+    FormKit::fitReadOut(EditRecap, QStringLiteral("9999999"));
+    FormKit::fitReadOut(Edit4, QStringLiteral("9999.99"));
+    for (QLineEdit* slope : {Edit7, Edit1, Edit3})
+        FormKit::fitReadOut(slope, QStringLiteral("-9999.99"));
+    FormKit::fitReadOut(Edit10, QStringLiteral("-99.999"));
+    for (QLineEdit* rho : {Edit11, Edit2}) FormKit::fitReadOut(rho, QStringLiteral("0.99999"));
 
     auto* top = new QHBoxLayout;
     top->addLayout(inputs, 3);
@@ -390,8 +409,6 @@ void TForm2::layOut() {
     top->addLayout(start, 3);
     top->addSpacing(8);
     top->addLayout(results, 3);
-    top->addSpacing(8);
-    top->addLayout(exits, 0);
 
     auto* upperCharts = new QHBoxLayout;
     upperCharts->addWidget(Chart2, 1);
@@ -445,7 +462,8 @@ void TForm2::fitPageToViewport() {
     // The inputs and the two upper charts fill what the screen shows; the two lower charts
     // come below, so that the window always scrolls to bring them into view.
     // The scroll area fills the window; its viewport may not have followed a resize yet.
-    const int visible = std::max(height(), 500);
+    const int visible =
+        std::max(height() - (pinnedRow()->isVisible() ? pinnedRow()->height() : 0), 500);
     upper_->setMinimumHeight(visible - 12);
     lower_->setMinimumHeight(std::max(kLowerMinimum, static_cast<int>(visible * kLowerShare)));
 }

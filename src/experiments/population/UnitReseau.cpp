@@ -119,7 +119,7 @@ void TForm8::buildControls() {
     SpinEdit3 = new SpinEdit(QStringLiteral("SpinEdit3"), 10, 100, kDefaultGridSize, p);
     SpinEdit3->setToolTip(QStringLiteral("entre 2 et 100"));
     Edit6 = borderless(FormKit::field("Edit6", p));
-    Edit6->setAccessibleName(QStringLiteral("Durée du dernier tirage (ms)"));
+    Label4 = FormKit::label("Label4", QStringLiteral("Temps de calcul (ms)"), p);
     Edit4 = borderless(FormKit::field("Edit4", p));
     QFont narrow = Edit4->font();
     narrow.setStretch(QFont::Condensed);
@@ -147,6 +147,8 @@ void TForm8::buildCharts() {
     Chart1->setAxisVisible(ChartPanel::Axis::Left, false);
     Chart1->setAxisRange(ChartPanel::Axis::Bottom, 0, 100);
     Chart1->setAxisRange(ChartPanel::Axis::Left, 0, 100);
+    // Equal scales on both axes: the grid's cells are square whatever the window's shape.
+    Chart1->setSquarePlotArea(true);
     MouseZoom::enable(Chart1);  // a corner of a large grid can be looked at closely
     // Both grids grow by single points over a run: their drawings are kept and only the
     // new points drawn at each redraw, so that a step costs what its decays cost.
@@ -228,10 +230,16 @@ void TForm8::layOut() {
     Label1->setBuddy(SpinEdit1);
     SpinEdit1->setAccessibleName(Label1->text());
 
+    // The last run's time above the grid's product, under a label of its own.
+    auto* elapsed = new QHBoxLayout;
+    elapsed->addWidget(Label4);
+    elapsed->addWidget(Edit6);
+    Label4->setBuddy(Edit6);
+    Edit6->setAccessibleName(Label4->text());
     auto* grid = new QGridLayout;
     grid->addWidget(Taille, 0, 0);
     grid->addWidget(SpinEdit3, 1, 0);
-    grid->addWidget(Edit6, 0, 1);
+    grid->addLayout(elapsed, 0, 1);
     grid->addWidget(Edit4, 1, 1);
     Taille->setBuddy(SpinEdit3);
     SpinEdit3->setAccessibleName(Taille->text());
@@ -248,9 +256,15 @@ void TForm8::layOut() {
 
     for (SpinEdit* spin : {SpinEdit1, SpinEdit3, SpinEdit2}) spin->setMinimumWidth(80);
     Edit1->setMinimumWidth(110);
-    Edit2->setMaximumWidth(70);
-    Edit4->setMinimumWidth(140);
-    Edit5->setMinimumWidth(200);
+    // Read-outs as wide as their widest values: a 100 × 100 grid over 1000 steps.
+    FormKit::fitReadOut(Edit1, QStringLiteral("0.999"));
+    FormKit::fitReadOut(Edit4, QStringLiteral("(No=100x100)=10000"));
+    FormKit::fitReadOut(Edit6, QStringLiteral("999999"));
+    FormKit::fitReadOut(Edit2, QStringLiteral("1000"));
+    FormKit::fitReadOut(Edit5, QStringLiteral("No x p(t)=9990"));
+    FormKit::fitReadOut(Edit3, QStringLiteral("10000"));
+    Edit2->setMaximumWidth(FormKit::readOutWidth(Edit2, QStringLiteral("1000")) + 20);
+    for (SpinEdit* spin : {SpinEdit1, SpinEdit3, SpinEdit2}) FormKit::fitSpin(spin);
 
     auto* inputs = new QHBoxLayout;
     inputs->addLayout(probability);
@@ -269,7 +283,8 @@ void TForm8::layOut() {
     Chart2->setMinimumSize(360, 360);
 
     auto* pageLayout = new QVBoxLayout(p);
-    pageLayout->addLayout(top);
+    // "Impression 1page", "Départ ", "Menu" and the stop picture stay in view above the page.
+    pinRow(top);
     pageLayout->addLayout(inputs);
     pageLayout->addLayout(charts, 1);
     placeDelta();
