@@ -202,9 +202,16 @@ void fitSpin(QWidget* spin) {
 
 void wrapOnTwoLines(QLabel* label) {
     label->setWordWrap(true);
-    // Half the text and a margin for a word that does not break at the middle.
-    const int whole = QFontMetrics(label->font()).horizontalAdvance(label->text());
-    label->setMinimumWidth(static_cast<int>(std::ceil(whole * 0.55)) + 12);
+    // Half the text and its longest word: the first line then takes at least half of it and
+    // the rest fits on the second.
+    const QFontMetrics metrics(label->font());
+    int longestWord = 0;
+    for (const QString& word : label->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        longestWord = std::max(longestWord, metrics.horizontalAdvance(word));
+    const int whole = metrics.horizontalAdvance(label->text());
+    label->setMinimumWidth(
+        (whole + 1) / 2 + longestWord + metrics.horizontalAdvance(QLatin1Char(' ')) +
+        label->contentsMargins().left() + label->contentsMargins().right() + 2 * label->margin());
 }
 
 void chainTabOrder(const QList<QWidget*>& order) {

@@ -107,8 +107,6 @@ void applyTo(QWidget* window) {
         windowFont = window->font();
         window->setProperty(kWindowFontProperty, windowFont);
     }
-    const QFont design = windowFont.value<QFont>();
-    window->setFont(scaledFont(design, design.pointSizeF(), design.pixelSize(), factor));
 
     // Sizes first, then fonts: a control that widens itself for its text in a new font has
     // the last word.
@@ -121,6 +119,9 @@ void applyTo(QWidget* window) {
     }
     for (auto& [control, base] : bases)
         control->setFont(scaledFont(control->font(), base.pointSize, base.pixelSize, factor));
+    // The window last: when it hears of its new font, its controls have theirs.
+    const QFont design = windowFont.value<QFont>();
+    window->setFont(scaledFont(design, design.pointSizeF(), design.pixelSize(), factor));
 }
 
 void applyEverywhere() {

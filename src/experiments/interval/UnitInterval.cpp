@@ -461,9 +461,10 @@ void TForm2::layOut() {
 void TForm2::fitPageToViewport() {
     // The inputs and the two upper charts fill what the screen shows; the two lower charts
     // come below, so that the window always scrolls to bring them into view.
-    // The scroll area fills the window; its viewport may not have followed a resize yet.
-    const int visible =
-        std::max(height() - (pinnedRow()->isVisible() ? pinnedRow()->height() : 0), 500);
+    // The scroll area fills the window under the pinned row; its viewport may not have
+    // followed a resize yet.
+    const int pinned = pinnedRow()->isHidden() ? 0 : pinnedRow()->sizeHint().height();
+    const int visible = std::max(height() - pinned, 500);
     upper_->setMinimumHeight(visible - 12);
     lower_->setMinimumHeight(std::max(kLowerMinimum, static_cast<int>(visible * kLowerShare)));
 }
@@ -475,6 +476,7 @@ void TForm2::resizeEvent(QResizeEvent* event) {
 
 void TForm2::Init() {
     applyCaptions({&FR()});
+    FormKit::wrapOnTwoLines(Label3);  // the caption set's text, longer than the design's
     EventPump::pump();
     Fin->setFocus();
     for (QLineEdit* field : {Edit9, Edit1min, EditRecap, Edit4, Edit2}) field->clear();

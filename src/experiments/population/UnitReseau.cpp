@@ -17,6 +17,7 @@
 #include "widgets/SymbolLabel.h"
 
 #include <QFontMetrics>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -293,6 +294,12 @@ void TForm8::layOut() {
                                    Edit6,       SpinEdit2,  Edit2, Edit5,     Edit3,
                                    RadioGroup1, Impression, Fin,   Image1};
     FormKit::chainTabOrder(order);
+}
+
+void TForm8::changeEvent(QEvent* event) {
+    ExperimentWindow::changeEvent(event);
+    // A new size of text (the program's zoom) moves the gap that the Δ sits in.
+    if (event->type() == QEvent::FontChange && Label6) placeDelta();
 }
 
 void TForm8::placeDelta() {

@@ -73,6 +73,9 @@ public:
     ChartSeries* Series3 = nullptr;  ///< N(t)
     QLineEdit* Edit3 = nullptr;      ///< N, inside Chart2
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void buildControls();
     void buildCharts();
