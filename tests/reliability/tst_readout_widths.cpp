@@ -144,12 +144,20 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(int, zoom);
         const WindowEntry& e = windowTable()[entry];
-        ProgramZoom::setPercent(zoom);
+        ProgramZoom::setPercent(100);
         std::unique_ptr<ExperimentWindow> window(e.create());
         window->resize(size);
         window->show();
         window->Init();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        // Zoomed as a teacher does it: Ctrl++ in the open window, once per step.
+        if (zoom > 100) {
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window.get()));
+            for (int step = 100; step < zoom; step += ProgramZoom::kStep)
+                QTest::keyClick(window.get(), Qt::Key_Plus, Qt::ControlModifier);
+            QCOMPARE(ProgramZoom::percent(), zoom);
+        }
         for (const auto& [name, text] : widestValues(window.get())) {
             auto* edit = window->findChild<QLineEdit*>(name);
             QVERIFY2(edit, qPrintable(name));

@@ -273,10 +273,13 @@ void TForm2::buildCharts() {
                                                       .title = QStringLiteral("Ln(probabilité)"),
                                                       .color = NamedColours::red,
                                                       .penWidth = 2});
+    // Added after the curve, so drawn over it, and as wide: a one-pixel dashed line over the
+    // two-pixel curve it fits melted into it and could not be seen.
     Series6 =
         Chart3->addSeries(QStringLiteral("Series6"), {.kind = SeriesKind::Line,
                                                       .title = QStringLiteral("Droite ajustée"),
                                                       .color = NamedColours::green,
+                                                      .penWidth = 2,
                                                       .penStyle = Qt::DashDotDotLine});
 
     // The fit results inside the charts, each field under its label.
