@@ -480,9 +480,11 @@ void ChartPanel::setSquarePlotArea(bool square) {
 
 void ChartPanel::squarePlotArea() {
     if (!square_) return;
-    // The room the axes have: the plot less the title above them.
+    // The room the axes have: the plot less the title above them
     constexpr int kEdge = 4;
-    const int titleHeight = title_ ? title_->outerRect().height() : 0;
+    // (and the layout's spacing between the title's row and the axes' row).
+    const int titleHeight =
+        title_ ? title_->outerRect().height() + plot_->plotLayout()->rowSpacing() : 0;
     const int w = plot_->width() - 2 * kEdge;
     const int h = plot_->height() - titleHeight - 2 * kEdge;
     if (w <= 0 || h <= 0) return;

@@ -13,8 +13,11 @@
 #include "frame/FormKit.h"
 #include "frame/Pauses.h"
 #include "frame/SharedSettings.h"
+#include "widgets/ChartPanel.h"
 #include "widgets/ProgramZoom.h"
 #include "widgets/StopPicture.h"
+
+#include <qcustomplot.h>
 
 #include <QAbstractSpinBox>
 #include <QDir>
@@ -216,6 +219,45 @@ private slots:
             if (!problems.isEmpty()) QEXPECT_FAIL("", "widths fixed in the family base", Continue);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
         window->hide();
+    }
+
+    // The population grid: one unit as long across as up, at any window shape, so that its
+    // cells are square; its elapsed time has a label of its own.
+    void populationGridIsSquare_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addRow("1024x768") << QSize(1024, 768);
+        QTest::addRow("1920x1080") << QSize(1920, 1080);
+        QTest::addRow("tall") << QSize(900, 1200);
+    }
+    void populationGridIsSquare() {
+        QFETCH(QSize, size);
+        ProgramZoom::setPercent(100);
+        std::unique_ptr<ExperimentWindow> window;
+        for (const WindowEntry& e : windowTable())
+            if (e.className == "TForm8") window.reset(e.create());
+        window->resize(size);
+        window->show();
+        window->Init();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        auto* grid = window->findChild<ChartPanel*>("Chart1");
+        QVERIFY(grid);
+        grid->replotNow();
+        QCoreApplication::processEvents();
+        grid->replotNow();
+        QCPAxisRect* axes = grid->plot()->axisRect();
+        const auto [x0, x1] = grid->axisRange(ChartPanel::Axis::Bottom);
+        const auto [y0, y1] = grid->axisRange(ChartPanel::Axis::Left);
+        const double across = axes->width() / (x1 - x0);
+        const double up = axes->height() / (y1 - y0);
+        QVERIFY2(qAbs(across - up) <= 1.0 / (x1 - x0) + 1e-9,
+                 qPrintable(QStringLiteral("%1 x %2 px").arg(axes->width()).arg(axes->height())));
+        QVERIFY(axes->width() > grid->width() / 2 || axes->height() > grid->height() / 2);
+
+        auto* elapsed = window->findChild<QLineEdit*>("Edit6");
+        auto* label = window->findChild<QLabel*>("Label4");
+        QVERIFY(label && label->isVisible() && !label->text().isEmpty());
+        QCOMPARE(label->buddy(), elapsed);
+        QCOMPARE(elapsed->accessibleName(), label->text());
     }
 
     // The menu at the three sizes and zoomed: its settings whole, nothing over anything.
