@@ -110,6 +110,18 @@ QList<QWidget*> controlsOf(QWidget* window) {
     return controls;
 }
 
+/** Pairs of controls of one parent that lie over each other, as "A over B". */
+QStringList overlaps(QWidget* window) {
+    QStringList found;
+    const QList<QWidget*> controls = controlsOf(window);
+    for (qsizetype i = 0; i < controls.size(); ++i)
+        for (qsizetype j = i + 1; j < controls.size(); ++j)
+            if (controls[i]->parentWidget() == controls[j]->parentWidget() &&
+                controls[i]->geometry().intersects(controls[j]->geometry()))
+                found << controls[i]->objectName() + " over " + controls[j]->objectName();
+    return found;
+}
+
 }  // namespace
 
 class TestReadoutWidths : public QObject {
@@ -187,14 +199,7 @@ private slots:
                 problems
                     << QStringLiteral("%1 wraps on %2 lines").arg(label->objectName()).arg(lines);
         }
-        // No two controls of one parent over each other.
-        const QList<QWidget*> controls = controlsOf(window.get());
-        for (qsizetype i = 0; i < controls.size(); ++i)
-            for (qsizetype j = i + 1; j < controls.size(); ++j)
-                if (controls[i]->parentWidget() == controls[j]->parentWidget() &&
-                    controls[i]->geometry().intersects(controls[j]->geometry()))
-                    problems << QStringLiteral("%1 over %2")
-                                    .arg(controls[i]->objectName(), controls[j]->objectName());
+        problems << overlaps(window.get());
 
         // Scrolled to the bottom, "Menu" and the stop picture are still on the screen.
         if (auto* area = window->findChild<QScrollArea*>(QStringLiteral("scrollArea")))
@@ -278,14 +283,7 @@ private slots:
             menu.show();
             QVERIFY(QTest::qWaitForWindowExposed(&menu));
             QCoreApplication::processEvents();
-            QStringList problems;
-            const QList<QWidget*> controls = controlsOf(&menu);
-            for (qsizetype i = 0; i < controls.size(); ++i)
-                for (qsizetype j = i + 1; j < controls.size(); ++j)
-                    if (controls[i]->parentWidget() == controls[j]->parentWidget() &&
-                        controls[i]->geometry().intersects(controls[j]->geometry()))
-                        problems << controls[i]->objectName() + " over " +
-                                        controls[j]->objectName();
+            QStringList problems = overlaps(&menu);
             for (QPushButton* button : menu.findChildren<QPushButton*>())
                 if (button->fontMetrics().horizontalAdvance(button->text()) > button->width())
                     problems << button->objectName() + " cut";
