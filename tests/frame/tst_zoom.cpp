@@ -24,6 +24,37 @@
 
 using namespace TestSupport;
 
+namespace {
+
+/** The settings folder a child process is told to use, never the user's. */
+void useTestSettings() {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QString::fromLocal8Bit(qgetenv("TAVREL_TEST_SETTINGS")));
+    ProgramZoom::setPersistent(true);
+}
+
+// A run of the program that zooms twice with the keys, and one that starts afterwards: the
+// exit status is the size each ends or starts at.
+const ChildScenario zoomTwice("zoom twice", [] {
+    useTestSettings();
+    StandaloneSettings settings;
+    installSharedSettings(&settings);
+    ProgramZoom::setPercent(ProgramZoom::startPercent(nullptr));
+    TForm1 window;
+    window.show();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window)) std::_Exit(1);
+    QTest::keyClick(&window, Qt::Key_Plus, Qt::ControlModifier);
+    QTest::keyClick(&window, Qt::Key_Plus, Qt::ControlModifier);
+    std::_Exit(ProgramZoom::percent());
+});
+const ChildScenario nextStart("next start", [] {
+    useTestSettings();
+    std::_Exit(ProgramZoom::startPercent(nullptr));
+});
+
+}  // namespace
+
 class TestZoom : public QObject {
     Q_OBJECT
 
@@ -102,28 +133,29 @@ private slots:
         }
     }
 
-    // The size chosen with the keys is read back at the next start; without a choice a
-    // large screen decides.
+    // The size chosen with the keys is read back at the next start of the program; without
+    // a choice a large screen decides.
     void chosenSizeSurvivesARestart() {
-        ProgramZoom::setPersistent(true);
+        qputenv("TAVREL_TEST_SETTINGS", settingsFolder_.path().toLocal8Bit());
         QSettings(QStringLiteral("Tavrel"), QStringLiteral("Tavrel")).clear();
-        QCOMPARE(ProgramZoom::startPercent(nullptr), 100);
+        QCOMPARE(exitStatusInChild("next start"), 100);
+        QCOMPARE(exitStatusInChild("zoom twice"), 150);
+        QVERIFY(QFile::exists(settingsFolder_.filePath("Tavrel/Tavrel.conf")));
+        QCOMPARE(exitStatusInChild("next start"), 150);
+        QCOMPARE(exitStatusInChild("zoom twice"), 200);  // from 150, limited to 200
+        QCOMPARE(exitStatusInChild("next start"), 200);
+
+        // Ctrl+0 goes back to the design size, kept as well; a size kept that is no step,
+        // or beyond the limits, comes back as the nearest one.
+        ProgramZoom::setPersistent(true);
         TForm1 window;
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        QTest::keyClick(&window, Qt::Key_Plus, Qt::ControlModifier);
-        QTest::keyClick(&window, Qt::Key_Plus, Qt::ControlModifier);
-        QCOMPARE(ProgramZoom::percent(), 150);
-        // As at a new start: the process begins at 100 % and reads what was kept.
-        ProgramZoom::setPercent(100);
-        QCOMPARE(ProgramZoom::startPercent(nullptr), 150);
-        QVERIFY(QFile::exists(settingsFolder_.filePath("Tavrel/Tavrel.conf")));
         QTest::keyClick(&window, Qt::Key_0, Qt::ControlModifier);
-        QCOMPARE(ProgramZoom::startPercent(nullptr), 100);
-        // A size that is no step, or out of the limits, comes back as the nearest one.
+        QCOMPARE(exitStatusInChild("next start"), 100);
         QSettings(QStringLiteral("Tavrel"), QStringLiteral("Tavrel")).setValue("zoom/percent", 990);
-        QCOMPARE(ProgramZoom::startPercent(nullptr), 200);
+        QCOMPARE(exitStatusInChild("next start"), 200);
         ProgramZoom::setPersistent(false);
         QCOMPARE(ProgramZoom::startPercent(nullptr), 100);  // nothing read when not kept
         window.FinClick();
@@ -151,5 +183,5 @@ private:
     StandaloneSettings settings_;
 };
 
-QTEST_MAIN(TestZoom)
+TAVREL_TEST_MAIN(TestZoom)
 #include "tst_zoom.moc"
