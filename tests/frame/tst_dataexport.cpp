@@ -8,6 +8,7 @@
 #include "experiments/beta/UnitAbsorption.h"
 #include "experiments/distance/UnitDistance.h"
 #include "experiments/lead/UnitPLomb.h"
+#include "experiments/population/UnitReseau.h"
 #include "experiments/sound/UnitSon.h"
 #include "frame/DataExport.h"
 #include "frame/ErrorReporter.h"
@@ -19,6 +20,7 @@
 #include "widgets/ChartPanel.h"
 #include "widgets/ChartSeries.h"
 #include "widgets/MouseZoom.h"
+#include "widgets/RadioGroup.h"
 #include "widgets/SpinEdit.h"
 
 #include <qcustomplot.h>
@@ -287,6 +289,31 @@ private slots:
         chart.setAxisLogarithmic(ChartPanel::Axis::Left, true);
         QCOMPARE(graph->data()->size(), 3);
         QCOMPARE(curve->allPoints(), all);
+    }
+
+    // The population's curve on the semi-log scale: every nucleus decays in the first step,
+    // the chart can draw only (0, N0), the file has every step's N, the zeros included.
+    void semiLogPopulationExportsEveryStep() {
+        PinnedTickClock ticks(1'000'000, 1);
+        TForm8 window;
+        window.resize(1280, 860);
+        window.show();
+        window.Init();
+        window.SpinEdit3->setValue(10);
+        window.SpinEdit1->setValue(1000);
+        window.SpinEdit2->setValue(20);
+        window.RadioGroup1->setItemIndex(1);
+        QTest::mouseClick(window.Button1, Qt::LeftButton);
+        ExportAnswers answers;
+        answers.path = answers.filePath("population.csv");
+        QVERIFY(DataExport::exportData(window.Chart2));
+        const auto blocks = readBlocks(answers.path);
+        QCOMPARE(blocks.size(), 1);
+        QCOMPARE(blocks[0].first().join(';'), QStringLiteral("Noyaux présents N(t)"));
+        QVector<QPointF> expected{{0, 100}};
+        for (int t = 1; t <= 20; ++t) expected << QPointF(t, 0);
+        QCOMPARE(pointsOf(blocks[0]), expected);
+        QCOMPARE(window.Series3->points(), QVector<QPointF>{QPointF(0, 100)});  // what is drawn
     }
 
     // Each entry of the right-click menu writes its own file when triggered.
