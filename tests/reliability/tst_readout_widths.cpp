@@ -200,10 +200,22 @@ private slots:
                     << QStringLiteral("%1 wraps on %2 lines").arg(label->objectName()).arg(lines);
         }
         problems << overlaps(window.get());
+        // The interval window's upper charts fill the screen, the lower ones lie below it,
+        // also once the text has grown (where the screen holds the upper part at all).
+        auto* area = window->findChild<QScrollArea*>(QStringLiteral("scrollArea"));
+        auto* upper = window->findChild<QWidget*>(QStringLiteral("partieHaute"));
+        if (e.className == "TForm2" &&
+            upper->layout()->minimumSize().height() + 24 <= area->viewport()->height()) {
+            for (const char* chart : {"Chart1", "Chart2"}) {
+                auto* c = window->findChild<QWidget*>(chart);
+                if (c->mapTo(area->widget(), QPoint(0, c->height())).y() >
+                    area->viewport()->height())
+                    problems << QStringLiteral("%1 below the screen").arg(chart);
+            }
+        }
 
         // Scrolled to the bottom, "Menu" and the stop picture are still on the screen.
-        if (auto* area = window->findChild<QScrollArea*>(QStringLiteral("scrollArea")))
-            area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        if (area) area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
         QCoreApplication::processEvents();
         for (QWidget* exit :
              {static_cast<QWidget*>(window->Fin), static_cast<QWidget*>(window->Image1)}) {

@@ -15,6 +15,7 @@
 #include "widgets/StopPicture.h"
 #include "widgets/SymbolLabel.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,6 +25,7 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -467,7 +469,11 @@ void TForm2::fitPageToViewport() {
     // The scroll area fills the window under the pinned row; its viewport may not have
     // followed a resize yet.
     const int pinned = pinnedRow()->isHidden() ? 0 : pinnedRow()->sizeHint().height();
-    const int visible = std::max(height() - pinned, 500);
+    // A page wider than the window (large text on a small screen) adds a scroll bar under it.
+    const int scrollBar = page()->minimumSizeHint().width() > width()
+                              ? style()->pixelMetric(QStyle::PM_ScrollBarExtent)
+                              : 0;
+    const int visible = std::max(height() - pinned - scrollBar, 500);
     upper_->setMinimumHeight(visible - 12);
     lower_->setMinimumHeight(std::max(kLowerMinimum, static_cast<int>(visible * kLowerShare)));
 }
@@ -475,6 +481,13 @@ void TForm2::fitPageToViewport() {
 void TForm2::resizeEvent(QResizeEvent* event) {
     ExperimentWindow::resizeEvent(event);
     fitPageToViewport();
+}
+
+void TForm2::changeEvent(QEvent* event) {
+    ExperimentWindow::changeEvent(event);
+    // A new size of text (the program's zoom) has scaled every height, the page's parts
+    // too: they are fitted to the screen again.
+    if (event->type() == QEvent::FontChange && upper_ && lower_) fitPageToViewport();
 }
 
 void TForm2::Init() {
