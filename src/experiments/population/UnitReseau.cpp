@@ -16,8 +16,8 @@
 #include "widgets/StopPicture.h"
 #include "widgets/SymbolLabel.h"
 
-#include <QFontMetrics>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
