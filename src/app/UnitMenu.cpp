@@ -18,7 +18,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
-#include <QTextOption>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -29,30 +28,40 @@ namespace {
 constexpr int kButtonWidth = 380;
 constexpr int kButtonHeight = 28;
 
-/** A read-only, frameless text block with centred lines (the menu's titles). */
-QPlainTextEdit* makeTitleMemo(const QString& name, const QStringList& lines, int pointSize,
-                              const QColor& color, QWidget* parent) {
-    auto* memo = new QPlainTextEdit(parent);
+/**
+ * A title block of centred lines in large bold characters (the menu's titles). A label, not
+ * a text editor: nothing in it is edited or scrolled, and an editor's document, its layout
+ * and its scroll bars would cost the start several milliseconds each.
+ */
+QLabel* makeTitleMemo(const QString& name, const QStringList& lines, int pointSize,
+                      const QColor& color, QWidget* parent) {
+    auto* memo = new QLabel(parent);
     memo->setObjectName(name);
-    memo->setReadOnly(true);
-    memo->setFrameShape(QFrame::NoFrame);
-    memo->setFocusPolicy(Qt::NoFocus);
-    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+    memo->setTextFormat(Qt::PlainText);
+    memo->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    memo->setContentsMargins(0, 4, 0, 0);
     QFont font = memo->font();
     font.setPointSize(pointSize);
     font.setBold(true);
     memo->setFont(font);
     QPalette palette = memo->palette();
-    palette.setColor(QPalette::Text, color);
-    palette.setColor(QPalette::Base, Qt::transparent);
+    palette.setColor(QPalette::WindowText, color);
     memo->setPalette(palette);
-    memo->setPlainText(lines.join(QLatin1Char('\n')));
+    memo->setText(lines.join(QLatin1Char('\n')));
     memo->setAccessibleName(lines.join(QLatin1Char(' ')).simplified());
     const int lineHeight = QFontMetrics(font).lineSpacing();
     memo->setFixedHeight(lineHeight * static_cast<int>(lines.size()) + 12);
     return memo;
+}
+
+/**
+ * The colour of a control's text, through its palette: a style sheet would do the same at
+ * the cost of a style of its own for the control, polished at start.
+ */
+void setTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
 }
 
 QLabel* makePicture(const QString& name, const QPixmap& pixmap, QWidget* parent) {
@@ -150,7 +159,7 @@ void TForm3::buildControls() {
     finFont.setUnderline(true);
     finFont.setPointSizeF(finFont.pointSizeF() * 1.5);
     Fin->setFont(finFont);
-    Fin->setStyleSheet(QStringLiteral("color: red;"));
+    setTextColour(Fin, QPalette::ButtonText, Qt::red);
     Fin->setMinimumWidth(110);
     body->addWidget(Fin, 0, Qt::AlignTop);
     body->addStretch(1);
@@ -218,7 +227,7 @@ QWidget* TForm3::buildButtonColumn() {
     demoFont.setItalic(true);
     demoFont.setUnderline(true);
     Button5->setFont(demoFont);
-    Button5->setStyleSheet(QStringLiteral("color: blue;"));
+    setTextColour(Button5, QPalette::ButtonText, Qt::blue);
     layout->addSpacing(8);
     layout->addWidget(Button5);
     return column;
@@ -273,7 +282,7 @@ QWidget* TForm3::buildSettings() {
     };
     for (const auto& [caption, field] : fields) {
         auto* label = new QLabel(QString::fromUtf8(caption), settings);
-        label->setStyleSheet(QStringLiteral("color: blue;"));
+        setTextColour(label, QPalette::WindowText, Qt::blue);
         Accessibility::nameByLabel(label, field);
         field->setFixedWidth(90);
         row->addWidget(label);

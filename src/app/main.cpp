@@ -5,8 +5,48 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QIconEngine>
 
 #include <cstdio>
+
+namespace {
+
+/**
+ * An icon read from its file the first time it is drawn. Reading an icon file at once
+ * looks for the toolkit's icon and image plug-ins, a few milliseconds of every start spent
+ * on an icon that the menu, which has its own, never shows.
+ */
+class IconFromFileWhenShown : public QIconEngine {
+public:
+    explicit IconFromFileWhenShown(QString file) : file_(std::move(file)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().pixmap(size, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return icon().availableSizes(mode, state);
+    }
+    QIconEngine* clone() const override { return new IconFromFileWhenShown(file_); }
+    QString key() const override { return QStringLiteral("IconFromFileWhenShown"); }
+
+private:
+    const QIcon& icon() {
+        if (icon_.isNull()) icon_ = QIcon(file_);
+        return icon_;
+    }
+
+    const QString file_;
+    QIcon icon_;
+};
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -17,7 +57,8 @@ int main(int argc, char* argv[]) {
     // also set from the program's own resources, for desktops that do not look the entry up
     // and for a program run from the build tree.
     QApplication::setDesktopFileName(QStringLiteral("fr.tavrel.Tavrel"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tavrel.png")));
+    QApplication::setWindowIcon(
+        QIcon(new IconFromFileWhenShown(QStringLiteral(":/icons/tavrel.png"))));
 
     // The language: the user's languages, or `--langue CODE`; the toolkit's own dialogs (print
     // dialog, message boxes) speak it too.

@@ -152,10 +152,10 @@ private slots:
     void textsAndButtonsInOrder() {
         TForm3 menu;
         QCOMPARE(menu.windowTitle(), QStringLiteral("Menu de la séance de TP"));
-        auto* title = menu.findChild<QPlainTextEdit*>(QStringLiteral("Memo4"));
-        QCOMPARE(title->toPlainText(),
+        auto* title = menu.findChild<QLabel*>(QStringLiteral("Memo4"));
+        QCOMPARE(title->text(),
                  QStringLiteral("Etude des désintégrations Béta \net  Gamma du Césium 137."));
-        QCOMPARE(menu.findChild<QPlainTextEdit*>(QStringLiteral("Memo5"))->toPlainText(),
+        QCOMPARE(menu.findChild<QLabel*>(QStringLiteral("Memo5"))->text(),
                  QStringLiteral("Simulation numérique"));
 
         const QStringList names = {"Button6",   "Button8",   "Activite",    "Button1intervalles",
