@@ -5,13 +5,47 @@
 #include "widgets/SymbolLabel.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace FormKit {
+
+namespace {
+
+/** The text a field is kept wide enough for, kept on the field itself. */
+constexpr char kWidestProperty[] = "tavrelWidestText";
+
+/** Widens its fields again when their font or style changes (a zoom, a new theme). */
+class WidthKeeper : public QObject {
+public:
+    using QObject::QObject;
+
+    static WidthKeeper* instance() {
+        static auto* keeper = new WidthKeeper;
+        return keeper;
+    }
+
+    static void apply(QLineEdit* field) {
+        const QString widest = field->property(kWidestProperty).toString();
+        field->setMinimumWidth(widthToShow(field, widest));
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::FontChange || type == QEvent::StyleChange)
+            if (auto* field = qobject_cast<QLineEdit*>(watched)) apply(field);
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
 
 QLabel* label(const char* name, const QString& text, QWidget* parent) {
     auto* made = new QLabel(text, parent);
@@ -57,6 +91,37 @@ QLineEdit* resultField(const char* name, QWidget* parent, int minimumWidth) {
     edit->setFrame(false);
     edit->setMinimumWidth(minimumWidth);
     return edit;
+}
+
+int widthToShow(const QLineEdit* field, const QString& text) {
+    // What QLineEdit itself draws around its text: two pixels each side inside the text
+    // margins and the contents margins, then the style's frame.
+    constexpr int kInnerMargin = 2;
+    const QMargins margins = field->textMargins() + field->contentsMargins();
+    const QFontMetrics metrics(field->font());
+    const int width =
+        metrics.horizontalAdvance(text) + 2 * kInnerMargin + margins.left() + margins.right();
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.rect = field->rect();
+    option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth,
+                                                                       &option, field)
+                                         : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    if (field->isReadOnly()) option.state |= QStyle::State_ReadOnly;
+    option.features = QStyleOptionFrame::None;
+    return field->style()
+        ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(width, metrics.height()), field)
+        .width();
+}
+
+void keepWideEnoughFor(QLineEdit* field, const QString& widest) {
+    if (!field) return;
+    if (field->property(kWidestProperty).isNull())
+        field->installEventFilter(WidthKeeper::instance());
+    field->setProperty(kWidestProperty, widest);
+    WidthKeeper::apply(field);
 }
 
 QWidget* resultPanel(const char* name) {

@@ -44,6 +44,15 @@ QLineEdit* field(const char* name, QWidget* parent);
 QLineEdit* readOnlyField(const char* name, QWidget* parent);
 /** A fit result shown inside a chart: read-only, without a frame. */
 QLineEdit* resultField(const char* name, QWidget* parent, int minimumWidth = 90);
+/**
+ * Keeps `field` wide enough to show `widest` whole: its minimum width is what that text needs
+ * in the field's font and style, so that no layout squeezes the field below it (a window
+ * smaller than its page scrolls instead), and it follows the field's font when that changes.
+ * A right-aligned field too narrow for its text would show only its last digits.
+ */
+void keepWideEnoughFor(QLineEdit* field, const QString& widest);
+/** The width `field` needs to show `text` whole, frame and margins included. */
+int widthToShow(const QLineEdit* field, const QString& text);
 /** The white panel that holds a chart's fit results (placed with ChartPanel::setCornerWidget). */
 QWidget* resultPanel(const char* name);
 /** Gives `widget` the colour `colour` for `role` (by default the colour of a label's text). */
