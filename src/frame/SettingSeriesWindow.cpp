@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -393,6 +394,9 @@ void SettingSeriesWindow::chainKeyboardOrder() {
     addBand(band);
     if (QWidget* bottom = bottomField()) addBand({bottom});
     FormKit::chainTabOrder(order);
+    // Nor is the page's scroll area, which shows nothing of its own: a Tab into a control
+    // scrolls the page to it.
+    scrollArea()->setFocusPolicy(Qt::NoFocus);
 }
 
 void SettingSeriesWindow::connectRow() {
