@@ -261,6 +261,9 @@ private slots:
         for (QPushButton* b : w->Buttons) click(b);
         for (const char* trace : {"Button14Trace", "Button14TraceBeta", "Button14"})
             click(w->findChild<QPushButton*>(QString::fromLatin1(trace)));
+        // As the screen shows it once the window manager has placed the window.
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QCoreApplication::processEvents();
         w->Chart1->replotNow();
         QCustomPlot* plot = w->Chart1->plot();
         const QRect legend = plot->legend->outerRect();
