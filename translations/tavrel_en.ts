@@ -1235,5 +1235,17 @@
         <source> ( 845 = 1000 x 0.93x10/11), soit : </source>
         <translation> ( 845 = 1000 x 0.93x10/11), that is: </translation>
     </message>
+    <message>
+        <source>Temps de calcul (ms)</source>
+        <translation>Computing time (ms)</translation>
+    </message>
+    <message>
+        <source>Noyaux désintégrés</source>
+        <translation>Decayed nuclei</translation>
+    </message>
+    <message>
+        <source>Noyaux présents N(t)</source>
+        <translation>Nuclei present N(t)</translation>
+    </message>
 </context>
 </TS>

@@ -4,7 +4,9 @@
 #include "frame/ErrorReporter.h"
 #include "frame/ExperimentWindow.h"
 #include "frame/Language.h"
+#include "widgets/NamedColours.h"
 #include "widgets/Pictures.h"
+#include "widgets/ProgramZoom.h"
 #include "widgets/SpinEdit.h"
 
 #include <QApplication>
@@ -70,6 +72,8 @@ TForm3::TForm3(const WindowTable& windows, QWidget* parent) : QWidget(parent), w
     buildControls();
     buildConnections();
     installSharedSettings(this);
+    // The menu grows with the program's zoom as the experiment windows do.
+    ProgramZoom::manage(this);
 }
 
 TForm3::~TForm3() {
@@ -117,7 +121,7 @@ const QStringList& TForm3::physicsText() {
 void TForm3::buildControls() {
     setAutoFillBackground(true);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(192, 192, 192));  // silver
+    palette.setColor(QPalette::Window, NamedColours::silver);
     setPalette(palette);
 
     // From top to bottom: banner, title, picture with the button column and "Fin", the
@@ -130,8 +134,11 @@ void TForm3::buildControls() {
                       Qt::AlignHCenter);
     layout->addWidget(buildTitle());
 
+    // Centred across the maximised window: on a wide screen the column does not sit in the
+    // top-left corner.
     auto* body = new QHBoxLayout;
     body->setSpacing(16);
+    body->addStretch(1);
     body->addWidget(makePicture(QStringLiteral("Image3"), Pictures::logo(100), this), 0,
                     Qt::AlignTop);
     body->addWidget(buildButtonColumn(), 0, Qt::AlignTop);
@@ -175,10 +182,10 @@ QWidget* TForm3::buildTitle() {
     layout->addWidget(makeTitleMemo(QStringLiteral("Memo4"),
                                     {QStringLiteral("Etude des désintégrations Béta "),
                                      QStringLiteral("et  Gamma du Césium 137.")},
-                                    20, QColor(0, 128, 128), title));
+                                    20, NamedColours::teal, title));
     layout->addWidget(makeTitleMemo(QStringLiteral("Memo5"),
-                                    {QStringLiteral("Simulation numérique")}, 18, QColor(0, 128, 0),
-                                    title));
+                                    {QStringLiteral("Simulation numérique")}, 18,
+                                    NamedColours::green, title));
     return title;
 }
 
@@ -226,7 +233,7 @@ QPlainTextEdit* TForm3::buildPhysicsPanel() {
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     QPalette textPalette = RichEdit1->palette();
-    textPalette.setColor(QPalette::Text, QColor(0, 0, 128));  // navy
+    textPalette.setColor(QPalette::Text, NamedColours::navy);
     RichEdit1->setPalette(textPalette);
     RichEdit1->setPlainText(physicsText().join(QLatin1Char('\n')));
     RichEdit1->setAccessibleName(physicsText().first());

@@ -1,6 +1,7 @@
 #include "app/UnitMenu.h"
 #include "frame/ExperimentWindow.h"
 #include "frame/Language.h"
+#include "widgets/ProgramZoom.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -27,6 +28,10 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     Language::installToolkitTranslations(language.code);
+
+    // The size chosen last with Ctrl++ / Ctrl+−, else one that fills a large screen.
+    ProgramZoom::setPersistent(true);
+    ProgramZoom::setPercent(ProgramZoom::startPercent(QGuiApplication::primaryScreen()));
 
     TForm3 menu;
     menu.setLanguageCode(language.code);

@@ -92,6 +92,41 @@ QString cell(const QVariant& value, const QString& separator) {
     }
 }
 
+/** A kind of series as a reader names it. */
+QString kindName(SeriesKind kind) {
+    switch (kind) {
+        case SeriesKind::Bars:
+            return QStringLiteral("barres");
+        case SeriesKind::Area:
+            return QStringLiteral("aire");
+        case SeriesKind::Points:
+        case SeriesKind::GrowingPoints:
+            return QStringLiteral("points");
+        case SeriesKind::Line:
+        case SeriesKind::FastLine:
+            break;
+    }
+    return QStringLiteral("courbe");
+}
+
+/**
+ * The heading of a series' block: its title, as the legend shows it; a series without one
+ * is named by its chart's title and its kind, never by the program's internal name.
+ */
+QString blockTitle(const ChartPanel& chart, const ChartSeries& series) {
+    const QString title = series.title().trimmed();
+    if (!title.isEmpty()) return title;
+    const QString chartTitle = chart.titleLines().join(QLatin1Char(' ')).simplified();
+    const QString kind = kindName(series.style().kind);
+    return chartTitle.isEmpty() ? kind : QStringLiteral("%1 (%2)").arg(chartTitle, kind);
+}
+
+/** A column named after its axis' title, or `fallback` for an axis without one. */
+QString columnHeading(const ChartPanel& chart, ChartPanel::Axis axis, const QString& fallback) {
+    const QString title = chart.axisTitle(axis).simplified();
+    return title.isEmpty() ? fallback : title;
+}
+
 QString line(const QStringList& fields) {
     return fields.join(DataExport::kFieldSeparator) + QLatin1Char('\n');
 }
@@ -110,8 +145,8 @@ QString withSuffix(const QString& path, const QString& suffix, const QStringList
 }
 
 QString proposedPath(const QWidget* widget, const QString& suffix) {
-    return QDir(DataExport::proposedFolder())
-        .filePath(DataExport::proposedBaseName(widget) + QLatin1Char('.') + suffix);
+    return DataExport::freePath(DataExport::proposedFolder(), DataExport::proposedBaseName(widget),
+                                suffix);
 }
 
 /** Writes `bytes` to the file the user chose; reports a failure. */
@@ -201,12 +236,17 @@ QString number(double value, const QString& decimalSeparator) {
 
 QString seriesCsv(const ChartPanel& chart, const QString& decimalSeparator) {
     QStringList blocks;
+    const QString xHeading = columnHeading(chart, ChartPanel::Axis::Bottom, QStringLiteral("x"));
+    const QString yHeading = columnHeading(chart, ChartPanel::Axis::Left, QStringLiteral("y"));
     for (const ChartSeries* series : chart.allSeries()) {
-        const QVector<QPointF>& points = series->points();
+        // Every point, also those a logarithmic axis leaves out of the drawing (N = 0).
+        const QVector<QPointF> points = series->allPoints();
         if (points.isEmpty()) continue;
-        const QString title = series->title().isEmpty() ? series->objectName() : series->title();
-        QString block = line({textField(title)});
         const auto& bars = series->errorBars();
+        QString block = line({textField(blockTitle(chart, *series))});
+        QStringList columns = {textField(xHeading), textField(yHeading)};
+        if (!bars.isEmpty()) columns << textField(QStringLiteral("± ") + yHeading);
+        block += line(columns);
         qsizetype nextBar = 0;
         for (qsizetype i = 0; i < points.size(); ++i) {
             if (nextBar < bars.size() && bars[nextBar].first == i && i + 2 < points.size()) {
@@ -278,6 +318,17 @@ QString proposedFolder() {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
     return QDir::homePath();
+}
+
+void rememberFolder(const QString& folder) { lastFolder() = folder; }
+
+QString freePath(const QString& folder, const QString& base, const QString& suffix) {
+    const QDir dir(folder);
+    const QString dotSuffix = QLatin1Char('.') + suffix;
+    QString path = dir.filePath(base + dotSuffix);
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = dir.filePath(QStringLiteral("%1 (%2)%3").arg(base).arg(n).arg(dotSuffix));
+    return path;
 }
 
 void installChartMenus(QWidget* window) {

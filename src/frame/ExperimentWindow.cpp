@@ -6,6 +6,7 @@
 #include "frame/Language.h"
 #include "frame/SharedSettings.h"
 #include "frame/WindowDecorations.h"
+#include "widgets/ProgramZoom.h"
 #include "widgets/StopPicture.h"
 
 #include <QCloseEvent>
@@ -83,9 +84,14 @@ ExperimentWindow::ExperimentWindow(int stopExitStatus, QWidget* parent)
     page_ = new QWidget;
     page_->setObjectName(QStringLiteral("page"));
     scrollArea_->setWidget(page_);
+    pinned_ = new QWidget(this);
+    pinned_->setObjectName(QStringLiteral("pinnedRow"));
+    pinned_->hide();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scrollArea_);
+    layout->setSpacing(0);
+    layout->addWidget(pinned_);
+    layout->addWidget(scrollArea_, 1);
 
     Fin = makeMenuButton(page_);
     Image1 = new StopPicture(QStringLiteral("Arret d'urgence et sortie du programme"), page_);
@@ -195,6 +201,19 @@ void ExperimentWindow::release() {
 
 void ExperimentWindow::showStopPicture() { Image1->show(); }
 
+void ExperimentWindow::pinRow(QLayout* row) {
+    if (!row) return;
+    delete pinned_->layout();
+    // Setting the layout moves the row's widgets from the page onto the strip.
+    pinned_->setLayout(row);
+    const QMargins page =
+        page_->layout() ? page_->layout()->contentsMargins() : QMargins(9, 9, 9, 9);
+    row->setContentsMargins(page.left() + 9, 6, page.right() + 9, 6);
+    pinned_->setPalette(page_->palette());
+    pinned_->setAutoFillBackground(true);
+    pinned_->show();
+}
+
 void ExperimentWindow::applyCaptions(std::initializer_list<const CaptionSet*> sets) {
     captionSets_.assign(sets.begin(), sets.end());
     reapplyCaptions();
@@ -250,6 +269,8 @@ void ExperimentWindow::showEvent(QShowEvent* event) {
     WindowDecorations::removeTitleBarActions(this);
     // Every chart of the window can be saved as a picture or as data from a right click.
     DataExport::installChartMenus(this);
+    // Its text and controls take the program's size, and Ctrl++ / Ctrl+− / Ctrl+0 change it.
+    ProgramZoom::manage(this);
     QDialog::showEvent(event);
 }
 

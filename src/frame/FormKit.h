@@ -44,15 +44,6 @@ QLineEdit* field(const char* name, QWidget* parent);
 QLineEdit* readOnlyField(const char* name, QWidget* parent);
 /** A fit result shown inside a chart: read-only, without a frame. */
 QLineEdit* resultField(const char* name, QWidget* parent, int minimumWidth = 90);
-/**
- * Keeps `field` wide enough to show `widest` whole: its minimum width is what that text needs
- * in the field's font and style, so that no layout squeezes the field below it (a window
- * smaller than its page scrolls instead), and it follows the field's font when that changes.
- * A right-aligned field too narrow for its text would show only its last digits.
- */
-void keepWideEnoughFor(QLineEdit* field, const QString& widest);
-/** The width `field` needs to show `text` whole, frame and margins included. */
-int widthToShow(const QLineEdit* field, const QString& text);
 /** The white panel that holds a chart's fit results (placed with ChartPanel::setCornerWidget). */
 QWidget* resultPanel(const char* name);
 /** Gives `widget` the colour `colour` for `role` (by default the colour of a label's text). */
@@ -87,6 +78,24 @@ QGridLayout* fieldsUnderButtons(const QList<QAbstractButton*>& buttons,
 /** Keeps the widget's place in its layout while it is hidden: showing or hiding it does not
  * shift the other controls. */
 void keepPlaceWhenHidden(QWidget* widget);
+
+/**
+ * Keeps `edit` wide enough to show `widest` whole, the widest text it can hold at its
+ * fields' limits: layouts may widen it, never narrow it below that (a smaller window
+ * scrolls instead). The width follows the field's font, so the program's zoom keeps it.
+ */
+void fitReadOut(QLineEdit* edit, const QString& widest);
+/** The width `edit` needs to show `text` whole in its font: text, margins and frame. */
+int readOutWidth(const QLineEdit* edit, const QString& text);
+/**
+ * A spin field as wide as its largest value needs and no wider: a layout column does not
+ * stretch it.
+ */
+void fitSpin(QWidget* spin);
+/**
+ * A label that wraps on at most two lines: it never gets narrower than about half its text.
+ */
+void wrapOnTwoLines(QLabel* label);
 
 /** The keyboard order of a window: each widget after the one before it. */
 void chainTabOrder(const QList<QWidget*>& order);

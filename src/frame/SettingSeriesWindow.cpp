@@ -171,8 +171,7 @@ void SettingSeriesWindow::buildInputs() {
     SpinEdit2->setIncrement(25);
     SpinEdit2->setToolTip(d_.durationHint);
     // As wide as their largest value needs, whatever room their column has.
-    for (SpinEdit* spin : {SpinEdit1, SpinEdit2})
-        spin->setSizePolicy(QSizePolicy::Fixed, spin->sizePolicy().verticalPolicy());
+    for (SpinEdit* spin : {SpinEdit1, SpinEdit2}) FormKit::fitSpin(spin);
 
     Fin->setDefault(true);
     QFont menuFont = Fin->font();
@@ -332,7 +331,8 @@ void SettingSeriesWindow::layOut() {
     bodyLayout_ = body;
     auto* pageLayout = new QVBoxLayout(page());
     pageLayout->setContentsMargins(6, 6, 6, 6);
-    pageLayout->addLayout(topLayout_);
+    // The top row holds "Menu" and the stop picture: above the page, it never scrolls away.
+    pinRow(topLayout_);
     pageLayout->addLayout(captions);
     pageLayout->addLayout(row_->layout());
     pageLayout->addLayout(body, 1);
@@ -346,26 +346,29 @@ void SettingSeriesWindow::sizeReadOuts() {
     const int longest = SpinEdit2->maximum();
     const int most = SpinEdit1->maximum();
     const tavrel::Real background = d_.background ? d_.background(longest) : 0;
+    // A member shows only some of the run's fields: the others are null.
+    const auto fit = [](QLineEdit* field, const QString& widest) {
+        if (field) FormKit::fitReadOut(field, widest);
+    };
     tavrel::Real largest = 0;
     for (int k = 0; k < row_->size(); ++k) {
         const tavrel::Real c = model_.bench().expectedCount(k, longest) + background;
-        FormKit::keepWideEnoughFor(MeanEdits[k], fixed(highestCount(c), 12, 3));
-        FormKit::keepWideEnoughFor(DeviationEdits[k], fixed(largestDeviation(c), 12, 3));
+        fit(MeanEdits[k], fixed(highestCount(c), 12, 3));
+        fit(DeviationEdits[k], fixed(largestDeviation(c), 12, 3));
         largest = std::max(largest, c);
     }
     const SeriesRunFields::Fields run = runFieldList();
     const tavrel::Real highest = highestCount(largest);
-    FormKit::keepWideEnoughFor(run.count, QString::number(std::llround(highest)));
-    FormKit::keepWideEnoughFor(run.index, QString::number(most));
-    FormKit::keepWideEnoughFor(run.remaining, QString::number(most));
-    FormKit::keepWideEnoughFor(run.runningMean, fixed(highest, 12, 3));
-    FormKit::keepWideEnoughFor(run.total, fixed(highest * most, 12, 0));
-    FormKit::keepWideEnoughFor(run.deviation, fixed(largestDeviation(largest), 10, 3));
-    FormKit::keepWideEnoughFor(run.theoreticalDeviation, fixed(std::sqrt(highest), 10, 3));
-    FormKit::keepWideEnoughFor(
-        run.time, fixed(tavrel::SettingSeriesRun::predictedSeconds({most, longest}), 12, 1));
+    fit(run.count, QString::number(std::llround(highest)));
+    fit(run.index, QString::number(most));
+    fit(run.remaining, QString::number(most));
+    fit(run.runningMean, fixed(highest, 12, 3));
+    fit(run.total, fixed(highest * most, 12, 0));
+    fit(run.deviation, fixed(largestDeviation(largest), 10, 3));
+    fit(run.theoreticalDeviation, fixed(std::sqrt(highest), 10, 3));
+    fit(run.time, fixed(tavrel::SettingSeriesRun::predictedSeconds({most, longest}), 12, 1));
     for (const FitRow& f : d_.fitRows)
-        if (f.field) FormKit::keepWideEnoughFor(*f.field, d_.fitWidest);
+        if (f.field) fit(*f.field, d_.fitWidest);
 }
 
 void SettingSeriesWindow::chainKeyboardOrder() {

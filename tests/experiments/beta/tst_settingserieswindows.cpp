@@ -185,7 +185,9 @@ private slots:
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 
         auto* area = w->findChild<QScrollArea*>();
-        if (window.width() < 1000) QVERIFY(area->horizontalScrollBar()->maximum() > 0);
+        if (window.width() < 1000)
+            QVERIFY(area->horizontalScrollBar()->maximum() > 0 ||
+                    area->verticalScrollBar()->maximum() > 0);
     }
 
     // Tab goes through the page as it reads, band by band from the top, left to right: the
