@@ -4,10 +4,12 @@
 #include "frame/DataExport.h"
 #include "frame/EventPump.h"
 #include "frame/FormKit.h"
+#include "frame/Language.h"
 #include "frame/Pauses.h"
 #include "frame/Printing.h"
 #include "frame/WarningMemo.h"
 #include "widgets/ChartPanel.h"
+#include "widgets/NamedColours.h"
 #include "widgets/Pictures.h"
 #include "widgets/SpinEdit.h"
 #include "widgets/StopPicture.h"
@@ -19,7 +21,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 using FormKit::fixed;
 
@@ -44,6 +50,51 @@ tavrel::Real figure(const tavrel::RegressionResult& fit, FitFigure f) {
             break;
     }
     return 0;
+}
+
+/**
+ * The highest count a period can show when c is expected: six standard deviations above,
+ * which a Poisson count reaches about once in a billion series. It sets how many digits a
+ * read-out has to hold.
+ */
+tavrel::Real highestCount(tavrel::Real c) { return c + 6 * std::sqrt(c) + 1; }
+/** The largest deviation of a series of counts with c expected, by the same margin. */
+tavrel::Real largestDeviation(tavrel::Real c) { return 6 * std::sqrt(c) + 1; }
+
+/** Adds the controls of `layout` a Tab reaches, in reading order: row by row, left to right. */
+void addInReadingOrder(QLayout* layout, QList<QWidget*>& order) {
+    struct Placed {
+        int row;
+        int column;
+        QLayoutItem* item;
+    };
+    QList<Placed> items;
+    auto* grid = qobject_cast<QGridLayout*>(layout);
+    for (int i = 0; i < layout->count(); ++i) {
+        int row = 0;
+        int column = i;
+        if (grid) {
+            int rowSpan = 0;
+            int columnSpan = 0;
+            grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+        }
+        items.append({row, column, layout->itemAt(i)});
+    }
+    std::stable_sort(items.begin(), items.end(), [](const Placed& a, const Placed& b) {
+        return std::pair(a.row, a.column) < std::pair(b.row, b.column);
+    });
+    for (const Placed& p : items) {
+        if (QWidget* w = p.item->widget()) {
+            if (w->focusPolicy() & Qt::TabFocus) order << w;
+        } else if (QLayout* inner = p.item->layout()) {
+            addInReadingOrder(inner, order);
+        }
+    }
+}
+
+bool isReadOnlyField(const QWidget* w) {
+    const auto* field = qobject_cast<const QLineEdit*>(w);
+    return field && field->isReadOnly();
 }
 
 }  // namespace
@@ -119,8 +170,8 @@ void SettingSeriesWindow::buildInputs() {
                              d_.defaultDurationMs, p);
     SpinEdit2->setIncrement(25);
     SpinEdit2->setToolTip(d_.durationHint);
-    SpinEdit1->setMinimumWidth(110);
-    SpinEdit2->setMinimumWidth(110);
+    // As wide as their largest value needs, whatever room their column has.
+    for (SpinEdit* spin : {SpinEdit1, SpinEdit2}) FormKit::fitSpin(spin);
 
     Fin->setDefault(true);
     QFont menuFont = Fin->font();
@@ -139,9 +190,9 @@ void SettingSeriesWindow::buildActions() {
 void SettingSeriesWindow::buildRow() {
     QWidget* p = page();
     Label5 = FormKit::label("Label5", QStringLiteral("Pour chaque épaisseur on a la Moyenne"), p);
-    FormKit::setColour(Label5, Qt::blue);
+    FormKit::setColour(Label5, NamedColours::blue);
     Label8 = FormKit::label("Label8", QStringLiteral("et l' EcartType"), p);
-    FormKit::setColour(Label8, Qt::magenta);
+    FormKit::setColour(Label8, NamedColours::fuchsia);
     row_ = new SettingButtonRow(p, d_.settings);
     for (int k = 0; k < row_->size(); ++k) {
         Buttons << row_->button(k);
@@ -195,7 +246,7 @@ void SettingSeriesWindow::buildChart() {
     add({.kind = SeriesKind::Points,
          .title = QStringLiteral("Mesures"),
          .color = QColor(128, 255, 255),
-         .outline = Qt::blue,
+         .outline = NamedColours::blue,
          .shape = PointShape::Circle,
          .pointSize = 8});
     for (const SeriesStyle& style : d_.seriesBeforeErrors) add(style);
@@ -205,7 +256,11 @@ void SettingSeriesWindow::buildChart() {
              .color = d_.errorColours[j],
              .penWidth = 3});
     for (const SeriesStyle& style : d_.seriesAfterErrors) add(style);
-    Chart1->setCornerWidget(d_.fitCorner, buildFitPanel());
+    placeFitPanel(buildFitPanel());
+}
+
+void SettingSeriesWindow::placeFitPanel(QWidget* panel) {
+    Chart1->setCornerWidget(d_.fitCorner, panel);
 }
 
 QWidget* SettingSeriesWindow::buildFitPanel() {
@@ -226,7 +281,7 @@ void SettingSeriesWindow::addFitRow(QGridLayout* grid, int r, const FitRow& f, Q
         grid->addWidget(label, r, 0, 1, 2);
         return;
     }
-    QLineEdit* field = FormKit::resultField(f.fieldName, panel, d_.fitFieldWidth);
+    QLineEdit* field = FormKit::resultField(f.fieldName, panel);
     *f.field = field;
     if (f.hintOnField) field->setToolTip(f.hint);
     grid->addWidget(field, r, 1);
@@ -272,26 +327,79 @@ void SettingSeriesWindow::layOut() {
     body->addWidget(Chart1, 1);
     body->addLayout(side);
 
+    topLayout_ = topRow();
+    bodyLayout_ = body;
     auto* pageLayout = new QVBoxLayout(page());
     pageLayout->setContentsMargins(6, 6, 6, 6);
-    pageLayout->addLayout(topRow());
+    // The top row holds "Menu" and the stop picture: above the page, it never scrolls away.
+    pinRow(topLayout_);
     pageLayout->addLayout(captions);
     pageLayout->addLayout(row_->layout());
     pageLayout->addLayout(body, 1);
     if (QWidget* bottom = bottomField()) pageLayout->addWidget(bottom);
+    sizeReadOuts();
+}
+
+void SettingSeriesWindow::sizeReadOuts() {
+    // Each read-out is kept wide enough for the widest value it can show at the inputs'
+    // limits: the longest count of the most counts, at the setting that counts most.
+    const int longest = SpinEdit2->maximum();
+    const int most = SpinEdit1->maximum();
+    const tavrel::Real background = d_.background ? d_.background(longest) : 0;
+    // A member shows only some of the run's fields: the others are null.
+    const auto fit = [](QLineEdit* field, const QString& widest) {
+        if (field) FormKit::fitReadOut(field, widest);
+    };
+    tavrel::Real largest = 0;
+    for (int k = 0; k < row_->size(); ++k) {
+        const tavrel::Real c = model_.bench().expectedCount(k, longest) + background;
+        fit(MeanEdits[k], fixed(highestCount(c), 12, 3));
+        fit(DeviationEdits[k], fixed(largestDeviation(c), 12, 3));
+        largest = std::max(largest, c);
+    }
+    const SeriesRunFields::Fields run = runFieldList();
+    const tavrel::Real highest = highestCount(largest);
+    fit(run.count, QString::number(std::llround(highest)));
+    fit(run.index, QString::number(most));
+    fit(run.remaining, QString::number(most));
+    fit(run.runningMean, fixed(highest, 12, 3));
+    fit(run.total, fixed(highest * most, 12, 0));
+    fit(run.deviation, fixed(largestDeviation(largest), 10, 3));
+    fit(run.theoreticalDeviation, fixed(std::sqrt(highest), 10, 3));
+    fit(run.time, fixed(tavrel::SettingSeriesRun::predictedSeconds({most, longest}), 12, 1));
+    for (const FitRow& f : d_.fitRows)
+        if (f.field) fit(*f.field, d_.fitWidest);
 }
 
 void SettingSeriesWindow::chainKeyboardOrder() {
-    // Inputs, the settings with their results, the actions, the fit results, the exits.
-    QList<QWidget*> order = {SpinEdit1, SpinEdit2};
-    for (QPushButton* b : Buttons) order << b;
-    for (QLineEdit* e : MeanEdits) order << e;
-    for (QLineEdit* e : DeviationEdits) order << e;
-    for (const SeriesAction& a : d_.actions) order << *a.button;
+    // The page band by band as it reads, top to bottom and left to right: the top row, the
+    // settings with their means and deviations, the chart with its side column, the line
+    // under it. In each band the inputs and buttons come first and the read-only results
+    // after them, so that Tab goes from one thing to do to the next; the results stay
+    // reachable for screen readers. The stop picture is no stop of the keyboard.
+    QList<QWidget*> order;
+    const auto addBand = [this, &order](QList<QWidget*> band) {
+        band.removeAll(Image1);
+        std::stable_partition(band.begin(), band.end(),
+                              [](const QWidget* w) { return !isReadOnlyField(w); });
+        order << band;
+    };
+    QList<QWidget*> band;
+    addInReadingOrder(topLayout_, band);
+    addBand(band);
+    band.clear();
+    addInReadingOrder(row_->layout(), band);
+    addBand(band);
+    band.clear();
+    addInReadingOrder(bodyLayout_, band);
     for (const FitRow& f : d_.fitRows)
-        if (f.field) order << *f.field;
-    order << Fin << Image1;
+        if (f.field) band << *f.field;
+    addBand(band);
+    if (QWidget* bottom = bottomField()) addBand({bottom});
     FormKit::chainTabOrder(order);
+    // Nor is the page's scroll area, which shows nothing of its own: a Tab into a control
+    // scrolls the page to it.
+    scrollArea()->setFocusPolicy(Qt::NoFocus);
 }
 
 void SettingSeriesWindow::connectRow() {
@@ -438,10 +546,10 @@ QString SettingSeriesWindow::durationText() const {
 
 QStringList SettingSeriesWindow::valuePageLines() const {
     const QString m = Printing::kMargin;
-    const QString prefix = m + QStringLiteral(".      Moyennes Ect ");
+    const QString prefix = m + Language::text(".      Moyennes Ect ");
     QStringList lines = {
-        m + QStringLiteral(".      Durée de comptage = ") + durationText() + QStringLiteral("  ms"),
-        m + QStringLiteral(".      Nombre de mesures = ") + QString::number(SpinEdit1->value())};
+        m + Language::text(".      Durée de comptage = ") + durationText() + QStringLiteral("  ms"),
+        m + Language::text(".      Nombre de mesures = ") + QString::number(SpinEdit1->value())};
     for (const QList<ValueEntry>& entries : d_.valueLines) {
         QString line = prefix;
         for (const auto& [label, k] : entries)

@@ -110,6 +110,8 @@ struct SettingSeriesDescription {
     // The settings, and the text the first mean field shows while it is empty ("N0").
     QList<SettingButton> settings;
     QString referenceText;
+    /** The background the counter sees besides the source at every setting, if any. */
+    tavrel::BackgroundLaw background = nullptr;
 
     // The hint on double-clicking, and the warnings.
     const char* hintName = nullptr;
@@ -127,7 +129,8 @@ struct SettingSeriesDescription {
     QList<QColor> errorColours;
     QList<SeriesStyle> seriesAfterErrors;
     QList<FitRow> fitRows;
-    int fitFieldWidth = 90;
+    /** The widest figure a fit field shows: the fields are kept wide enough for it. */
+    QString fitWidest = QStringLiteral("-00000.00000");
     Qt::Corner fitCorner = Qt::BottomLeftCorner;
 
     // The results as exported and printed.
@@ -217,6 +220,8 @@ protected:
     virtual QWidget* bottomField() const { return nullptr; }
     /** The demonstration: the steps the script plays. */
     virtual QList<ScriptStep> script() const = 0;
+    /** Lays the fit-results panel on the chart: by default in the description's corner. */
+    virtual void placeFitPanel(QWidget* panel);
     /** The opening sequence's own part, after the shared one. */
     virtual void openSpecific() {}
     /** Before a series: the rounded duration where the member shows it. */
@@ -267,6 +272,7 @@ private:
     void buildActions();
     void buildHidden();
     void layOut();
+    void sizeReadOuts();
     void chainKeyboardOrder();
     void connectRow();
     void showPredictedTime();
@@ -276,4 +282,7 @@ private:
     SettingButtonRow* row_ = nullptr;
     std::unique_ptr<SeriesRunFields> runFields_;
     QList<QWidget*> hidden_;
+    // The bands of the page as laid out, read in that order by the keyboard.
+    QLayout* topLayout_ = nullptr;
+    QLayout* bodyLayout_ = nullptr;
 };

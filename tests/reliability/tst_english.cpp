@@ -400,9 +400,7 @@ private slots:
         QCOMPARE(printer.pageCount(), 1);
         const QString page = printer.text().simplified();
         QVERIFY2(page.contains(QStringLiteral("500 ms")), qPrintable(page));
-        QEXPECT_FAIL("", "the window writes its result lines in French", Continue);
         QVERIFY2(page.contains(QStringLiteral("Number of measurements =")), qPrintable(page));
-        QEXPECT_FAIL("", "the window writes its result lines in French", Continue);
         QVERIFY2(!page.contains(QStringLiteral("Nombre de mesures")), qPrintable(page));
     }
 

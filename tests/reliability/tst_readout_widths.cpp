@@ -12,9 +12,11 @@
 #include "experiments/lead/UnitPLomb.h"
 #include "frame/FormKit.h"
 #include "frame/Pauses.h"
+#include "frame/SettingSeriesWindow.h"
 #include "frame/SharedSettings.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/ProgramZoom.h"
+#include "widgets/SpinEdit.h"
 #include "widgets/StopPicture.h"
 
 #include <qcustomplot.h>
@@ -65,21 +67,23 @@ QList<std::pair<QString, QString>> widestValues(ExperimentWindow* window) {
     if (name == "Tform9")
         return {{"Edit4", "(No=60x60)=3600"}, {"Edit11", "99999"},   {"Edit12", "99999"},
                 {"Edit6", "99999"},           {"Edit13", "9999999"}, {"Edit3", "3600"}};
-    // The windows of one series per setting: the means at D = 1 000 000 ms, the distance
-    // window's total.
-    QList<QLineEdit*> means, deviations;
-    if (auto* f = qobject_cast<TForm4*>(window))
-        means = f->MeanEdits, deviations = f->DeviationEdits;
-    if (auto* f = qobject_cast<TForm5*>(window))
-        means = f->MeanEdits, deviations = f->DeviationEdits;
-    if (auto* f = qobject_cast<TForm6*>(window))
-        means = f->MeanEdits, deviations = f->DeviationEdits;
+    // The windows of one series per setting: what series at D = 1 000 000 ms show, each mean
+    // with the digits its setting reaches (the 0 mm mean 319986.428, the 3 mm one 18000),
+    // and 10 000 such counts at the setting that counts most (the distance window's total
+    // 3 200 014 377).
+    auto* series = qobject_cast<SettingSeriesWindow*>(window);
+    if (!series) return {};
+    series->SpinEdit2->setValue(series->SpinEdit2->maximum());
+    series->SpinEdit1->setValue(2);
+    for (QPushButton* button : series->Buttons) QTest::mouseClick(button, Qt::LeftButton);
+    series->SpinEdit1->setValue(series->SpinEdit1->maximum());
+    QTest::mouseClick(series->Buttons[0], Qt::LeftButton);
     QList<std::pair<QString, QString>> values;
-    for (QLineEdit* e : means) values << std::pair{e->objectName(), QString("319986.428")};
-    for (QLineEdit* e : deviations) values << std::pair{e->objectName(), QString("565.678")};
-    if (name == "TForm6")
-        values << std::pair{QString("Edit4T"), QString("3200014377")}
-               << std::pair{QString("Edit2M"), QString("319986.428")};
+    for (QLineEdit* e : series->MeanEdits + series->DeviationEdits)
+        values << std::pair{e->objectName(), e->text()};
+    for (const char* run : {"Edit4T", "Edit2M"})
+        if (auto* e = window->findChild<QLineEdit*>(run))
+            values << std::pair{e->objectName(), e->text()};
     return values;
 }
 
@@ -173,7 +177,8 @@ private slots:
                 QTest::keyClick(window.get(), Qt::Key_Plus, Qt::ControlModifier);
             QCOMPARE(ProgramZoom::percent(), zoom);
         }
-        for (const auto& [name, text] : widestValues(window.get())) {
+        const QList<std::pair<QString, QString>> widest = widestValues(window.get());
+        for (const auto& [name, text] : widest) {
             auto* edit = window->findChild<QLineEdit*>(name);
             QVERIFY2(edit, qPrintable(name));
             edit->setText(text);
@@ -182,7 +187,7 @@ private slots:
         QCoreApplication::processEvents();
 
         QStringList problems;
-        for (const auto& [name, text] : widestValues(window.get())) {
+        for (const auto& [name, text] : widest) {
             auto* edit = window->findChild<QLineEdit*>(name);
             const int needed = edit->fontMetrics().horizontalAdvance(text);
             if (needed > textRoom(edit))
@@ -232,8 +237,6 @@ private slots:
                     .filePath(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_') +
                               ".png"));
         }
-        if (e.className == "TForm4" || e.className == "TForm5" || e.className == "TForm6")
-            if (!problems.isEmpty()) QEXPECT_FAIL("", "widths fixed in the family base", Continue);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
         window->hide();
     }

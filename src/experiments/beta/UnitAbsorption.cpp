@@ -6,6 +6,7 @@
 #include "widgets/ChartLegend.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/ChartSeries.h"
+#include "widgets/NamedColours.h"
 #include "widgets/SpinEdit.h"
 #include "widgets/StopPicture.h"
 #include "widgets/SymbolLabel.h"
@@ -67,6 +68,8 @@ SettingSeriesDescription TForm4::describe() {
     };
     // "N0": the 0 mm mean is the reference every ratio is taken to.
     d.referenceText = QStringLiteral("N0");
+    // The gamma rays that pass every screen add their counts to each thickness.
+    d.background = &BetaAbsorptionModel::gammaMean;
     d.hintName = "Memo3";
     d.hint = &Memo3;
     d.hintLines = {QStringLiteral("DoubleClicquer sur"), QStringLiteral(" la valeur de la "),
@@ -102,8 +105,6 @@ void TForm4::describeChart(SettingSeriesDescription& d) {
         "Ln(Nombre  de désintégrations pour différentes épaisseurs d'Aluminium / N0)");
     d.axes = [](ChartPanel* chart) {
         chart->setLegendVisible(true);
-        // Seventeen entries: inside the plot the legend would hide the points of 2 and 3 mm.
-        ChartLegend::placeBesidePlot(chart);
         chart->setAxisAutomatic(ChartPanel::Axis::Bottom);
         chart->setAxisMinorTicks(ChartPanel::Axis::Bottom, 9);
         // Points below −4.5 fall outside the fixed axis and are clipped.
@@ -116,29 +117,24 @@ void TForm4::describeChart(SettingSeriesDescription& d) {
         QStringLiteral("erreur 0.6"), QStringLiteral("erreur 0.7"), QStringLiteral("erreur 0.8"),
         QStringLiteral("erreur 0.9"), QStringLiteral("erreur 1"),   QStringLiteral("erreur 2"),
         QStringLiteral("erreur 3")};
-    d.errorColours = {Qt::green,
-                      Qt::yellow,
-                      Qt::blue,
-                      Qt::gray,
-                      Qt::magenta,
-                      QColor(0, 128, 128),
-                      QColor(0, 0, 128),
-                      QColor(128, 0, 0),
-                      QColor(0, 255, 0),
-                      QColor(128, 128, 0),
-                      QColor(128, 0, 128),
-                      QColor(192, 192, 192),
-                      Qt::cyan};
-    d.seriesAfterErrors = {
-        {.kind = SeriesKind::Line, .title = QStringLiteral("Lissage"), .color = Qt::black},
-        {.kind = SeriesKind::Points,
-         .title = QStringLiteral("Béta"),
-         .color = QColor(255, 128, 128),
-         .outline = QColor(255, 128, 0),
-         .shape = PointShape::Square,
-         .pointSize = 8},
-        {.kind = SeriesKind::FastLine, .title = QStringLiteral("Ajustement"), .color = Qt::red}};
-    // The fit results, inside the chart where the beta points leave room.
+    {
+        using namespace NamedColours;
+        d.errorColours = {green,  yellow, blue,  gray,   fuchsia, teal, navy,
+                          maroon, lime,   olive, purple, silver,  aqua};
+    }
+    d.seriesAfterErrors = {{.kind = SeriesKind::Line,
+                            .title = QStringLiteral("Lissage"),
+                            .color = NamedColours::black},
+                           {.kind = SeriesKind::Points,
+                            .title = QStringLiteral("Béta"),
+                            .color = QColor(255, 128, 128),
+                            .outline = QColor(255, 128, 0),
+                            .shape = PointShape::Square,
+                            .pointSize = 8},
+                           {.kind = SeriesKind::FastLine,
+                            .title = QStringLiteral("Ajustement"),
+                            .color = NamedColours::red}};
+    // The fit results, in the chart beside the plot (placeFitPanel).
     d.fitRows = {
         FitRow::value("Label7", QStringLiteral("penteX"), &Label7, "Edit30", &Edit30,
                       FitFigure::PenteX, 10, 4)
@@ -292,12 +288,9 @@ void TForm4::buildOwnControls() {
 
 void TForm4::rowBuilt() {
     thicknessRow = settingRow();
-    // Thirteen columns share the width: each may narrow below its hint down to a mean of six
-    // digits with its decimals.
-    for (int k = 0; k < thicknessRow->size(); ++k)
-        for (QWidget* w :
-             std::initializer_list<QWidget*>{Buttons[k], MeanEdits[k], DeviationEdits[k]})
-            w->setMinimumWidth(48);
+    // Thirteen columns share the width: each may narrow below its hint down to the widest
+    // mean of its thickness, which the family keeps its fields wide enough for.
+    for (QPushButton* button : Buttons) button->setMinimumWidth(48);
     thicknessRow->layout()->setHorizontalSpacing(3);
     thicknessRow->layout()->setVerticalSpacing(3);
 }
@@ -329,6 +322,13 @@ QLayout* TForm4::topRow() {
 }
 
 QWidget* TForm4::sideWidget() const { return Impression; }
+
+void TForm4::placeFitPanel(QWidget* panel) {
+    // Seventeen entries: inside the plot the legend would hide the points of 2 and 3 mm, and
+    // no corner of the plot stays free of points whatever was measured. The legend goes beside
+    // the plot in two columns, the fit results under it.
+    ChartLegend::placeBesidePlot(Chart1, 9, panel);
+}
 
 QList<ScriptStep> TForm4::script() const {
     const QList<int> watch = {10000, 10000, 10000};

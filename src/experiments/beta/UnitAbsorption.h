@@ -76,6 +76,7 @@ protected:
     void rowBuilt() override;
     QLayout* topRow() override;
     QWidget* sideWidget() const override;
+    void placeFitPanel(QWidget* panel) override;
     QList<ScriptStep> script() const override;
     void openSpecific() override;
     void seriesStarting(const tavrel::SeriesInputs& inputs) override;

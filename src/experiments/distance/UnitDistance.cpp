@@ -7,6 +7,7 @@
 #include "sim/ProgramWide.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/ChartSeries.h"
+#include "widgets/NamedColours.h"
 #include "widgets/SpinEdit.h"
 #include "widgets/StopPicture.h"
 
@@ -75,12 +76,14 @@ void TForm6::describeChart(SettingSeriesDescription& d) {
         chart->setAxisMinorTicks(ChartPanel::Axis::Left, 4);
         chart->hide();  // until the window opens
     };
-    d.seriesBeforeErrors = {
-        {.kind = SeriesKind::FastLine, .title = QStringLiteral("Ajustement"), .color = Qt::green}};
+    d.seriesBeforeErrors = {{.kind = SeriesKind::FastLine,
+                             .title = QStringLiteral("Ajustement"),
+                             .color = NamedColours::green}};
     d.errorTitles = {QStringLiteral("erreur 3"), QStringLiteral("erreur 4.5"),
                      QStringLiteral("erreur 6"), QStringLiteral("erreur 8.5"),
                      QStringLiteral("erreur 12")};
-    d.errorColours = {Qt::yellow, Qt::blue, Qt::gray, Qt::magenta, Qt::magenta};
+    d.errorColours = {NamedColours::yellow, NamedColours::blue, NamedColours::gray,
+                      NamedColours::fuchsia, NamedColours::fuchsia};
     d.fitRows = {
         FitRow::value("Pente_X", QStringLiteral("Pente_X"), &Pente_X, "EditR1", &EditR1,
                       FitFigure::PenteX, 10, 4)
@@ -93,7 +96,8 @@ void TForm6::describeChart(SettingSeriesDescription& d) {
             .withHint(QStringLiteral("pente calculée par la méthode d'ajustement linéaire")),
         FitRow::value("Label6", QStringLiteral("d"), &Label6, "Edit9", &Edit9, FitFigure::D, 10, 8),
     };
-    d.fitFieldWidth = 110;
+    // The slope through the origin in counts·m², with eight decimals.
+    d.fitWidest = QStringLiteral("-00000.00000000");
     // The points rise to the right from the origin: the lower right corner stays free.
     d.fitCorner = Qt::BottomRightCorner;
 }

@@ -7,6 +7,7 @@
 #include "sim/ProgramWide.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/ChartSeries.h"
+#include "widgets/NamedColours.h"
 #include "widgets/Pictures.h"
 
 #include <QGridLayout>
@@ -80,12 +81,14 @@ void TForm5::describeChart(SettingSeriesDescription& d) {
         chart->setAxisMinorTicks(ChartPanel::Axis::Bottom, 9);
         chart->hide();  // until the window opens
     };
-    d.seriesBeforeErrors = {
-        {.kind = SeriesKind::FastLine, .title = QStringLiteral("régression"), .color = Qt::green}};
+    d.seriesBeforeErrors = {{.kind = SeriesKind::FastLine,
+                             .title = QStringLiteral("régression"),
+                             .color = NamedColours::green}};
     d.errorTitles = {QStringLiteral("Erreur pt0"), QStringLiteral("Erreur 5mm"),
                      QStringLiteral("Erreur 10mm"), QStringLiteral("Erreur 15mm"),
                      QStringLiteral("Erreur 20mm")};
-    d.errorColours = {Qt::yellow, Qt::blue, Qt::gray, Qt::magenta, QColor(0, 128, 128)};
+    d.errorColours = {NamedColours::yellow, NamedColours::blue, NamedColours::gray,
+                      NamedColours::fuchsia, NamedColours::teal};
     d.fitRows = {
         FitRow::heading("Label12", QStringLiteral("Regression linéaire y=ax+b"), &Label12),
         FitRow::value("Pente_X", QStringLiteral("Pente_X"), &Pente_X, "EditR1", &EditR1,
@@ -107,9 +110,10 @@ void TForm5::describeResults(SettingSeriesDescription& d) {
     d.exportTitle = QStringLiteral("Absorption par le Plomb : moyenne et écart type par épaisseur");
     d.exportSettingHeader = QStringLiteral("Épaisseur (mm)");
     d.valueLines = {{{QStringLiteral("0.0 mm  "), 0}},
-                    // As the page has always read: no blank before "10 mm".
+                    // Each result is set off from the next thickness by two blanks, so that
+                    // a deviation and the label after it never read as one number.
                     {{QStringLiteral("5 mm  "), 1},
-                     {QStringLiteral("10 mm  "), 2},
+                     {QStringLiteral("  10 mm  "), 2},
                      {QStringLiteral("  15 mm  "), 3}},
                     {{QStringLiteral("20 mm  "), 4}}};
     // Status controls of a series that this window keeps hidden; the caption set still
@@ -194,7 +198,7 @@ void TForm5::buildOwnControls() {
     Edit1Ect = FormKit::field("Edit1Ect", p);
     Edit1Ect->setReadOnly(true);
     Label6 = FormKit::label("Label6", QStringLiteral("La distance est de 3cm"), p);
-    FormKit::setColour(Label6, Qt::red);
+    FormKit::setColour(Label6, NamedColours::red);
     N = FormKit::label("N", QStringLiteral("N"), p);
     Edit1C = FormKit::field("Edit1C", p);
     Edit1C->setReadOnly(true);

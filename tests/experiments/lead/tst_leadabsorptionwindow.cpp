@@ -247,7 +247,9 @@ private slots:
         QVERIFY(w.window.model().table().isMeasured(2));
     }
 
-    // The value page before any run (nothing between "= " and "  ms") and after all five.
+    // The value page before any run (nothing between "= " and "  ms") and after all five;
+    // every result is set off from the next thickness by two blanks, so that a deviation
+    // and "10 mm" never print as one number ("6.94010 mm").
     void valuePage() {
         PdfPrinter printer;
         OpenWindow w;
@@ -257,7 +259,7 @@ private slots:
                                          m + ".      Durée de comptage =   ms",
                                          m + ".      Nombre de mesures = 5",
                                          m + ".      Moyennes Ect 0.0 mm    ",
-                                         m + ".      Moyennes Ect 5 mm    10 mm      15 mm    ",
+                                         m + ".      Moyennes Ect 5 mm      10 mm      15 mm    ",
                                          m + ".      Moyennes Ect 20 mm    ",
                                      }));
         w.click(f.Impression);
@@ -271,7 +273,7 @@ private slots:
         const QStringList lines = f.valuePageLines();
         QCOMPARE(lines[0], m + ".      Durée de comptage = 10025  ms");
         QCOMPARE(lines[3], m + ".      Moyennes Ect 5 mm  " + f.MeanEdits[1]->text() + "  " +
-                               f.DeviationEdits[1]->text() + "10 mm  " + f.MeanEdits[2]->text() +
+                               f.DeviationEdits[1]->text() + "  10 mm  " + f.MeanEdits[2]->text() +
                                "  " + f.DeviationEdits[2]->text() + "  15 mm  " +
                                f.MeanEdits[3]->text() + "  " + f.DeviationEdits[3]->text());
         QCOMPARE(lines[4], m + ".      Moyennes Ect 20 mm  " + f.MeanEdits[4]->text() + "  " +
