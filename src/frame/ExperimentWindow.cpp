@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtDebug>
@@ -64,6 +65,49 @@ private:
     ExperimentWindow* previous_;
 };
 
+/**
+ * The strip that holds the pinned row: as tall as the row, and scrolled sideways when the
+ * window is narrower than the row (a large zoom on a small screen), so that the row never
+ * makes the window wider than its screen.
+ */
+class PinnedStrip : public QScrollArea {
+public:
+    explicit PinnedStrip(QWidget* parent) : QScrollArea(parent) {
+        setObjectName(QStringLiteral("pinnedStrip"));
+        setWidgetResizable(true);
+        setFrameShape(QFrame::NoFrame);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        // Tab goes to the row's controls, never to the strip itself, which shows nothing.
+        setFocusPolicy(Qt::NoFocus);
+        // A scroll bar that comes or goes changes the strip's height; whatever the strip
+        // shows of the row, the ways out are part of it.
+        connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] {
+            updateGeometry();
+            for (QWidget* exit : keptInView_)
+                if (exit && widget() && widget()->isAncestorOf(exit))
+                    ensureWidgetVisible(exit, 0, 0);
+        });
+    }
+
+    /** Widgets of the row scrolled into view whenever the strip's width changes. */
+    void keepInView(std::initializer_list<QWidget*> widgets) {
+        for (QWidget* w : widgets) keptInView_ << w;
+    }
+
+    QSize sizeHint() const override {
+        const QWidget* row = widget();
+        if (!row) return QSize();
+        const int bar =
+            horizontalScrollBar()->maximum() > 0 ? horizontalScrollBar()->sizeHint().height() : 0;
+        return {row->sizeHint().width(), row->sizeHint().height() + bar};
+    }
+    QSize minimumSizeHint() const override { return {0, sizeHint().height()}; }
+
+private:
+    QList<QPointer<QWidget>> keptInView_;
+};
+
 }  // namespace
 
 void showMaximizedOnScreen(QWidget* window) {
@@ -84,19 +128,23 @@ ExperimentWindow::ExperimentWindow(int stopExitStatus, QWidget* parent)
     page_ = new QWidget;
     page_->setObjectName(QStringLiteral("page"));
     scrollArea_->setWidget(page_);
-    pinned_ = new QWidget(this);
+    pinnedStrip_ = new PinnedStrip(this);
+    pinned_ = new QWidget;
     pinned_->setObjectName(QStringLiteral("pinnedRow"));
+    pinnedStrip_->setWidget(pinned_);
     pinned_->hide();
+    pinnedStrip_->hide();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(pinned_);
+    layout->addWidget(pinnedStrip_);
     layout->addWidget(scrollArea_, 1);
 
     Fin = makeMenuButton(page_);
     Image1 = new StopPicture(QStringLiteral("Arret d'urgence et sortie du programme"), page_);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->hide();
+    static_cast<PinnedStrip*>(pinnedStrip_)->keepInView({Fin, Image1});
 
     // Neither goes through the run guard: both must answer in the middle of a run.
     connect(Fin, &QPushButton::clicked, this, &ExperimentWindow::FinClick);
@@ -211,7 +259,9 @@ void ExperimentWindow::pinRow(QLayout* row) {
     row->setContentsMargins(page.left() + 9, 6, page.right() + 9, 6);
     pinned_->setPalette(page_->palette());
     pinned_->setAutoFillBackground(true);
+    pinnedStrip_->setPalette(page_->palette());
     pinned_->show();
+    pinnedStrip_->show();
 }
 
 void ExperimentWindow::applyCaptions(std::initializer_list<const CaptionSet*> sets) {

@@ -91,9 +91,10 @@ protected:
      * Lays `row` (the row with "Menu" and the stop picture) above the scrolled page, across
      * the window: it stays in view however far the page scrolls, so that the ways out are
      * always at hand. Its widgets move there from the page; it takes the page's background.
+     * A row wider than the window scrolls sideways instead of widening the window.
      */
     void pinRow(QLayout* row);
-    /** The strip above the page that holds the pinned row (hidden while there is none). */
+    /** The row's widget above the page (its strip is hidden while there is no row). */
     QWidget* pinnedRow() const { return pinned_; }
 
     /**
@@ -164,6 +165,7 @@ private:
 
     QScrollArea* scrollArea_ = nullptr;
     QWidget* page_ = nullptr;
+    QScrollArea* pinnedStrip_ = nullptr;  ///< scrolls the pinned row sideways when it must
     QWidget* pinned_ = nullptr;
     int stopExitStatus_ = 0;
     bool running_ = false;

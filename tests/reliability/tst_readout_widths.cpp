@@ -205,6 +205,10 @@ private slots:
                     << QStringLiteral("%1 wraps on %2 lines").arg(label->objectName()).arg(lines);
         }
         problems << overlaps(window.get());
+        // Nothing makes the window wider than its screen: what does not fit scrolls.
+        if (window->minimumSizeHint().width() > size.width())
+            problems << QStringLiteral("the window needs %1 px across")
+                            .arg(window->minimumSizeHint().width());
         // The interval window's upper charts fill the screen, the lower ones lie below it,
         // also once the text has grown (where the screen holds the upper part at all).
         auto* area = window->findChild<QScrollArea*>(QStringLiteral("scrollArea"));
