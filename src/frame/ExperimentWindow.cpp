@@ -6,8 +6,13 @@
 #include "frame/WindowDecorations.h"
 #include "widgets/StopPicture.h"
 
+#include <QAbstractSpinBox>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -214,6 +219,37 @@ void ExperimentWindow::reapplyCaptions() {
 
 void ExperimentWindow::reject() {
     // Escape does not close an experiment window.
+}
+
+namespace {
+
+/** The field that holds the focus widget (a spin field's own line edit counts as the field). */
+QWidget* fieldOf(QWidget* focus) {
+    for (QWidget* w = focus; w && !w->isWindow(); w = w->parentWidget()) {
+        if (qobject_cast<QAbstractSpinBox*>(w)) return w;
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
+            qobject_cast<QTextEdit*>(w))
+            return w;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void ExperimentWindow::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    QWidget* field = enter ? fieldOf(focusWidget()) : nullptr;
+    if (!field) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    // A spin field has read its text already when the key reached the window; reading it
+    // again costs nothing and covers a field that let the key through unread.
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(field)) spin->interpretText();
+    if (enterInFieldPresses_ && enterInFieldPresses_->isVisible() &&
+        enterInFieldPresses_->isEnabled())
+        enterInFieldPresses_->click();
 }
 
 void ExperimentWindow::closeEvent(QCloseEvent* event) {

@@ -132,6 +132,13 @@ protected:
     void showStopPicture();
 
     /**
+     * Enter in a field of this window confirms the field and then presses `button` (a
+     * window whose default button starts a run with the fields' values). Without it, Enter
+     * in a field only confirms the field.
+     */
+    void setEnterInFieldPresses(QPushButton* button) { enterInFieldPresses_ = button; }
+
+    /**
      * Applies the set of the current language code; rows that fail are warned and kept. The
      * sets (which must outlive the window) are remembered and applied again each time the
      * window becomes active, so that a text changed since is put back; nothing else is reset.
@@ -139,6 +146,12 @@ protected:
     void applyCaptions(std::initializer_list<const CaptionSet*> sets);
 
     void reject() override;
+    /**
+     * Enter in a field confirms the field (its value read and brought into range) and never
+     * fires the default button, which in most windows is "Menu": typing a value and Enter
+     * must not close the window and lose its measurements. Elsewhere Enter works as usual.
+     */
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -159,4 +172,5 @@ private:
     QStringList captionProblems_;
     std::vector<const CaptionSet*> captionSets_;
     QHash<QAbstractButton*, std::function<void()>> actions_;
+    QPushButton* enterInFieldPresses_ = nullptr;
 };

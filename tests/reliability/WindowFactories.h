@@ -3,6 +3,7 @@
 // What the reliability tests share: the program's own table of windows, its factories
 // wrapped so that every instance is logged and the sound window clicks silently.
 
+#include "app/UnitMenu.h"
 #include "app/WindowTable.h"
 #include "experiments/sound/UnitSon.h"
 #include "frame/ExperimentWindow.h"
@@ -12,6 +13,7 @@
 #include <QString>
 
 #include <memory>
+#include <QStringList>
 
 namespace Reliability {
 
@@ -56,6 +58,32 @@ inline ExperimentWindow* makeWindow(const QString& className) {
     for (const WindowEntry& entry : windowTable())
         if (entry.className == className && entry.create) return silenced(entry.create());
     return nullptr;
+}
+
+/** The menu's class followed by every window class of the table, in the table's order. */
+inline QStringList menuAndWindowClasses() {
+    QStringList classes{QStringLiteral("TForm3")};
+    for (const WindowEntry& entry : windowTable())
+        if (entry.create) classes << entry.className;
+    return classes;
+}
+
+/**
+ * The menu (its windows logged in `log` when given) or a new experiment window of the
+ * class, shown and activated as the opener does; nullptr when the table has no such window.
+ */
+inline std::unique_ptr<QWidget> openShown(const QString& className,
+                                          QList<Created>* log = nullptr) {
+    if (className == QLatin1String("TForm3")) {
+        auto menu = log ? std::make_unique<TForm3>(loggedTable(*log)) : std::make_unique<TForm3>();
+        menu->show();
+        return menu;
+    }
+    std::unique_ptr<QWidget> window(makeWindow(className));
+    if (!window) return nullptr;
+    showMaximizedOnScreen(window.get());
+    static_cast<ExperimentWindow*>(window.get())->Init();
+    return window;
 }
 
 }  // namespace Reliability

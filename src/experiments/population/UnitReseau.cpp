@@ -88,6 +88,7 @@ void TForm8::buildControls() {
     Impression = FormKit::button("Impression", QStringLiteral("Impression 1page"), p);
     Button1 = FormKit::button("Button1", QStringLiteral("Départ "), p);
     Button1->setDefault(true);
+    setEnterInFieldPresses(Button1);  // Enter in a field starts the run with its value
     QFont startFont = Button1->font();
     startFont.setBold(true);
     Button1->setFont(startFont);
