@@ -1,6 +1,7 @@
 #include "frame/Accessibility.h"
 
 #include "widgets/ChartPanel.h"
+#include "widgets/StopPicture.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -124,7 +125,10 @@ QStringList problems(QWidget* root) {
                                 ? QString::fromLatin1(widget->metaObject()->className())
                                 : widget->objectName();
         if (spokenName(widget).isEmpty()) found << who + QStringLiteral(": no accessible name");
-        const bool needsFocus = !qobject_cast<ChartPanel*>(widget) && !isReadOnlyText(widget);
+        // The stop picture is left out of the keyboard's way on purpose: a stray key must not
+        // end the program. Screen readers still press it.
+        const bool needsFocus = !qobject_cast<ChartPanel*>(widget) && !isReadOnlyText(widget) &&
+                                !qobject_cast<StopPicture*>(widget);
         if (needsFocus && !(widget->focusPolicy() & Qt::TabFocus))
             found << who + QStringLiteral(": not reachable with the keyboard");
     }

@@ -2,6 +2,7 @@
 
 #include "frame/DataExport.h"
 #include "frame/EventPump.h"
+#include "frame/Pauses.h"
 #include "frame/SharedSettings.h"
 #include "frame/WindowDecorations.h"
 #include "widgets/StopPicture.h"
@@ -145,6 +146,9 @@ bool ExperimentWindow::runHandler(const std::function<void()>& handler) {
     if (playingScript_) {
         // Inside the script an error must stop the script itself: playScript reports it.
         handler();
+        // The results of this run are on screen from here: the script's pauses after it
+        // count as the time they are shown.
+        scriptResultsAt_ = Pauses::tally().total();
         return true;
     }
     return ErrorReporter::guarded(this, [&handler] {
@@ -175,12 +179,17 @@ void ExperimentWindow::playScript(const std::function<void()>& script) {
     if (!sharedSettings().isDemo()) return;
     bool played = false;
     bool abandoned = false;
+    scriptResultsAt_.reset();
     {
         FlagScope playing(playingScript_);
         ActiveRunScope active(this);
         played = ErrorReporter::guarded(this, [&] {
             try {
                 script();
+                // The last run's results stay long enough for the class to read them, also
+                // where the script pauses little or not at all after it.
+                if (scriptResultsAt_ && isVisible())
+                    Pauses::holdResults(Pauses::tally().total() - *scriptResultsAt_);
             } catch (const RunAbandoned&) {
                 // "Menu" in a window opened from the menu: the opener deletes it.
                 abandoned = true;

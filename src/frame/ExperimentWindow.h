@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 /**
@@ -114,7 +115,8 @@ protected:
     bool runHandler(const std::function<void()>& handler);
 
     /**
-     * In demo mode: plays the script, then releases the window. An error stops the script
+     * In demo mode: plays the script, holds the last run's results on screen for at least
+     * Pauses::kResultsOnScreen, then releases the window. An error stops the script
      * where it is and leaves the window open, not released. Outside demo mode: nothing.
      */
     void playScript(const std::function<void()>& script);
@@ -173,4 +175,6 @@ private:
     std::vector<const CaptionSet*> captionSets_;
     QHash<QAbstractButton*, std::function<void()>> actions_;
     QPushButton* enterInFieldPresses_ = nullptr;
+    /** Pause steps counted when the script's last run ended; none before its first. */
+    std::optional<long long> scriptResultsAt_;
 };

@@ -206,7 +206,9 @@ private slots:
         QCOMPARE(f.Edit5->text(), QStringLiteral("No x p(t)=") + general(tavrel::Real(n0) * p));
         QCOMPARE(f.Edit2->text(), QString::number(d));
         QCOMPARE(f.Edit3->text(), QString::number(left));
-        QCOMPARE(f.Edit6->text(), QStringLiteral("37"));
+        // The elapsed time includes the steps' time on screen, on the stepping clock.
+        QVERIFY2(f.Edit6->text().toLongLong() > qint64{d} * TForm8::stepOnScreenMs(d),
+                 qPrintable(f.Edit6->text()));
         QVERIFY(f.RadioGroup1->isVisible());
 
         QCOMPARE(f.Series1->points(), sweep(n));
