@@ -1,17 +1,22 @@
-// Keys and clicks as a student makes them, through the X server: the test's own X server and
-// openbox (run_under_window_manager.sh), the input made with the server's XTEST extension
-// exactly as a keyboard and a mouse would make it. Over every spin field of the menu and of
-// the eight windows, a negative number typed over the old text (selected with Ctrl+A or a
-// double-click, deleted, or with the cursor in front of it) gives the field's lower bound.
+// What only a real X server shows, on the test's own X server under openbox
+// (run_under_window_manager.sh). Keys and clicks as a student makes them, made with the
+// server's XTEST extension exactly as a keyboard and a mouse would make them: over every spin
+// field of the menu and of the eight windows, a negative number typed over the old text
+// (selected with Ctrl+A or a double-click, deleted, or with the cursor in front of it) gives
+// the field's lower bound. And the population window of the demonstration is mapped on the
+// screen while its run is played, which a run over before the server maps it would not be.
 
 #include "TestSupport.h"
 #include "WindowFactories.h"
+#include "experiments/population/UnitReseau.h"
 #include "frame/Pauses.h"
+#include "frame/SharedSettings.h"
 #include "widgets/SpinEdit.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QWindow>
 #include <QtTest>
 
 #include <xcb/xcb.h>
@@ -148,7 +153,7 @@ enum class Replace { SelectAllKeys, DoubleClick, Deleted, CursorInFront };
 
 }  // namespace
 
-class KeysX11Test : public QObject {
+class UnderX11Test : public QObject {
     Q_OBJECT
 
 private slots:
@@ -217,8 +222,30 @@ private slots:
         }
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("; "))));
     }
+
+    void populationMappedDuringItsDemonstration() {
+        StandaloneSettings settings;
+        settings.setRunMode(QStringLiteral("demo"));
+        installSharedSettings(&settings);
+        QPointer<ExperimentWindow> window = makeWindow(QStringLiteral("TForm8"));
+        auto* step = window->findChild<QLineEdit*>(QStringLiteral("Edit2"));
+        QVERIFY(step);
+        int steps = 0;
+        int exposedSteps = 0;
+        connect(step, &QLineEdit::textChanged, window, [&] {
+            ++steps;
+            if (window->isVisible() && window->windowHandle() && window->windowHandle()->isExposed())
+                ++exposedSteps;
+        });
+        ExperimentWindow::openForDemo(window);
+        installSharedSettings(nullptr);
+        QCOMPARE(steps, 60);
+        // Mapped within the first second of a run of three.
+        QVERIFY2(exposedSteps > 40, qPrintable(QString::number(exposedSteps)));
+        QTRY_VERIFY(window.isNull());
+    }
 };
 
-TAVREL_TEST_MAIN(KeysX11Test)
+TAVREL_TEST_MAIN(UnderX11Test)
 
-#include "tst_keys_x11.moc"
+#include "tst_under_x11.moc"
