@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -127,8 +128,13 @@ QStringList problems(QWidget* root) {
         if (spokenName(widget).isEmpty()) found << who + QStringLiteral(": no accessible name");
         // The stop picture is left out of the keyboard's way on purpose: a stray key must not
         // end the program. Screen readers still press it.
-        const bool needsFocus = !qobject_cast<ChartPanel*>(widget) && !isReadOnlyText(widget) &&
-                                !qobject_cast<StopPicture*>(widget);
+        // Of a group of radio buttons Tab reaches the checked one and the arrows the others
+        // (Qt takes Tab from the others once one of them had the focus).
+        const auto* radio = qobject_cast<QRadioButton*>(widget);
+        const bool needsFocus =
+            !qobject_cast<ChartPanel*>(widget) && !isReadOnlyText(widget) &&
+            !qobject_cast<StopPicture*>(widget) &&
+            !(radio && !radio->isChecked() && (radio->group() || radio->autoExclusive()));
         if (needsFocus && !(widget->focusPolicy() & Qt::TabFocus))
             found << who + QStringLiteral(": not reachable with the keyboard");
     }

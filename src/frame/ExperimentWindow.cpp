@@ -13,11 +13,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtDebug>
@@ -84,6 +84,9 @@ ExperimentWindow::ExperimentWindow(int stopExitStatus, QWidget* parent)
     scrollArea_->setObjectName(QStringLiteral("scrollArea"));
     scrollArea_->setWidgetResizable(true);
     scrollArea_->setFrameShape(QFrame::NoFrame);
+    // Tab goes from control to control; the page follows the focus (QScrollArea keeps the
+    // focused control in view), so the scroll area itself takes no focus.
+    scrollArea_->setFocusPolicy(Qt::NoFocus);
     page_ = new QWidget;
     page_->setObjectName(QStringLiteral("page"));
     scrollArea_->setWidget(page_);

@@ -54,7 +54,7 @@ void waitProcessingEvents(std::chrono::nanoseconds duration) {
     }
 }
 
-void pauseSteps(long long count, long long Pauses::Tally::* kind) {
+void pauseSteps(long long count, long long Pauses::Tally::*kind) {
     if (count <= 0) return;
     counted.*kind += count;
     const std::chrono::nanoseconds duration = step * count;

@@ -23,7 +23,8 @@ constexpr std::chrono::nanoseconds kDesignStep = std::chrono::microseconds(150);
  * of this time before it is released.
  */
 constexpr std::chrono::seconds kResultsOnScreen{8};
-constexpr long long kResultsHoldSteps = (kResultsOnScreen + kDesignStep - std::chrono::nanoseconds(1)) / kDesignStep;
+constexpr long long kResultsHoldSteps =
+    (kResultsOnScreen + kDesignStep - std::chrono::nanoseconds(1)) / kDesignStep;
 
 /** Duration of one pause step now. */
 std::chrono::nanoseconds stepDuration();

@@ -8,12 +8,13 @@
 #include "experiments/sound/UnitSon.h"
 #include "frame/ExperimentWindow.h"
 
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QString>
 
-#include <memory>
 #include <QStringList>
+#include <memory>
 
 namespace Reliability {
 
@@ -60,6 +61,16 @@ inline ExperimentWindow* makeWindow(const QString& className) {
     return nullptr;
 }
 
+/** The button that starts the main run of a window class ("" for the menu and the unknown). */
+inline QString runButtonOf(const QString& className) {
+    static const QHash<QString, QString> buttons = {
+        {"Tform9", "Button1"},  {"TForm8", "Button1"},
+        {"TForm1", "Activite"}, {"TForm2", "Button1intervalles"},
+        {"TForm4", "Button0"},  {"TForm7", "Button15"},
+        {"TForm5", "Button0"},  {"TForm6", "Button2"}};
+    return buttons.value(className);
+}
+
 /** The menu's class followed by every window class of the table, in the table's order. */
 inline QStringList menuAndWindowClasses() {
     QStringList classes{QStringLiteral("TForm3")};
@@ -72,8 +83,7 @@ inline QStringList menuAndWindowClasses() {
  * The menu (its windows logged in `log` when given) or a new experiment window of the
  * class, shown and activated as the opener does; nullptr when the table has no such window.
  */
-inline std::unique_ptr<QWidget> openShown(const QString& className,
-                                          QList<Created>* log = nullptr) {
+inline std::unique_ptr<QWidget> openShown(const QString& className, QList<Created>* log = nullptr) {
     if (className == QLatin1String("TForm3")) {
         auto menu = log ? std::make_unique<TForm3>(loggedTable(*log)) : std::make_unique<TForm3>();
         menu->show();

@@ -121,13 +121,14 @@ private slots:
         DemoFigures figures{minus(Pauses::tally(), before), ticks.now() - start};
         QCOMPARE(errors.texts, QStringList());
         QCOMPARE(created.size(), qsizetype{8});
-        qInfo("Tempo %d: %.1f s nominal: %lld BusyWait, %lld TempoX and %lld held steps of %lld "
-              "µs, runs %.1f s",
-              tempo, figures.seconds(), figures.steps.busyWait, figures.steps.tempoX,
-              figures.steps.resultsHold,
-              static_cast<long long>(
-                  std::chrono::duration_cast<std::chrono::microseconds>(Pauses::kDesignStep).count()),
-              static_cast<double>(figures.runsMs) / 1000.0);
+        qInfo(
+            "Tempo %d: %.1f s nominal: %lld BusyWait, %lld TempoX and %lld held steps of %lld "
+            "µs, runs %.1f s",
+            tempo, figures.seconds(), figures.steps.busyWait, figures.steps.tempoX,
+            figures.steps.resultsHold,
+            static_cast<long long>(
+                std::chrono::duration_cast<std::chrono::microseconds>(Pauses::kDesignStep).count()),
+            static_cast<double>(figures.runsMs) / 1000.0);
 
         if (tempo == 1) {
             tempoOne_ = figures;

@@ -78,7 +78,8 @@ public:
     }
     /** Moves the pointer to a point of the screen and clicks `times` times there. */
     void click(const QPoint& global, int times = 1) {
-        send(kMotion, 0, static_cast<std::int16_t>(global.x()), static_cast<std::int16_t>(global.y()));
+        send(kMotion, 0, static_cast<std::int16_t>(global.x()),
+             static_cast<std::int16_t>(global.y()));
         for (int i = 0; i < times; ++i) {
             send(kButtonPress, 1);
             send(kButtonRelease, 1);
@@ -86,8 +87,8 @@ public:
         sync();
     }
 
-    static constexpr xcb_keysym_t kTab = 0xff09, kHome = 0xff50, kEnd = 0xff57,
-                                  kBackSpace = 0xff08, kControlL = 0xffe3, kA = 0x61;
+    static constexpr xcb_keysym_t kTab = 0xff09, kHome = 0xff50, kEnd = 0xff57, kBackSpace = 0xff08,
+                                  kControlL = 0xffe3, kA = 0x61;
 
 private:
     static constexpr std::uint8_t kKeyPress = 2, kKeyRelease = 3, kButtonPress = 4,
@@ -234,7 +235,8 @@ private slots:
         int exposedSteps = 0;
         connect(step, &QLineEdit::textChanged, window, [&] {
             ++steps;
-            if (window->isVisible() && window->windowHandle() && window->windowHandle()->isExposed())
+            if (window->isVisible() && window->windowHandle() &&
+                window->windowHandle()->isExposed())
                 ++exposedSteps;
         });
         ExperimentWindow::openForDemo(window);

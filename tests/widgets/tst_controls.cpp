@@ -3,10 +3,10 @@
 #include "widgets/StopPicture.h"
 #include "widgets/SymbolLabel.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QRadioButton>
-#include <QAccessible>
 #include <QSignalSpy>
 #include <QTest>
 

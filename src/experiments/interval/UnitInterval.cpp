@@ -414,29 +414,14 @@ void TForm2::layOut() {
     pageLayout->addWidget(lower_);
     fitPageToViewport();
 
-    // Keyboard order: inputs, the runs, read-outs, the charts' results, then the ways out.
-    const QList<QWidget*> order = {RadioGroup2,
-                                   RadioGroup1,
-                                   SpinEdit1,
-                                   SpinEdit3,
-                                   Button1intervalles,
-                                   Button1ReTrace,
-                                   Edit9,
-                                   Edit1min,
-                                   EditRecap,
-                                   Edit8,
-                                   Edit5,
-                                   Edit_decompte,
-                                   Edit4,
-                                   Edit7,
-                                   Edit10,
-                                   Edit11,
-                                   Edit1,
-                                   Edit3,
-                                   Edit2,
-                                   Impression,
-                                   Fin,
-                                   Image1};
+    // Keyboard order as the screen reads: the choices, the inputs and the runs, the read-outs
+    // beside them, the ways out at the top right, then the charts' results.
+    const QList<QWidget*> order = {
+        RadioGroup2,    RadioGroup1,   SpinEdit1, SpinEdit3, Button1intervalles,
+        Button1ReTrace, Edit9,         Edit1min,  EditRecap, Edit8,
+        Edit5,          Edit_decompte, Edit4,     Fin,       Impression,
+        Edit7,          Edit10,        Edit11,    Edit1,     Edit3,
+        Edit2};
     FormKit::chainTabOrder(order);
 }
 

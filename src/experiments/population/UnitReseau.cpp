@@ -284,9 +284,11 @@ void TForm8::layOut() {
     pageLayout->addLayout(charts, 1);
     placeDelta();
 
-    const QList<QWidget*> order = {Button1,     SpinEdit1,  Edit1, SpinEdit3, Edit4,
-                                   Edit6,       SpinEdit2,  Edit2, Edit5,     Edit3,
-                                   RadioGroup1, Impression, Fin,   Image1};
+    // Keyboard order as the screen reads: the top row, the inputs of the second row with the
+    // grid's figures, its read-only results, then the number of nuclei on the curve.
+    const QList<QWidget*> order = {Impression, Button1, Fin,   RadioGroup1, SpinEdit1,
+                                   SpinEdit3,  Edit6,   Edit4, SpinEdit2,   Edit1,
+                                   Edit2,      Edit5,   Edit3};
     FormKit::chainTabOrder(order);
 }
 

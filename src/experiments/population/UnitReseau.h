@@ -103,7 +103,7 @@ private:
     tavrel::PopulationModel& model_;
     tavrel::PopulationInputs inputs_;
     bool semiLog_ = false;
-    int stepMs_ = 0;                ///< stepOnScreenMs() of the run in progress
-    std::int64_t shownAt_ = 0;      ///< tick when the last step was drawn
+    int stepMs_ = 0;            ///< stepOnScreenMs() of the run in progress
+    std::int64_t shownAt_ = 0;  ///< tick when the last step was drawn
     QVector<QPointF> pending_;  ///< grid points reported since they were last drawn
 };

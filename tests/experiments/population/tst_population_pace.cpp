@@ -30,7 +30,8 @@ const ChildScenario stopDuringAPacedRun("stop during a paced run", [] {
     window.show();
     window.Init();
     window.SpinEdit2->setValue(1000);
-    QTimer::singleShot(300, &window, [&window] { QTest::mouseClick(window.Image1, Qt::LeftButton); });
+    QTimer::singleShot(300, &window,
+                       [&window] { QTest::mouseClick(window.Image1, Qt::LeftButton); });
     window.Button1->click();
 });
 
@@ -79,16 +80,17 @@ private slots:
         window.Init();
         window.SpinEdit2->setValue(steps);
         QList<std::int64_t> shownAt;
-        connect(window.Edit2, &QLineEdit::textChanged, &window,
-                [&] { shownAt << ticks.now(); });
+        connect(window.Edit2, &QLineEdit::textChanged, &window, [&] { shownAt << ticks.now(); });
         const std::int64_t start = ticks.now();
         window.Button1->click();
         QCOMPARE(shownAt.size(), steps);
         const int pace = TForm8::stepOnScreenMs(steps);
         QVERIFY2(shownAt.first() - start > pace, qPrintable(QString::number(shownAt.first())));
         for (qsizetype i = 1; i < shownAt.size(); ++i)
-            QVERIFY2(shownAt[i] - shownAt[i - 1] > pace,
-                     qPrintable(QStringLiteral("step %1: %2 ms").arg(i + 1).arg(shownAt[i] - shownAt[i - 1])));
+            QVERIFY2(
+                shownAt[i] - shownAt[i - 1] > pace,
+                qPrintable(
+                    QStringLiteral("step %1: %2 ms").arg(i + 1).arg(shownAt[i] - shownAt[i - 1])));
         QCOMPARE(window.Edit2->text(), QString::number(steps));
         QCOMPARE(window.model().step(), steps);
     }
