@@ -1,9 +1,13 @@
-// Cost of the activity experiment, offscreen: a whole run from the click to the final
-// chart drawn, the Poisson curve on its own, and one real-time redraw of the histogram
-// (which must cost far less than the 10 × D pause that precedes it).
+// Cost of the activity experiment: offscreen, a whole run from the click to the final chart
+// drawn, the Poisson curve on its own, and one real-time redraw of the histogram (which must
+// cost far less than the 10 × D pause that precedes it); on an X display, the real-time
+// run's share beyond its pauses, at the real pace. The offscreen figures run by default; the
+// on-screen one under X (QT_QPA_PLATFORM=xcb), for example with SCREEN_SIZE=1920x1080
+// tests/frame/run_under_window_manager.sh build/bench/bench_activity --benchmark_filter=OnScreen
 
 #include "experiments/activity/ActivityModel.h"
 #include "experiments/activity/UnitActivite.h"
+#include "frame/ExperimentWindow.h"
 #include "frame/Pauses.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/ChartSeries.h"
@@ -12,14 +16,22 @@
 
 #include <qcustomplot.h>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 
 namespace {
+
+/** The program's own pause step, before any benchmark sets it to zero. */
+const std::chrono::nanoseconds kProgramStep = Pauses::stepDuration();
+
+bool offscreen() { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
 
 class SilentObserver : public tavrel::ActivityObserver {
 public:
@@ -125,12 +137,17 @@ BENCHMARK(BM_RealTimeRedraw)
     ->Unit(benchmark::kMicrosecond);
 
 /**
- * A real-time redraw as the run does it, at D = 50 ms and 3 cm (mean 16, about 30 classes):
- * the histogram re-added, then the queued replot and the paint of the plot that the next
- * pass of the event pump brings, at the window sizes of a laptop and of the smallest
- * screen. `share` is the redraw's part of the 10 × D pause that precedes it.
+ * A real-time redraw as the run does it, at D = 50 ms and 3 cm (mean 16, about 30 classes),
+ * offscreen: the histogram re-added, then the queued replot and the paint of the plot, at
+ * the window sizes of a laptop and of the smallest screen, with the pause itself left out
+ * and nothing sent to a display. `share` is the redraw's part of the 10 × D pause at the
+ * program's step. The figure on a display is BM_RealTimeRunShareOnScreen.
  */
-void BM_RealTimeRedrawShare(benchmark::State& state) {
+void BM_RealTimeRedrawShareOffscreen(benchmark::State& state) {
+    if (!offscreen()) {
+        state.SkipWithError("offscreen figure: run without QT_QPA_PLATFORM");
+        return;
+    }
     Pauses::setStepDuration(std::chrono::nanoseconds(0));
     constexpr int kDurationMs = 50;
     TForm1 window;
@@ -162,8 +179,7 @@ void BM_RealTimeRedrawShare(benchmark::State& state) {
     const double redrawMs = std::chrono::duration<double, std::milli>(spent).count() /
                             static_cast<double>(state.iterations());
     const double pauseMs =
-        10.0 * kDurationMs *
-        std::chrono::duration<double, std::milli>(std::chrono::microseconds(67)).count();
+        10.0 * kDurationMs * std::chrono::duration<double, std::milli>(kProgramStep).count();
     state.counters["classes"] = window.Series1->count();
     state.counters["plot_w"] = plot->width();
     state.counters["plot_h"] = plot->height();
@@ -171,16 +187,85 @@ void BM_RealTimeRedrawShare(benchmark::State& state) {
     state.counters["pause_ms"] = pauseMs;
     state.counters["share"] = redrawMs / pauseMs;
 }
-BENCHMARK(BM_RealTimeRedrawShare)
+BENCHMARK(BM_RealTimeRedrawShareOffscreen)
     ->Args({1280, 800})
     ->Args({1024, 768})
     ->ArgNames({"w", "h"})
     ->Unit(benchmark::kMillisecond);
 
+/**
+ * A real-time run as the user sees it: N = 100 counts of D = 50 ms at 3 cm, the window
+ * maximised on an X display, the program's own pause step. Each measurement from the sixth
+ * on pauses 10 × D steps, then the histogram is redrawn; the run also writes three fields per
+ * measurement. `share` is what the run costs beyond those pauses (the run with the trace,
+ * less the same run without it, less the pauses) over the pauses: the trace's own cost.
+ */
+void BM_RealTimeRunShareOnScreen(benchmark::State& state) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        state.SkipWithError("needs an X display: run with QT_QPA_PLATFORM=xcb");
+        return;
+    }
+    constexpr int kCounts = 100, kDurationMs = 50;
+    Pauses::setStepDuration(kProgramStep);
+    TForm1 window;
+    showMaximizedOnScreen(&window);  // as the program opens it
+    // Until the window manager has maximised the window and it is on screen.
+    QElapsedTimer settling;
+    settling.start();
+    const QSize screen = window.screen()->availableGeometry().size();
+    while (settling.elapsed() < 5000 &&
+           !(window.windowHandle() && window.windowHandle()->isExposed() &&
+             window.width() >= screen.width() - 16 && window.height() >= screen.height() - 64))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    window.Init();
+    setUp(window, kCounts, kDurationMs, 0);
+    QCoreApplication::processEvents();
+    int paints = 0;
+    PaintCounter counter(paints);
+    window.Chart1->plot()->installEventFilter(&counter);
+    const auto run = [&](bool realTime) {
+        window.RadioGroup2->setItemIndex(realTime ? 0 : 1);
+        QElapsedTimer clock;
+        clock.start();
+        window.Activite->click();
+        QCoreApplication::processEvents();  // what the run left queued
+        return static_cast<double>(clock.nsecsElapsed()) * 1e-6;
+    };
+    const double pauseMs =
+        10.0 * kDurationMs * std::chrono::duration<double, std::milli>(kProgramStep).count();
+    double beyond = 0;
+    int traces = 0, tracePaints = 0;
+    for (auto _ : state) {
+        const int paintsBefore = paints;
+        const double with = run(true);
+        tracePaints += paints - paintsBefore;
+        traces += window.realTimeRedrawCount();
+        const double without = run(false);
+        beyond += with - without - static_cast<double>(kCounts - 5) * pauseMs;
+        state.SetIterationTime(with * 1e-3);
+    }
+    state.counters["window_w"] = window.width();
+    state.counters["window_h"] = window.height();
+    state.counters["plot_w"] = window.Chart1->plot()->width();
+    state.counters["plot_h"] = window.Chart1->plot()->height();
+    state.counters["pause_ms"] = pauseMs;
+    state.counters["redraws"] =
+        static_cast<double>(traces) / static_cast<double>(state.iterations());
+    // The chart painted during a run with the trace: about one paint per redraw.
+    state.counters["paints"] =
+        static_cast<double>(tracePaints) / static_cast<double>(state.iterations());
+    state.counters["share"] =
+        beyond / (static_cast<double>(state.iterations()) * (kCounts - 5) * pauseMs);
+}
+BENCHMARK(BM_RealTimeRunShareOnScreen)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -5,6 +5,7 @@
 // generator calls' wait for a fresh clock millisecond is most of the cost), and how often
 // the window gets control back during the largest run.
 
+#include "BenchSupport.h"
 #include "experiments/aluminium/AluminiumSeriesModel.h"
 #include "experiments/aluminium/UnitAbsorption123.h"
 #include "frame/Pauses.h"
@@ -142,6 +143,7 @@ BENCHMARK(BM_LargestRunResponsiveness)->Unit(benchmark::kMillisecond)->UseRealTi
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    pinSeedClock();  // the figures are the work, not the re-seeding waits
     Pauses::setStepDuration(std::chrono::nanoseconds(0));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -2,6 +2,7 @@
 // thickness button to its fields written, and the demonstration's thirteen measurements
 // with the default inputs, pauses aside.
 
+#include "BenchSupport.h"
 #include "experiments/beta/BetaAbsorptionModel.h"
 #include "experiments/beta/UnitAbsorption.h"
 #include "frame/Pauses.h"
@@ -53,6 +54,7 @@ BENCHMARK(BM_ThirteenMeasurements)->Unit(benchmark::kMillisecond)->UseRealTime()
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    pinSeedClock();  // the figures are the work, not the re-seeding waits
     Pauses::setStepDuration(std::chrono::nanoseconds(0));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -2,6 +2,7 @@
 // thickness button to its fields written (every count shown in the count field), and the
 // model's series alone for comparison.
 
+#include "BenchSupport.h"
 #include "experiments/lead/LeadAbsorptionModel.h"
 #include "experiments/lead/UnitPLomb.h"
 #include "frame/Pauses.h"
@@ -50,6 +51,7 @@ BENCHMARK(BM_ModelSeries)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    pinSeedClock();  // the figures are the work, not the re-seeding waits
     Pauses::setStepDuration(std::chrono::nanoseconds(0));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

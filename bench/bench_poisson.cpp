@@ -24,11 +24,33 @@ void BM_TableBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_TableBuild)->Apply(means)->Unit(benchmark::kMicrosecond);
 
+// The reference table, every probability entry evaluated. Up to a mean of about 58300 the
+// table covers k = 0..60000, all of them evaluated: the full table.
 void BM_TableBuildFull(benchmark::State& state) {
     const auto mean = static_cast<std::int32_t>(state.range(0));
     for (auto _ : state) benchmark::DoNotOptimize(buildPoissonSamplingTableFull(mean));
 }
-BENCHMARK(BM_TableBuildFull)->Apply(means)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TableBuildFull)
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Arg(32000)
+    ->Arg(58310)
+    ->Unit(benchmark::kMicrosecond);
+
+// Above that the table covers the acceptance window only (a few thousand values around the
+// mean), so the reference evaluates that window: far less than a full table.
+void BM_TableBuildFullWindowOnly(benchmark::State& state) {
+    const auto mean = static_cast<std::int32_t>(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(buildPoissonSamplingTableFull(mean));
+}
+BENCHMARK(BM_TableBuildFullWindowOnly)
+    ->Arg(60000)
+    ->Arg(302000)
+    ->Arg(320000)
+    ->Unit(benchmark::kMicrosecond);
 
 // The draw loop of GeneratePoissonCounts on a prepared table: one generator step, one
 // look-up, the window test (the unfilled positions hold -1).

@@ -13,10 +13,13 @@
 
 #include <qcustomplot.h>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPushButton>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -35,7 +38,9 @@ public:
 /**
  * One run from the click on "Départ " to its last point drawn (the queued replots of both
  * charts painted), at the window size of a laptop. The counters tell how often each chart
- * was redrawn during a run: the charts must grow visibly, not only at the end.
+ * was redrawn during a run (the charts must grow visibly, not only at the end) and the
+ * longest time between two passes of events during a run, when the interface did not answer
+ * (measured by a 1 ms timer, which each pass serves).
  */
 void BM_RunClickToLastPoint(benchmark::State& state) {
     TForm8 window;
@@ -50,10 +55,25 @@ void BM_RunClickToLastPoint(benchmark::State& state) {
     int gridReplots = 0, curveReplots = 0;
     QObject::connect(window.Chart1->plot(), &QCustomPlot::afterReplot, [&] { ++gridReplots; });
     QObject::connect(window.Chart2->plot(), &QCustomPlot::afterReplot, [&] { ++curveReplots; });
+    QElapsedTimer clock;
+    qint64 lastPass = 0, longestGap = 0;
+    QTimer passes;
+    passes.setTimerType(Qt::PreciseTimer);
+    passes.setInterval(1);
+    QObject::connect(&passes, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        longestGap = std::max(longestGap, now - lastPass);
+        lastPass = now;
+    });
     for (auto _ : state) {
+        clock.start();
+        lastPass = 0;
+        passes.start();
         window.Button1->click();
+        passes.stop();
         QCoreApplication::processEvents();  // the queued replots of the last point
     }
+    state.counters["longest_gap_ms"] = static_cast<double>(longestGap) * 1e-6;
     state.counters["grid_replots_per_run"] =
         benchmark::Counter(gridReplots, benchmark::Counter::kAvgIterations);
     state.counters["curve_replots_per_run"] =

@@ -16,13 +16,14 @@
 
 namespace {
 
-constexpr int kSteps = 1'000'000;
+// Long enough for the pump to make many passes (one each 10 ms) while the loop runs.
+constexpr long long kSteps = 50'000'000;
 
 /** The loop of a run without any pump: the baseline. */
 void BM_LoopAlone(benchmark::State& state) {
     for (auto _ : state) {
         long long sum = 0;
-        for (int i = 0; i < kSteps; ++i) {
+        for (long long i = 0; i < kSteps; ++i) {
             sum += i;
             benchmark::DoNotOptimize(sum);
         }
@@ -30,16 +31,40 @@ void BM_LoopAlone(benchmark::State& state) {
 }
 BENCHMARK(BM_LoopAlone)->Unit(benchmark::kMillisecond);
 
-/** The same loop handing control to the interface at every step. */
+/**
+ * The same loop handing control to the interface at every step, with a window shown that
+ * asks for a repaint every 16 ms, as a chart building up would: the passes the pump made per
+ * loop (about one each 10 ms), the repaints served, and what the pump costs per step.
+ */
 void BM_LoopWithPump(benchmark::State& state) {
+    QWidget window;
+    window.resize(400, 300);
+    window.show();
+    QCoreApplication::processEvents();
+    int passes = 0, repaints = 0;
+    QTimer everyPass;  // a zero timer fires once in each pass of events
+    QObject::connect(&everyPass, &QTimer::timeout, [&] { ++passes; });
+    QTimer repaint;
+    repaint.setInterval(16);
+    QObject::connect(&repaint, &QTimer::timeout, &window, [&] {
+        ++repaints;
+        window.update();
+    });
+    everyPass.start(0);
+    repaint.start();
     for (auto _ : state) {
         long long sum = 0;
-        for (int i = 0; i < kSteps; ++i) {
+        for (long long i = 0; i < kSteps; ++i) {
             sum += i;
             benchmark::DoNotOptimize(sum);
             EventPump::pump();
         }
     }
+    everyPass.stop();
+    repaint.stop();
+    state.counters["passes"] = benchmark::Counter(passes, benchmark::Counter::kAvgIterations);
+    state.counters["repaints"] = benchmark::Counter(repaints, benchmark::Counter::kAvgIterations);
+    state.counters["steps"] = static_cast<double>(kSteps);
 }
 BENCHMARK(BM_LoopWithPump)->Unit(benchmark::kMillisecond);
 

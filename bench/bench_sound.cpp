@@ -5,6 +5,7 @@
 // the window keeps before a click); and what a click costs the run that issues it (with a
 // sound server running, the click is handed to the output thread; without one it is dropped).
 
+#include "BenchSupport.h"
 #include "experiments/sound/ClickSound.h"
 #include "experiments/sound/DecayClickModel.h"
 #include "experiments/sound/UnitSon.h"
@@ -140,6 +141,7 @@ BENCHMARK(BM_PassAfterBatch)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    pinSeedClock();  // the figures are the work, not the re-seeding waits
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -1,8 +1,8 @@
 // The program's start-up up to the menu painted on screen, then an immediate exit: timed as
 // a whole process (and its peak memory read) to measure what a user waits for.
 
-#include "frame/ExperimentWindow.h"
 #include "app/UnitMenu.h"
+#include "frame/ExperimentWindow.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -72,13 +72,17 @@ curves build up, read the statistics (means, standard deviations, regression
 slopes) and print their results. Eight experiments open from a menu, and a
 demonstration mode plays them all.
 
-The interface is in French.")
+The interface is in French and in English, chosen from the user's languages
+or with the option --langue.")
 # The libraries the program links are found by dpkg-shlibdeps. What it needs at run time
 # without linking: the X11 platform plugin ships inside libqt6gui6, which the linking pulls
 # in. The clicks of the sound illustration are streamed through the PulseAudio client
-# library (linked, so found), which needs a sound server speaking that protocol: PulseAudio
-# or PipeWire's PulseAudio service; a desktop has one, hence only recommended. So are the French translations of the toolkit's
-# own dialogs (without them the print dialog and message boxes speak English).
+# library, which the program loads when the first click is to be heard (not linked, so not
+# found: named here); it needs a sound server speaking that protocol: PulseAudio or
+# PipeWire's PulseAudio service; a desktop has one, hence only recommended. So are the
+# translations of the toolkit's own dialogs (without them a French interface's print dialog
+# and message boxes speak English).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libpulse-simple0")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, pulseaudio | pipewire-pulse")
 include(CPack)

@@ -7,7 +7,8 @@
 # a test never plays clicks on the machine's loudspeaker nor starts a sound server of its own;
 # the sound output then stays silent, as on a machine without one.
 # A test registered without tavrel_add_test() sets ENVIRONMENT to ${TAVREL_TEST_ENVIRONMENT}
-# (and its own variables) so that it is checked the same way.
+# (and its own variables) so that it is checked the same way, and TIMEOUT to one of the two
+# below.
 set(TAVREL_TEST_ENVIRONMENT "PULSE_SERVER=unix:/nonexistent/tavrel-tests-make-no-sound")
 if(TAVREL_SANITIZE)
   list(APPEND TAVREL_TEST_ENVIRONMENT
@@ -16,13 +17,26 @@ if(TAVREL_SANITIZE)
        "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:exitcode=87")
 endif()
 
-# tavrel_add_test(<name> <source> [LIBS <libs...>])
-# One Qt Test executable per test file, registered with CTest and run offscreen.
+# How long a test may run before CTest ends it as hung. Most tests take a second or two
+# here, ten at most under the sanitizers (three to five times slower): a minute shows a hang
+# soon and leaves a loaded machine a wide margin. The tests that drive whole windows through
+# long runs (the exerciser, the reliability tests), the window-manager test and the layer
+# probes, which compile, take TAVREL_LONG_TEST_TIMEOUT.
+set(TAVREL_TEST_TIMEOUT 60)
+set(TAVREL_LONG_TEST_TIMEOUT 300)
+
+# tavrel_add_test(<name> <source> [LONG] [LIBS <libs...>])
+# One Qt Test executable per test file, registered with CTest and run offscreen, with the
+# short timeout unless LONG.
 function(tavrel_add_test name source)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "LONG" "" "LIBS" ${ARGN})
   add_executable(${name} ${source})
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
   add_test(NAME ${name} COMMAND ${name})
   set(environment "QT_QPA_PLATFORM=offscreen" ${TAVREL_TEST_ENVIRONMENT})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 300)
+  set(timeout ${TAVREL_TEST_TIMEOUT})
+  if(ARG_LONG)
+    set(timeout ${TAVREL_LONG_TEST_TIMEOUT})
+  endif()
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT ${timeout})
 endfunction()

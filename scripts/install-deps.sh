@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
   cmake make g++ pkg-config
   qt6-base-dev libgl-dev libqcustomplot-dev qt6-translations-l10n
+  qt6-l10n-tools qt6-tools-dev  # lrelease and its CMake package: the translations
   libpulse-dev
   libbenchmark-dev
   poppler-utils

@@ -3,7 +3,10 @@
 #include "frame/Accessibility.h"
 #include "frame/ErrorReporter.h"
 #include "frame/ExperimentWindow.h"
+#include "frame/Language.h"
+#include "widgets/NamedColours.h"
 #include "widgets/Pictures.h"
+#include "widgets/ProgramZoom.h"
 #include "widgets/SpinEdit.h"
 
 #include <QApplication>
@@ -15,7 +18,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
-#include <QTextOption>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -26,30 +28,40 @@ namespace {
 constexpr int kButtonWidth = 380;
 constexpr int kButtonHeight = 28;
 
-/** A read-only, frameless text block with centred lines (the menu's titles). */
-QPlainTextEdit* makeTitleMemo(const QString& name, const QStringList& lines, int pointSize,
-                              const QColor& color, QWidget* parent) {
-    auto* memo = new QPlainTextEdit(parent);
+/**
+ * A title block of centred lines in large bold characters (the menu's titles). A label, not
+ * a text editor: nothing in it is edited or scrolled, and an editor's document, its layout
+ * and its scroll bars would cost the start several milliseconds each.
+ */
+QLabel* makeTitleMemo(const QString& name, const QStringList& lines, int pointSize,
+                      const QColor& color, QWidget* parent) {
+    auto* memo = new QLabel(parent);
     memo->setObjectName(name);
-    memo->setReadOnly(true);
-    memo->setFrameShape(QFrame::NoFrame);
-    memo->setFocusPolicy(Qt::NoFocus);
-    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+    memo->setTextFormat(Qt::PlainText);
+    memo->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    memo->setContentsMargins(0, 4, 0, 0);
     QFont font = memo->font();
     font.setPointSize(pointSize);
     font.setBold(true);
     memo->setFont(font);
     QPalette palette = memo->palette();
-    palette.setColor(QPalette::Text, color);
-    palette.setColor(QPalette::Base, Qt::transparent);
+    palette.setColor(QPalette::WindowText, color);
     memo->setPalette(palette);
-    memo->setPlainText(lines.join(QLatin1Char('\n')));
+    memo->setText(lines.join(QLatin1Char('\n')));
     memo->setAccessibleName(lines.join(QLatin1Char(' ')).simplified());
     const int lineHeight = QFontMetrics(font).lineSpacing();
     memo->setFixedHeight(lineHeight * static_cast<int>(lines.size()) + 12);
     return memo;
+}
+
+/**
+ * The colour of a control's text, through its palette: a style sheet would do the same at
+ * the cost of a style of its own for the control, polished at start.
+ */
+void setTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
 }
 
 QLabel* makePicture(const QString& name, const QPixmap& pixmap, QWidget* parent) {
@@ -69,6 +81,8 @@ TForm3::TForm3(const WindowTable& windows, QWidget* parent) : QWidget(parent), w
     buildControls();
     buildConnections();
     installSharedSettings(this);
+    // The menu grows with the program's zoom as the experiment windows do.
+    ProgramZoom::manage(this);
 }
 
 TForm3::~TForm3() {
@@ -116,7 +130,7 @@ const QStringList& TForm3::physicsText() {
 void TForm3::buildControls() {
     setAutoFillBackground(true);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(192, 192, 192));  // silver
+    palette.setColor(QPalette::Window, NamedColours::silver);
     setPalette(palette);
 
     // From top to bottom: banner, title, picture with the button column and "Fin", the
@@ -129,8 +143,11 @@ void TForm3::buildControls() {
                       Qt::AlignHCenter);
     layout->addWidget(buildTitle());
 
+    // Centred across the maximised window: on a wide screen the column does not sit in the
+    // top-left corner.
     auto* body = new QHBoxLayout;
     body->setSpacing(16);
+    body->addStretch(1);
     body->addWidget(makePicture(QStringLiteral("Image3"), Pictures::logo(100), this), 0,
                     Qt::AlignTop);
     body->addWidget(buildButtonColumn(), 0, Qt::AlignTop);
@@ -142,7 +159,7 @@ void TForm3::buildControls() {
     finFont.setUnderline(true);
     finFont.setPointSizeF(finFont.pointSizeF() * 1.5);
     Fin->setFont(finFont);
-    Fin->setStyleSheet(QStringLiteral("color: red;"));
+    setTextColour(Fin, QPalette::ButtonText, Qt::red);
     Fin->setMinimumWidth(110);
     body->addWidget(Fin, 0, Qt::AlignTop);
     body->addStretch(1);
@@ -161,6 +178,9 @@ void TForm3::buildControls() {
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->hide();
+    // Their texts are settings, not words: no language rewrites them.
+    for (QWidget* setting : std::initializer_list<QWidget*>{StaticText1, StaticText2, Edit1})
+        Language::keepUntranslated(setting);
 }
 
 QWidget* TForm3::buildTitle() {
@@ -171,10 +191,10 @@ QWidget* TForm3::buildTitle() {
     layout->addWidget(makeTitleMemo(QStringLiteral("Memo4"),
                                     {QStringLiteral("Etude des désintégrations Béta "),
                                      QStringLiteral("et  Gamma du Césium 137.")},
-                                    20, QColor(0, 128, 128), title));
+                                    20, NamedColours::teal, title));
     layout->addWidget(makeTitleMemo(QStringLiteral("Memo5"),
-                                    {QStringLiteral("Simulation numérique")}, 18, QColor(0, 128, 0),
-                                    title));
+                                    {QStringLiteral("Simulation numérique")}, 18,
+                                    NamedColours::green, title));
     return title;
 }
 
@@ -207,7 +227,7 @@ QWidget* TForm3::buildButtonColumn() {
     demoFont.setItalic(true);
     demoFont.setUnderline(true);
     Button5->setFont(demoFont);
-    Button5->setStyleSheet(QStringLiteral("color: blue;"));
+    setTextColour(Button5, QPalette::ButtonText, Qt::blue);
     layout->addSpacing(8);
     layout->addWidget(Button5);
     return column;
@@ -222,16 +242,20 @@ QPlainTextEdit* TForm3::buildPhysicsPanel() {
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     QPalette textPalette = RichEdit1->palette();
-    textPalette.setColor(QPalette::Text, QColor(0, 0, 128));  // navy
+    textPalette.setColor(QPalette::Text, NamedColours::navy);
     RichEdit1->setPalette(textPalette);
     RichEdit1->setPlainText(physicsText().join(QLatin1Char('\n')));
     RichEdit1->setAccessibleName(physicsText().first());
+    fitPhysicsPanel();
+    return RichEdit1;
+}
 
+void TForm3::fitPhysicsPanel() {
     // Never narrower than its longest line, so that the lines read whole without the
     // horizontal scroll bar; at least a few lines high, the rest scrolls vertically.
     const QFontMetrics metrics(RichEdit1->font());
     int longest = 0;
-    for (const QString& line : physicsText())
+    for (const QString& line : RichEdit1->toPlainText().split(QLatin1Char('\n')))
         longest = std::max(longest, metrics.horizontalAdvance(line));
     const int margins = 2 * static_cast<int>(std::ceil(RichEdit1->document()->documentMargin())) +
                         2 * RichEdit1->frameWidth();
@@ -239,7 +263,6 @@ QPlainTextEdit* TForm3::buildPhysicsPanel() {
     // A few pixels more for the cursor that QPlainTextEdit reserves at the end of a line.
     RichEdit1->setMinimumWidth(longest + margins + scrollBar + 4);
     RichEdit1->setMinimumHeight(5 * metrics.lineSpacing() + margins + scrollBar);
-    return RichEdit1;
 }
 
 QWidget* TForm3::buildSettings() {
@@ -259,7 +282,7 @@ QWidget* TForm3::buildSettings() {
     };
     for (const auto& [caption, field] : fields) {
         auto* label = new QLabel(QString::fromUtf8(caption), settings);
-        label->setStyleSheet(QStringLiteral("color: blue;"));
+        setTextColour(label, QPalette::WindowText, Qt::blue);
         Accessibility::nameByLabel(label, field);
         field->setFixedWidth(90);
         row->addWidget(label);
@@ -283,7 +306,15 @@ void TForm3::buildConnections() {
 QString TForm3::runMode() const { return StaticText1->text(); }
 void TForm3::setRunMode(const QString& mode) { StaticText1->setText(mode); }
 QString TForm3::languageCode() const { return StaticText2->text(); }
-void TForm3::setLanguageCode(const QString& code) { StaticText2->setText(code); }
+void TForm3::setLanguageCode(const QString& code) {
+    StaticText2->setText(code);
+    // The menu is not activated as the experiment windows are: its texts follow the code
+    // when it is set, and the physics text keeps its lines whole in every language.
+    if (Language::translateTexts(this, code)) {
+        Accessibility::refreshNames(this);
+        fitPhysicsPanel();
+    }
+}
 QString TForm3::userNames() const { return Edit1->text(); }
 int TForm3::tempo() const { return SpinEdit1->value(); }
 int TForm3::demoLoops() const { return SpinEdit2->value(); }

@@ -62,6 +62,8 @@ private:
     QWidget* buildButtonColumn();
     /** The physics text, never narrower than its longest line. */
     QPlainTextEdit* buildPhysicsPanel();
+    /** The physics panel's minimum size, from the lines it shows now. */
+    void fitPhysicsPanel();
     QWidget* buildSettings();
     /** Refuses a click during the demonstration or while a window is open over the menu. */
     bool acceptsClicks() const;

@@ -1,11 +1,52 @@
 #include "app/UnitMenu.h"
 #include "frame/ExperimentWindow.h"
+#include "frame/Language.h"
+#include "widgets/ProgramZoom.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
+#include <QIconEngine>
+
+#include <cstdio>
+
+namespace {
+
+/**
+ * An icon read from its file the first time it is drawn. Reading an icon file at once
+ * looks for the toolkit's icon and image plug-ins, a few milliseconds of every start spent
+ * on an icon that the menu, which has its own, never shows.
+ */
+class IconFromFileWhenShown : public QIconEngine {
+public:
+    explicit IconFromFileWhenShown(QString file) : file_(std::move(file)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().pixmap(size, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return icon().availableSizes(mode, state);
+    }
+    QIconEngine* clone() const override { return new IconFromFileWhenShown(file_); }
+    QString key() const override { return QStringLiteral("IconFromFileWhenShown"); }
+
+private:
+    const QIcon& icon() {
+        if (icon_.isNull()) icon_ = QIcon(file_);
+        return icon_;
+    }
+
+    const QString file_;
+    QIcon icon_;
+};
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -16,15 +57,25 @@ int main(int argc, char* argv[]) {
     // also set from the program's own resources, for desktops that do not look the entry up
     // and for a program run from the build tree.
     QApplication::setDesktopFileName(QStringLiteral("fr.tavrel.Tavrel"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tavrel.png")));
+    QApplication::setWindowIcon(
+        QIcon(new IconFromFileWhenShown(QStringLiteral(":/icons/tavrel.png"))));
 
-    // The interface is French: so are the toolkit's own dialogs (print dialog, message boxes).
-    QTranslator toolkitTexts;
-    if (toolkitTexts.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&toolkitTexts);
+    // The language: the user's languages, or `--langue CODE`; the toolkit's own dialogs (print
+    // dialog, message boxes) speak it too.
+    const Language::Choice language = Language::choose(
+        QApplication::arguments(), Language::Environment::ofProcess(), Language::translatedCodes());
+    if (!language.error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", language.error.toLocal8Bit().constData());
+        return 2;
+    }
+    Language::installToolkitTranslations(language.code);
+
+    // The size chosen last with Ctrl++ / Ctrl+−, else one that fills a large screen.
+    ProgramZoom::setPersistent(true);
+    ProgramZoom::setPercent(ProgramZoom::startPercent(QGuiApplication::primaryScreen()));
 
     TForm3 menu;
+    menu.setLanguageCode(language.code);
     showMaximizedOnScreen(&menu);
     return QApplication::exec();
 }

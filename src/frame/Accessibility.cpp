@@ -1,5 +1,7 @@
 #include "frame/Accessibility.h"
 
+#include "frame/Language.h"
+
 #include "widgets/ChartPanel.h"
 #include "widgets/StopPicture.h"
 
@@ -59,7 +61,9 @@ public:
     void apply() const {
         QStringList pieces;
         for (const Accessibility::NamePart& part : parts_)
-            pieces << (part.control ? Accessibility::shownText(part.control) : part.text);
+            // A fixed piece is a French text: it is read in the interface's language.
+            pieces << (part.control ? Accessibility::shownText(part.control)
+                                    : Language::text(part.text));
         static_cast<QWidget*>(parent())->setAccessibleName(pieces.join(separator_));
     }
 

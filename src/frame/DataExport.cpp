@@ -2,6 +2,7 @@
 
 #include "frame/ErrorReporter.h"
 #include "frame/FormKit.h"
+#include "frame/Language.h"
 #include "frame/SessionStamp.h"
 #include "sim/ResultTable.h"
 #include "widgets/ChartPanel.h"
@@ -91,13 +92,48 @@ QString cell(const QVariant& value, const QString& separator) {
     }
 }
 
+/** A kind of series as a reader names it. */
+QString kindName(SeriesKind kind) {
+    switch (kind) {
+        case SeriesKind::Bars:
+            return QStringLiteral("barres");
+        case SeriesKind::Area:
+            return QStringLiteral("aire");
+        case SeriesKind::Points:
+        case SeriesKind::GrowingPoints:
+            return QStringLiteral("points");
+        case SeriesKind::Line:
+        case SeriesKind::FastLine:
+            break;
+    }
+    return QStringLiteral("courbe");
+}
+
+/**
+ * The heading of a series' block: its title, as the legend shows it; a series without one
+ * is named by its chart's title and its kind, never by the program's internal name.
+ */
+QString blockTitle(const ChartPanel& chart, const ChartSeries& series) {
+    const QString title = series.title().trimmed();
+    if (!title.isEmpty()) return title;
+    const QString chartTitle = chart.titleLines().join(QLatin1Char(' ')).simplified();
+    const QString kind = kindName(series.style().kind);
+    return chartTitle.isEmpty() ? kind : QStringLiteral("%1 (%2)").arg(chartTitle, kind);
+}
+
+/** A column named after its axis' title, or `fallback` for an axis without one. */
+QString columnHeading(const ChartPanel& chart, ChartPanel::Axis axis, const QString& fallback) {
+    const QString title = chart.axisTitle(axis).simplified();
+    return title.isEmpty() ? fallback : title;
+}
+
 QString line(const QStringList& fields) {
     return fields.join(DataExport::kFieldSeparator) + QLatin1Char('\n');
 }
 
 /** "Impossible d'enregistrer …" with the file and the reason, through the error reporter. */
 void reportFailure(QWidget* parent, const QString& path, const QString& reason) {
-    ErrorReporter::report(parent, QStringLiteral("Impossible d'enregistrer le fichier « %1 » : %2")
+    ErrorReporter::report(parent, Language::text("Impossible d'enregistrer le fichier « %1 » : %2")
                                       .arg(QDir::toNativeSeparators(path), reason));
 }
 
@@ -109,8 +145,8 @@ QString withSuffix(const QString& path, const QString& suffix, const QStringList
 }
 
 QString proposedPath(const QWidget* widget, const QString& suffix) {
-    return QDir(DataExport::proposedFolder())
-        .filePath(DataExport::proposedBaseName(widget) + QLatin1Char('.') + suffix);
+    return DataExport::freePath(DataExport::proposedFolder(), DataExport::proposedBaseName(widget),
+                                suffix);
 }
 
 /** Writes `bytes` to the file the user chose; reports a failure. */
@@ -122,6 +158,15 @@ bool writeChosen(QWidget* parent, const QString& path, const QByteArray& bytes) 
     }
     lastFolder() = QFileInfo(path).absolutePath();
     return true;
+}
+
+/** The tables' titles and headings in the interface's language. */
+QList<ExportTable> inLanguage(QList<ExportTable> tables) {
+    for (ExportTable& table : tables) {
+        table.title = Language::text(table.title);
+        for (QString& heading : table.headings) heading = Language::text(heading);
+    }
+    return tables;
 }
 
 void showMenu(QWidget* target, const QPoint& pos) {
@@ -156,15 +201,15 @@ int ExportBackend::chooseScale(QWidget* parent, const QSize& shownSize, const QL
         const QString size = QStringLiteral("%1 × %2 pixels")
                                  .arg(shownSize.width() * scale)
                                  .arg(shownSize.height() * scale);
-        items << (scale == 1 ? QStringLiteral("Taille à l'écran : %1").arg(size)
-                             : QStringLiteral("%1 fois plus grande : %2").arg(scale).arg(size));
+        items << (scale == 1 ? Language::text("Taille à l'écran : %1").arg(size)
+                             : Language::text("%1 fois plus grande : %2").arg(scale).arg(size));
     }
     bool ok = false;
     // Twice the screen size prints sharply on a page; larger sizes are for posters.
     const int preferred = std::max(0, static_cast<int>(scales.indexOf(2)));
     const QString chosen =
-        QInputDialog::getItem(parent, QStringLiteral("Enregistrer l'image"),
-                              QStringLiteral("Taille de l'image :"), items, preferred, false, &ok);
+        QInputDialog::getItem(parent, Language::text("Enregistrer l'image"),
+                              Language::text("Taille de l'image :"), items, preferred, false, &ok);
     if (!ok) return 0;
     const qsizetype index = items.indexOf(chosen);
     return index < 0 ? 0 : scales[index];
@@ -191,12 +236,17 @@ QString number(double value, const QString& decimalSeparator) {
 
 QString seriesCsv(const ChartPanel& chart, const QString& decimalSeparator) {
     QStringList blocks;
+    const QString xHeading = columnHeading(chart, ChartPanel::Axis::Bottom, QStringLiteral("x"));
+    const QString yHeading = columnHeading(chart, ChartPanel::Axis::Left, QStringLiteral("y"));
     for (const ChartSeries* series : chart.allSeries()) {
-        const QVector<QPointF>& points = series->points();
+        // Every point, also those a logarithmic axis leaves out of the drawing (N = 0).
+        const QVector<QPointF> points = series->allPoints();
         if (points.isEmpty()) continue;
-        const QString title = series->title().isEmpty() ? series->objectName() : series->title();
-        QString block = line({textField(title)});
         const auto& bars = series->errorBars();
+        QString block = line({textField(blockTitle(chart, *series))});
+        QStringList columns = {textField(xHeading), textField(yHeading)};
+        if (!bars.isEmpty()) columns << textField(QStringLiteral("± ") + yHeading);
+        block += line(columns);
         qsizetype nextBar = 0;
         for (qsizetype i = 0; i < points.size(); ++i) {
             if (nextBar < bars.size() && bars[nextBar].first == i && i + 2 < points.size()) {
@@ -270,6 +320,17 @@ QString proposedFolder() {
     return QDir::homePath();
 }
 
+void rememberFolder(const QString& folder) { lastFolder() = folder; }
+
+QString freePath(const QString& folder, const QString& base, const QString& suffix) {
+    const QDir dir(folder);
+    const QString dotSuffix = QLatin1Char('.') + suffix;
+    QString path = dir.filePath(base + dotSuffix);
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = dir.filePath(QStringLiteral("%1 (%2)%3").arg(base).arg(n).arg(dotSuffix));
+    return path;
+}
+
 void installChartMenus(QWidget* window) {
     if (!window) return;
     for (ChartPanel* chart : window->findChildren<ChartPanel*>()) installMenu(chart);
@@ -301,29 +362,34 @@ QMenu* contextMenu(QWidget* target, QWidget* parent) {
     menu->setObjectName(QStringLiteral("exportMenu"));
     QPointer<QWidget> guard(target);
     if (chart) {
-        QObject::connect(menu->addAction(kSaveImage), &QAction::triggered, menu, [guard] {
-            if (guard) saveImage(static_cast<ChartPanel*>(guard.data()));
-        });
-        QObject::connect(menu->addAction(kExportData), &QAction::triggered, menu, [guard] {
-            if (guard) exportData(static_cast<ChartPanel*>(guard.data()));
-        });
+        QObject::connect(menu->addAction(Language::text(kSaveImage)), &QAction::triggered, menu,
+                         [guard] {
+                             if (guard) saveImage(static_cast<ChartPanel*>(guard.data()));
+                         });
+        QObject::connect(menu->addAction(Language::text(kExportData)), &QAction::triggered, menu,
+                         [guard] {
+                             if (guard) exportData(static_cast<ChartPanel*>(guard.data()));
+                         });
     }
     if (tables) {
-        QObject::connect(menu->addAction(kExportTable), &QAction::triggered, menu, [guard] {
-            if (guard) exportTables(guard);
-        });
+        QObject::connect(menu->addAction(Language::text(kExportTable)), &QAction::triggered, menu,
+                         [guard] {
+                             if (guard) exportTables(guard);
+                         });
     }
     return menu;
 }
 
 bool saveImage(ChartPanel* chart) {
     if (!chart) return false;
-    QString filter = kPngFilter;
-    QString path = backend().chooseFile(chart, QStringLiteral("Enregistrer l'image"),
+    const QString pngFilter = Language::text(kPngFilter);
+    const QString pdfFilter = Language::text(kPdfFilter);
+    QString filter = pngFilter;
+    QString path = backend().chooseFile(chart, Language::text("Enregistrer l'image"),
                                         proposedPath(chart, QStringLiteral("png")),
-                                        {kPngFilter, kPdfFilter}, &filter);
+                                        {pngFilter, pdfFilter}, &filter);
     if (path.isEmpty()) return false;
-    path = withSuffix(path, filter == kPdfFilter ? QStringLiteral("pdf") : QStringLiteral("png"),
+    path = withSuffix(path, filter == pdfFilter ? QStringLiteral("pdf") : QStringLiteral("png"),
                       {QStringLiteral("png"), QStringLiteral("pdf")});
     int scale = 1;
     // A PDF holds the chart as lines and text: it has no resolution to choose.
@@ -342,10 +408,10 @@ bool saveImage(ChartPanel* chart) {
 
 bool exportData(ChartPanel* chart) {
     if (!chart) return false;
-    QString filter = kCsvFilter;
+    QString filter = Language::text(kCsvFilter);
     QString path =
-        backend().chooseFile(chart, QStringLiteral("Exporter les données"),
-                             proposedPath(chart, QStringLiteral("csv")), {kCsvFilter}, &filter);
+        backend().chooseFile(chart, Language::text("Exporter les données"),
+                             proposedPath(chart, QStringLiteral("csv")), {filter}, &filter);
     if (path.isEmpty()) return false;
     path = withSuffix(path, QStringLiteral("csv"), {QStringLiteral("csv")});
     return writeChosen(chart, path, seriesCsv(*chart, FormKit::decimalSeparator()).toUtf8());
@@ -354,14 +420,14 @@ bool exportData(ChartPanel* chart) {
 bool exportTables(QWidget* target) {
     const TableOffer* offer = tableOffer(target);
     if (!offer) return false;
-    QString filter = kCsvFilter;
+    QString filter = Language::text(kCsvFilter);
     QString path =
-        backend().chooseFile(target, QStringLiteral("Exporter le tableau des mesures"),
-                             proposedPath(target, QStringLiteral("csv")), {kCsvFilter}, &filter);
+        backend().chooseFile(target, Language::text("Exporter le tableau des mesures"),
+                             proposedPath(target, QStringLiteral("csv")), {filter}, &filter);
     if (path.isEmpty()) return false;
     path = withSuffix(path, QStringLiteral("csv"), {QStringLiteral("csv")});
-    return writeChosen(target, path,
-                       tablesCsv(offer->tables(), FormKit::decimalSeparator()).toUtf8());
+    return writeChosen(
+        target, path, tablesCsv(inLanguage(offer->tables()), FormKit::decimalSeparator()).toUtf8());
 }
 
 QString writeFile(const QString& path, const QByteArray& bytes) {
@@ -377,7 +443,7 @@ QString writeFile(const QString& path, const QByteArray& bytes) {
 }
 
 QString writeImage(ChartPanel* chart, const QString& path, int scale) {
-    if (!chart) return QStringLiteral("aucun graphique");
+    if (!chart) return Language::text("aucun graphique");
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -393,10 +459,10 @@ QString writeImage(ChartPanel* chart, const QString& path, int scale) {
             QPageLayout(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch),
                         QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         if (!chart->paintAsShown(&pdf, 1.0, true))
-            return QStringLiteral("le document PDF n'a pas pu être créé");
+            return Language::text("le document PDF n'a pas pu être créé");
     } else {
         const QImage image = chart->imageAsShown(scale);
-        if (image.isNull()) return QStringLiteral("l'image est trop grande pour la mémoire");
+        if (image.isNull()) return Language::text("l'image est trop grande pour la mémoire");
         QImageWriter writer(&buffer, "png");
         if (!writer.write(image)) return writer.errorString();
     }

@@ -58,8 +58,11 @@ public:
  * neither decimal separator in use, '.' or ','), numbers with the decimal separator of the
  * user's locale and as many digits as it takes to read back the same double. A text field
  * is quoted (quotes doubled) when it holds the separator, a quote or a line break. A chart's
- * series go one block per non-empty series, its title on a line then "x;y" per point in
- * the order added ("x;y;delta" for an error bar), a blank line between blocks.
+ * series go one block per non-empty series: its legend title on a line (a series without
+ * one: the chart's title and the series' kind), the columns named after the axes' titles
+ * ("x" and "y" for an axis without one, "± y" for error bars), then one line per point in
+ * the order added, also the points a logarithmic axis does not draw ("x;y;delta" for an
+ * error bar), a blank line between blocks.
  *
  * A file is written whole or not at all (through a temporary file renamed at the end): a
  * failure is reported with the file's name and the reason, and leaves nothing half written.
@@ -98,8 +101,15 @@ QString safeFileName(const QString& name);
  * safe, without the stamp's final '_' when there are no user names.
  */
 QString proposedBaseName(const QWidget* widget);
-/** The folder the dialogs open in: the one used last, else the user's documents. */
+/** The folder the dialogs open in: the one used last, else the user's documents, else home. */
 QString proposedFolder();
+/** Makes `folder` the one the next dialogs (exports and prints to a file) open in. */
+void rememberFolder(const QString& folder);
+/**
+ * `base`.`suffix` in `folder`, or, when a file of that name exists, the first free one of
+ * `base` (2).`suffix`, `base` (3).`suffix`…: a proposed name never points at an earlier file.
+ */
+QString freePath(const QString& folder, const QString& base, const QString& suffix);
 
 /**
  * Gives every chart inside `window` the right-click menu (once per chart; charts added

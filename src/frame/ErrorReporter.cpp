@@ -1,5 +1,7 @@
 #include "frame/ErrorReporter.h"
 
+#include "frame/Language.h"
+
 #include <QMessageBox>
 
 #include <stdexcept>
@@ -17,7 +19,10 @@ namespace ErrorReporter {
 
 void setReporter(Reporter reporter) { current() = std::move(reporter); }
 
-void report(QWidget* parent, const QString& text) {
+void report(QWidget* parent, const QString& message) {
+    // The arithmetic's failures and the program's messages are written in French: they are
+    // shown in the interface's language.
+    const QString text = Language::text(message);
     if (current()) {
         current()(parent, text);
         return;

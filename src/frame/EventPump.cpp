@@ -33,4 +33,6 @@ void pumpNow() {
     QCoreApplication::processEvents();
 }
 
+void passMade() { lastPassNs = nowNs(); }
+
 }  // namespace EventPump

@@ -1,10 +1,13 @@
 #include "frame/ExperimentWindow.h"
 
+#include "frame/Accessibility.h"
 #include "frame/DataExport.h"
 #include "frame/EventPump.h"
+#include "frame/Language.h"
 #include "frame/Pauses.h"
 #include "frame/SharedSettings.h"
 #include "frame/WindowDecorations.h"
+#include "widgets/ProgramZoom.h"
 #include "widgets/StopPicture.h"
 
 #include <QAbstractSpinBox>
@@ -90,9 +93,14 @@ ExperimentWindow::ExperimentWindow(int stopExitStatus, QWidget* parent)
     page_ = new QWidget;
     page_->setObjectName(QStringLiteral("page"));
     scrollArea_->setWidget(page_);
+    pinned_ = new QWidget(this);
+    pinned_->setObjectName(QStringLiteral("pinnedRow"));
+    pinned_->hide();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scrollArea_);
+    layout->setSpacing(0);
+    layout->addWidget(pinned_);
+    layout->addWidget(scrollArea_, 1);
 
     Fin = makeMenuButton(page_);
     Image1 = new StopPicture(QStringLiteral("Arret d'urgence et sortie du programme"), page_);
@@ -210,6 +218,19 @@ void ExperimentWindow::release() {
 
 void ExperimentWindow::showStopPicture() { Image1->show(); }
 
+void ExperimentWindow::pinRow(QLayout* row) {
+    if (!row) return;
+    delete pinned_->layout();
+    // Setting the layout moves the row's widgets from the page onto the strip.
+    pinned_->setLayout(row);
+    const QMargins page =
+        page_->layout() ? page_->layout()->contentsMargins() : QMargins(9, 9, 9, 9);
+    row->setContentsMargins(page.left() + 9, 6, page.right() + 9, 6);
+    pinned_->setPalette(page_->palette());
+    pinned_->setAutoFillBackground(true);
+    pinned_->show();
+}
+
 void ExperimentWindow::applyCaptions(std::initializer_list<const CaptionSet*> sets) {
     captionSets_.assign(sets.begin(), sets.end());
     reapplyCaptions();
@@ -219,14 +240,26 @@ void ExperimentWindow::reapplyCaptions() {
     // The language is read again each time, as the menu holds it.
     const QString code = sharedSettings().languageCode();
     captionProblems_.clear();
+    const CaptionSet* chosen = nullptr;
+    const CaptionSet* french = nullptr;
     for (const CaptionSet* set : captionSets_) {
-        if (code == QString::fromUtf8(set->languageCode)) {
-            captionProblems_ = applyCaptionSet(this, *set);
-            break;
-        }
+        const QString setCode = QString::fromUtf8(set->languageCode);
+        if (setCode == code && !chosen) chosen = set;
+        if (setCode == Language::kFrench) french = set;
     }
+    // A language with a translation and no set of its own reads the French set's texts in
+    // translation; a code that is neither leaves the texts as they are.
+    const bool translated = Language::hasTranslation(code);
+    if (!chosen && translated) chosen = french;
+    if (chosen) captionProblems_ = applyCaptionSet(this, *chosen);
     for (const QString& problem : captionProblems_)
         qWarning().noquote() << objectName() << "caption row not applied:" << problem;
+    translateTexts(code);
+}
+
+void ExperimentWindow::translateTexts(const QString& code) {
+    // Labels and captions also name fields for screen readers: the names follow the texts.
+    if (Language::translateTexts(this, code)) Accessibility::refreshNames(this);
 }
 
 void ExperimentWindow::reject() {
@@ -278,10 +311,14 @@ bool ExperimentWindow::event(QEvent* event) {
 }
 
 void ExperimentWindow::showEvent(QShowEvent* event) {
+    // A window without a caption set speaks the language too, from its first frame on.
+    translateTexts(sharedSettings().languageCode());
     // Before the window is mapped, so that the window manager frames it this way at once.
     WindowDecorations::removeTitleBarActions(this);
     // Every chart of the window can be saved as a picture or as data from a right click.
     DataExport::installChartMenus(this);
+    // Its text and controls take the program's size, and Ctrl++ / Ctrl+− / Ctrl+0 change it.
+    ProgramZoom::manage(this);
     QDialog::showEvent(event);
 }
 

@@ -89,6 +89,15 @@ protected:
     QScrollArea* scrollArea() const { return scrollArea_; }
 
     /**
+     * Lays `row` (the row with "Menu" and the stop picture) above the scrolled page, across
+     * the window: it stays in view however far the page scrolls, so that the ways out are
+     * always at hand. Its widgets move there from the page; it takes the page's background.
+     */
+    void pinRow(QLayout* row);
+    /** The strip above the page that holds the pinned row (hidden while there is none). */
+    QWidget* pinnedRow() const { return pinned_; }
+
+    /**
      * Connects a button to a handler that users start. A click is refused while the script
      * plays or while a handler of this window runs; errors go to the error reporter.
      */
@@ -160,11 +169,17 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    /** Applies the remembered sets of the current language code. */
+    /**
+     * Applies the remembered sets of the current language code, then writes the window's
+     * texts in that language.
+     */
     void reapplyCaptions();
+    /** Writes every text of the window in the language `code` (nothing to do for French). */
+    void translateTexts(const QString& code);
 
     QScrollArea* scrollArea_ = nullptr;
     QWidget* page_ = nullptr;
+    QWidget* pinned_ = nullptr;
     int stopExitStatus_ = 0;
     bool running_ = false;
     bool playingScript_ = false;

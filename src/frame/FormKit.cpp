@@ -2,6 +2,7 @@
 
 #include "frame/WarningMemo.h"
 #include "sim/NumberFormat.h"
+#include "widgets/NamedColours.h"
 #include "widgets/SymbolLabel.h"
 
 #include <QAbstractButton>
@@ -10,6 +11,10 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <cmath>
 
 namespace FormKit {
 
@@ -31,7 +36,7 @@ void makeRedBold(QLabel* label, int pointSizeDelta) {
     if (pointSizeDelta) font.setPointSize(font.pointSize() + pointSizeDelta);
     label->setFont(font);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::red);
+    palette.setColor(QPalette::WindowText, NamedColours::red);
     label->setPalette(palette);
 }
 
@@ -129,6 +134,84 @@ void keepPlaceWhenHidden(QWidget* widget) {
     QSizePolicy policy = widget->sizePolicy();
     policy.setRetainSizeWhenHidden(true);
     widget->setSizePolicy(policy);
+}
+
+namespace {
+
+/** A line edit that is never narrower than its widest text in its current font. */
+class WidestTextFilter : public QObject {
+public:
+    WidestTextFilter(QLineEdit* edit, QString widest) : QObject(edit), widest_(std::move(widest)) {
+        setObjectName(QStringLiteral("tavrelWidestText"));
+        edit->installEventFilter(this);
+        update(edit);
+    }
+    void setWidest(QLineEdit* edit, const QString& widest) {
+        widest_ = widest;
+        update(edit);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // A new font (the program's zoom, a style) changes the width the text needs.
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            update(static_cast<QLineEdit*>(watched));
+        return false;
+    }
+
+private:
+    void update(QLineEdit* edit) {
+        const int width = readOutWidth(edit, widest_);
+        if (edit->minimumWidth() < width) edit->setMinimumWidth(width);
+    }
+    QString widest_;
+};
+
+}  // namespace
+
+int readOutWidth(const QLineEdit* edit, const QString& text) {
+    // What QLineEdit keeps around its text: the style's frame and contents margins, its
+    // own text margins and two pixels a side, and a pixel for the cursor.
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = QRect(0, 0, 1000, 40);
+    option.lineWidth = edit->hasFrame()
+                           ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
+                           : 0;
+    const QRect contents =
+        edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    const int frame = option.rect.width() - contents.width();
+    const QMargins text_margins = edit->textMargins();
+    const QMargins own = edit->contentsMargins();
+    return QFontMetrics(edit->font()).horizontalAdvance(text) + frame + text_margins.left() +
+           text_margins.right() + own.left() + own.right() + 2 * 2 + 1;
+}
+
+void fitReadOut(QLineEdit* edit, const QString& widest) {
+    if (auto* kept = edit->findChild<WidestTextFilter*>(QStringLiteral("tavrelWidestText"),
+                                                        Qt::FindDirectChildrenOnly)) {
+        kept->setWidest(edit, widest);
+        return;
+    }
+    new WidestTextFilter(edit, widest);
+}
+
+void fitSpin(QWidget* spin) {
+    QSizePolicy policy = spin->sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Fixed);
+    spin->setSizePolicy(policy);
+}
+
+void wrapOnTwoLines(QLabel* label) {
+    label->setWordWrap(true);
+    // Half the text and its longest word: the first line then takes at least half of it and
+    // the rest fits on the second.
+    const QFontMetrics metrics(label->font());
+    int longestWord = 0;
+    for (const QString& word : label->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        longestWord = std::max(longestWord, metrics.horizontalAdvance(word));
+    const int whole = metrics.horizontalAdvance(label->text());
+    label->setMinimumWidth(
+        (whole + 1) / 2 + longestWord + metrics.horizontalAdvance(QLatin1Char(' ')) +
+        label->contentsMargins().left() + label->contentsMargins().right() + 2 * label->margin());
 }
 
 void chainTabOrder(const QList<QWidget*>& order) {

@@ -80,6 +80,24 @@ QGridLayout* fieldsUnderButtons(const QList<QAbstractButton*>& buttons,
 void keepPlaceWhenHidden(QWidget* widget);
 
 /**
+ * Keeps `edit` wide enough to show `widest` whole, the widest text it can hold at its
+ * fields' limits: layouts may widen it, never narrow it below that (a smaller window
+ * scrolls instead). The width follows the field's font, so the program's zoom keeps it.
+ */
+void fitReadOut(QLineEdit* edit, const QString& widest);
+/** The width `edit` needs to show `text` whole in its font: text, margins and frame. */
+int readOutWidth(const QLineEdit* edit, const QString& text);
+/**
+ * A spin field as wide as its largest value needs and no wider: a layout column does not
+ * stretch it.
+ */
+void fitSpin(QWidget* spin);
+/**
+ * A label that wraps on at most two lines: it never gets narrower than about half its text.
+ */
+void wrapOnTwoLines(QLabel* label);
+
+/**
  * The keyboard order of a window: each widget after the one before it. Widgets that Tab
  * never stops at are left out.
  */

@@ -1,5 +1,6 @@
 #include "frame/Pauses.h"
 
+#include "frame/EventPump.h"
 #include "frame/ExperimentWindow.h"
 #include "frame/SharedSettings.h"
 
@@ -43,15 +44,18 @@ void waitProcessingEvents(std::chrono::nanoseconds duration) {
     wake.setTimerType(Qt::PreciseTimer);
     for (;;) {
         const auto left = end - Clock::now();
-        if (left <= Clock::duration::zero()) return;
+        if (left <= Clock::duration::zero()) break;
         if (left < std::chrono::milliseconds(1)) {
             std::this_thread::sleep_for(left);
-            return;
+            break;
         }
         wake.start(std::chrono::duration_cast<std::chrono::milliseconds>(left));
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         ExperimentWindow::endRunIfLeft();
     }
+    // The pause was the run's pass of events: what the run changes next waits for its next
+    // pause (or the pump's next pass) to be painted.
+    EventPump::passMade();
 }
 
 void pauseSteps(long long count, long long Pauses::Tally::*kind) {

@@ -1,6 +1,10 @@
 #include "frame/Printing.h"
 
+#include "frame/Language.h"
+#include "frame/DataExport.h"
 #include "widgets/ChartPanel.h"
+
+#include <QFileInfo>
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -23,6 +27,13 @@ namespace {
  */
 constexpr int kTextPageDpi = 300;
 
+/**
+ * Least margin of the text-and-chart page, in millimetres. Printers cannot ink the last few
+ * millimetres of a sheet, and a chart that runs to the printable edge looks cut off: the
+ * chart's rectangle is fitted inside these margins.
+ */
+constexpr double kTextPageMarginMm = 15.0;
+
 const char* const kOpenFailed = "Impression impossible : l'imprimante n'a pas pu être ouverte.";
 const char* const kJobFailed = "Impression impossible : le travail d'impression a échoué.";
 
@@ -40,11 +51,27 @@ void endOrThrow(QPainter& painter, QPrinter& printer) {
     if (!ended || printer.printerState() == QPrinter::Error) throw std::runtime_error(kJobFailed);
 }
 
+/**
+ * Without a printer the dialog offers a file: propose one of the window's own that no
+ * earlier print holds, instead of the same print.pdf for everyone.
+ */
+void proposeFile(QPrinter& printer, const QWidget* window) {
+    if (Printing::backend().hasPrinter()) return;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(Printing::proposedPdfPath(window));
+}
+
+/** A print that went to a file: the next one (or the next export) proposes its folder. */
+void rememberFile(const QPrinter& printer) {
+    if (printer.outputFileName().isEmpty()) return;
+    DataExport::rememberFolder(QFileInfo(printer.outputFileName()).absolutePath());
+}
+
 }  // namespace
 
 bool PrintBackend::choosePrinter(QPrinter& printer, QWidget* parent) {
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Imprimer"));
+    dialog.setWindowTitle(Language::text("Imprimer"));
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -58,6 +85,8 @@ bool PrintBackend::defaultPrinter(QPrinter& printer, QWidget* parent) {
     return true;
 }
 
+bool PrintBackend::hasPrinter() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
+
 namespace Printing {
 
 void setBackend(std::unique_ptr<PrintBackend> backend) { replacement() = std::move(backend); }
@@ -67,11 +96,17 @@ PrintBackend& backend() {
     return replacement() ? *replacement() : standard;
 }
 
+QString proposedPdfPath(const QWidget* window) {
+    return DataExport::freePath(DataExport::proposedFolder(), DataExport::proposedBaseName(window),
+                                QStringLiteral("pdf"));
+}
+
 bool printWindowPage(QWidget* window) {
     if (!window) return false;
     QPrinter printer(QPrinter::HighResolution);
     // A window is wider than tall: offer the page that way round (the dialog can change it).
     if (window->width() > window->height()) printer.setPageOrientation(QPageLayout::Landscape);
+    proposeFile(printer, window);
     if (!backend().choosePrinter(printer, window)) return false;
 
     // The client area as it is displayed: a scrolled page prints its visible part.
@@ -99,13 +134,21 @@ bool printWindowPage(QWidget* window) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawPixmap(QRect(0, 0, static_cast<int>(printedW), static_cast<int>(printedH)), image);
     endOrThrow(painter, printer);
+    rememberFile(printer);
     return true;
 }
 
 bool printTextAndChart(QWidget* window, const QStringList& lines, ChartPanel* chart) {
     QPrinter printer(QPrinter::HighResolution);
+    proposeFile(printer, window);
     if (!backend().defaultPrinter(printer, window)) return false;
     printer.setResolution(kTextPageDpi);
+    const QMarginsF chosen = printer.pageLayout().margins(QPageLayout::Millimeter);
+    printer.setPageMargins(QMarginsF(std::max(chosen.left(), kTextPageMarginMm),
+                                     std::max(chosen.top(), kTextPageMarginMm),
+                                     std::max(chosen.right(), kTextPageMarginMm),
+                                     std::max(chosen.bottom(), kTextPageMarginMm)),
+                           QPageLayout::Millimeter);
 
     QPainter painter;
     beginOrThrow(painter, printer);
@@ -119,9 +162,12 @@ bool printTextAndChart(QWidget* window, const QStringList& lines, ChartPanel* ch
         painter.drawText(QPoint(0, row * lineHeight + metrics.ascent()), line);
         ++row;
     }
+    // The chart as the students see it, with its legend and fit results, inside the page.
     if (chart)
-        chart->render(&painter, chartRectangle(printer.pageRect(QPrinter::DevicePixel).toRect()));
+        chart->renderAsShown(&painter,
+                             chartRectangle(printer.pageRect(QPrinter::DevicePixel).toRect()));
     endOrThrow(painter, printer);
+    rememberFile(printer);
     return true;
 }
 

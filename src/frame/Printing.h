@@ -21,6 +21,8 @@ public:
     virtual bool choosePrinter(QPrinter& printer, QWidget* parent);
     /** Text-and-chart print: the default printer at once, or the dialog when there is none. */
     virtual bool defaultPrinter(QPrinter& printer, QWidget* parent);
+    /** Whether the system knows a printer; without one every print goes to a PDF file. */
+    virtual bool hasPrinter();
 };
 
 namespace Printing {
@@ -33,6 +35,14 @@ void setBackend(std::unique_ptr<PrintBackend> backend);
 PrintBackend& backend();
 
 /**
+ * The PDF file a print of `window` proposes when there is no printer:
+ * "<caption>_<session stamp>.pdf", made safe as the exports' names are, in the folder used
+ * last (else the documents, else home), with " (2)", " (3)"… when the name is taken, so that
+ * one student's print never replaces another's.
+ */
+QString proposedPdfPath(const QWidget* window);
+
+/**
  * Prints the window's client area as shown, at its physical screen size (scaled down,
  * proportions kept, when that exceeds the sheet), top-left on one page, after the user
  * confirms the print dialog. Returns false when cancelled;
@@ -42,8 +52,9 @@ bool printWindowPage(QWidget* window);
 
 /**
  * Prints six empty lines, then `lines` one below the other from the top-left of the
- * page in the printer's default font, then the chart in chartRectangle() on the same
- * page. Returns false when no printer was chosen; throws std::runtime_error on failure.
+ * page in the printer's default font, then the chart as the screen shows it (legend and
+ * fit results included), fitted into chartRectangle() on the same page. Returns false when
+ * no printer was chosen; throws std::runtime_error on failure.
  */
 bool printTextAndChart(QWidget* window, const QStringList& lines, ChartPanel* chart);
 

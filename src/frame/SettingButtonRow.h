@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/NamedColours.h"
+
 #include <QColor>
 #include <QGridLayout>
 #include <QList>
@@ -34,8 +36,8 @@ public:
     struct Style {
         QString meanRowName = QStringLiteral("Moyenne");
         QString deviationRowName = QStringLiteral("EcartType");
-        QColor meanColor = Qt::blue;
-        QColor deviationColor = Qt::magenta;
+        QColor meanColor = NamedColours::blue;
+        QColor deviationColor = NamedColours::fuchsia;
     };
 
     /** Builds the buttons and fields on `parent`, in the table's order (slot = position). */

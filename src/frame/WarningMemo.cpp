@@ -1,4 +1,5 @@
 #include "frame/WarningMemo.h"
+#include "widgets/NamedColours.h"
 
 #include <QAccessible>
 #include <QFontMetrics>
@@ -13,7 +14,7 @@ WarningMemo::WarningMemo(const QString& name, const QStringList& lines, QWidget*
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Text, Qt::red);
+    palette.setColor(QPalette::Text, NamedColours::red);
     setPalette(palette);
     QFont bold = font();
     bold.setBold(true);

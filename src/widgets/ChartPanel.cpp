@@ -7,6 +7,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QPicture>
 #include <QRegion>
 #include <QVBoxLayout>
 
@@ -231,10 +232,35 @@ void ChartPanel::buildPlot() {
 
     connect(plot_, &QCustomPlot::beforeReplot, this, &ChartPanel::updateAxisRanges);
     connect(plot_, &QCustomPlot::afterLayout, this, &ChartPanel::placeCornerWidgets);
+    connect(plot_, &QCustomPlot::afterLayout, this, &ChartPanel::squarePlotArea);
     plot_->installEventFilter(this);
     // QCustomPlot keeps every mouse event to itself; the wheel it does not use must reach
     // the window (see eventFilter), and it accepts all the others anyway.
     plot_->setAttribute(Qt::WA_NoMousePropagation, false);
+}
+
+void ChartPanel::applyFont() {
+    // QCustomPlot copies its widget's font into each element once, when it is made: the
+    // chart's text follows the chart's font (the program's zoom) only when given it again.
+    const QFont f = font();
+    for (QCPAxis* axis : {plot_->xAxis, plot_->yAxis}) {
+        axis->setTickLabelFont(f);
+        axis->setLabelFont(f);
+    }
+    plot_->legend->setFont(f);
+    for (int i = 0; i < plot_->legend->itemCount(); ++i)
+        if (QCPAbstractLegendItem* item = plot_->legend->item(i)) item->setFont(f);
+    if (title_) {
+        QFont bold = f;
+        bold.setBold(true);
+        title_->setFont(bold);
+    }
+    queueReplot();
+}
+
+void ChartPanel::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) applyFont();
 }
 
 void ChartPanel::setTitleLines(const QStringList& lines) {
@@ -309,8 +335,12 @@ bool ChartPanel::isAxisAutomatic(Axis axis) const { return !limits(axis).min && 
 
 void ChartPanel::setAxisLogarithmic(Axis axis, bool logarithmic) {
     QCPAxis* a = axisOf(plot_, axis);
-    a->setScaleType(logarithmic ? QCPAxis::stLogarithmic : QCPAxis::stLinear);
+    const QCPAxis::ScaleType type = logarithmic ? QCPAxis::stLogarithmic : QCPAxis::stLinear;
+    const bool changed = a->scaleType() != type;
+    a->setScaleType(type);
     installTicker(a);
+    if (changed)
+        for (ChartSeries* s : series_) s->redrawPoints();
     updateAxisRange(axis);
     queueReplot();
 }
@@ -333,6 +363,8 @@ void ChartPanel::setAxisTitle(Axis axis, const QString& title) {
     axisOf(plot_, axis)->setLabel(title);
     queueReplot();
 }
+
+QString ChartPanel::axisTitle(Axis axis) const { return axisOf(plot_, axis)->label(); }
 
 std::pair<double, double> ChartPanel::axisRange(Axis axis) const {
     const QCPRange r = axisOf(plot_, axis)->range();
@@ -422,6 +454,8 @@ bool ChartPanel::eventFilter(QObject* watched, QEvent* event) {
     // A corner widget whose size hint changed (a caption set, fields shown) asks its parent,
     // the plot, for a new layout.
     if (watched == plot_ && event->type() == QEvent::LayoutRequest) placeCornerWidgets();
+    // Before the plot lays itself out for its new size.
+    if (watched == plot_ && event->type() == QEvent::Resize) squarePlotArea();
     // The plot starts a selection rectangle (the mouse zoom) on any button: a right click
     // opening a menu must not leave one pending, which the next release would take as a drag.
     if (watched == plot_ && event->type() == QEvent::ContextMenu && plot_->selectionRect() &&
@@ -435,6 +469,35 @@ bool ChartPanel::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void ChartPanel::setSquarePlotArea(bool square) {
+    square_ = square;
+    if (!square) plot_->axisRect()->setAutoMargins(QCP::msAll);
+    squarePlotArea();
+    queueReplot();
+}
+
+void ChartPanel::squarePlotArea() {
+    if (!square_) return;
+    // The room the axes have: the plot less the title above them
+    constexpr int kEdge = 4;
+    // (and the layout's spacing between the title's row and the axes' row).
+    const int titleHeight =
+        title_ ? title_->outerRect().height() + plot_->plotLayout()->rowSpacing() : 0;
+    const int w = plot_->width() - 2 * kEdge;
+    const int h = plot_->height() - titleHeight - 2 * kEdge;
+    if (w <= 0 || h <= 0) return;
+    const int side = std::min(w, h);
+    const int left = kEdge + (w - side) / 2;
+    const int top = kEdge + (h - side) / 2;
+    QCPAxisRect* axes = plot_->axisRect();
+    const QMargins margins(left, top, plot_->width() - left - side,
+                           plot_->height() - titleHeight - top - side);
+    if (axes->autoMargins() == QCP::msNone && axes->margins() == margins) return;
+    axes->setAutoMargins(QCP::msNone);
+    axes->setMargins(margins);
+    queueReplot();  // the title's height is known after a layout: one more pass
 }
 
 void ChartPanel::clearAll() {
@@ -555,4 +618,33 @@ QImage ChartPanel::imageAsShown(int scale) {
     image.fill(Qt::white);
     if (!paintAsShown(&image, scale, false)) return QImage();
     return image;
+}
+
+QRect ChartPanel::renderAsShown(QPainter* painter, const QRect& target) {
+    if (!painter || !painter->isActive() || target.width() <= 0 || target.height() <= 0)
+        return QRect();
+    // A chart never shown has not been laid out: give the plot the chart's whole size.
+    if (!isVisible()) plot_->setGeometry(rect());
+    if (plot_->width() <= 0 || plot_->height() <= 0) return QRect();
+    // The drawing is recorded as painting commands, then played scaled into the target, so
+    // that a page gets the chart's lines and text, not a picture of them.
+    QPicture picture;
+    if (!paintAsShown(&picture, 1.0, true)) return QRect();
+    const double scale = std::min(double(target.width()) / plot_->width(),
+                                  double(target.height()) / plot_->height());
+    const QRect drawn(target.topLeft(),
+                      QSize(static_cast<int>(std::floor(plot_->width() * scale)),
+                            static_cast<int>(std::floor(plot_->height() * scale))));
+    // Playing a picture on a device of another resolution scales it by the ratio of the two
+    // resolutions already: take that out, the chart's size is set here.
+    const QPaintDevice* device = painter->device();
+    const double dpiX = device && device->logicalDpiX() > 0 ? device->logicalDpiX() : 96.0;
+    const double dpiY = device && device->logicalDpiY() > 0 ? device->logicalDpiY() : 96.0;
+    painter->save();
+    painter->setClipRect(drawn, Qt::IntersectClip);
+    painter->translate(drawn.topLeft());
+    painter->scale(scale * picture.logicalDpiX() / dpiX, scale * picture.logicalDpiY() / dpiY);
+    painter->drawPicture(0, 0, picture);
+    painter->restore();
+    return drawn;
 }

@@ -55,6 +55,7 @@ public:
     /** A hidden axis draws neither its line, ticks and labels nor its grid. */
     void setAxisVisible(Axis axis, bool visible);
     void setAxisTitle(Axis axis, const QString& title);
+    QString axisTitle(Axis axis) const;
     /** Current range of an axis (after the last redraw for automatic ends). */
     std::pair<double, double> axisRange(Axis axis) const;
 
@@ -67,10 +68,17 @@ public:
      * Lays a widget (result fields, say) inside a corner of the area the axes enclose, where
      * it stays when the chart is resized. The widget becomes a descendant of the chart and
      * keeps its size hint; a widget set earlier in that corner is hidden. Widgets are not
-     * part of render(): a printed chart shows the plot alone.
+     * part of render(), which lays the plot out afresh; paintAsShown() and renderAsShown()
+     * draw them where the screen has them.
      */
     void setCornerWidget(Qt::Corner corner, QWidget* widget);
     QWidget* cornerWidget(Qt::Corner corner) const;
+
+    /**
+     * Keeps the area inside the axes square, centred in the chart: with the same range on
+     * both axes, one unit is as long across as up (a grid of square cells at every size).
+     */
+    void setSquarePlotArea(bool square);
 
     /** Clears every series. */
     void clearAll();
@@ -93,11 +101,19 @@ public:
     bool paintAsShown(QPaintDevice* device, double scale, bool vectorized);
     /** The chart as it shows now, `scale` times its on-screen size in pixels, on white. */
     QImage imageAsShown(int scale);
+    /**
+     * Draws the chart as it shows now (legend, corner fields and their panels included) into
+     * `target` of a painter that is already drawing (a printed page): the screen's layout,
+     * scaled alike on both axes to the largest size that fits, at the target's top-left.
+     * Lines and text stay lines and text. Returns the rectangle drawn into.
+     */
+    QRect renderAsShown(QPainter* painter, const QRect& target);
 
     QCustomPlot* plot() const { return plot_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     /** Each end of an axis: fixed at a value, or following the data (nullopt). */
@@ -107,12 +123,16 @@ private:
     };
 
     void buildPlot();
+    /** Gives the title, the axes' labels and ticks and the legend the chart's font. */
+    void applyFont();
     AxisLimits& limits(Axis axis) { return axis == Axis::Bottom ? xLimits_ : yLimits_; }
     const AxisLimits& limits(Axis axis) const { return axis == Axis::Bottom ? xLimits_ : yLimits_; }
     /** Sets the axis' range from its fixed ends and, for the others, from the data. */
     void updateAxisRange(Axis axis);
     void updateAxisRanges();
     void placeCornerWidgets();
+    /** Sets the axes' margins that make their area square. */
+    void squarePlotArea();
 
     QCustomPlot* plot_ = nullptr;
     QCPTextElement* title_ = nullptr;
@@ -123,4 +143,5 @@ private:
     AxisLimits yLimits_;
     /** Indexed like Qt::Corner: top left, top right, bottom left, bottom right. */
     QPointer<QWidget> corners_[4];
+    bool square_ = false;
 };

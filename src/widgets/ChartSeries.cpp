@@ -69,36 +69,96 @@ void ChartSeries::clear() {
     else if (auto* bars = qobject_cast<QCPBars*>(plottable_))
         bars->data()->clear();
     points_.clear();
+    undrawn_.clear();
     errorBars_.clear();
     ++clears_;
     chart_->queueReplot();
 }
 
+bool ChartSeries::drawable(const QPointF& point) const {
+    const auto placed = [](const QCPAxis* axis, double v) {
+        return !axis || axis->scaleType() != QCPAxis::stLogarithmic || v > 0;
+    };
+    return placed(plottable_->keyAxis(), point.x()) && placed(plottable_->valueAxis(), point.y());
+}
+
 void ChartSeries::addXY(double x, double y) {
-    // The containers keep their data sorted by x: appending in increasing x is O(1), so a
-    // loop of 10^5 points followed by one replot stays fast.
-    if (auto* graph = qobject_cast<QCPGraph*>(plottable_))
-        graph->addData(x, y);
-    else if (auto* bars = qobject_cast<QCPBars*>(plottable_))
-        bars->addData(x, y);
-    points_.append(QPointF(x, y));
+    const QPointF point(x, y);
+    if (!drawable(point)) {
+        undrawn_.append({points_.size() + undrawn_.size(), point});
+    } else {
+        // The containers keep their data sorted by x: appending in increasing x is O(1), so
+        // a loop of 10^5 points followed by one replot stays fast.
+        if (auto* graph = qobject_cast<QCPGraph*>(plottable_))
+            graph->addData(x, y);
+        else if (auto* bars = qobject_cast<QCPBars*>(plottable_))
+            bars->addData(x, y);
+        points_.append(point);
+    }
     chart_->queueReplot();
+}
+
+void ChartSeries::append(const QVector<QPointF>& points) {
+    // A point a logarithmic axis cannot place (log 0) is kept apart for the export and left
+    // out of the drawing: a curve ends at its last point that has a place.
+    const qsizetype before = points_.size() + undrawn_.size();
+    QVector<QPointF> drawn;
+    const QVector<QPointF>* shown = &points;
+    if (!std::all_of(points.begin(), points.end(),
+                     [this](const QPointF& p) { return drawable(p); })) {
+        for (qsizetype i = 0; i < points.size(); ++i) {
+            if (drawable(points[i]))
+                drawn.append(points[i]);
+            else
+                undrawn_.append({before + i, points[i]});
+        }
+        shown = &drawn;
+    }
+    if (shown->isEmpty()) return;
+    if (auto* graph = qobject_cast<QCPGraph*>(plottable_))
+        appendAll<QCPGraphData>(*graph->data(), *shown);
+    else if (auto* bars = qobject_cast<QCPBars*>(plottable_))
+        appendAll<QCPBarsData>(*bars->data(), *shown);
+    points_.append(*shown);
 }
 
 void ChartSeries::addPoints(const QVector<QPointF>& points) {
     if (points.isEmpty()) return;
+    append(points);
+    chart_->queueReplot();
+}
+
+QVector<QPointF> ChartSeries::allPoints() const {
+    if (undrawn_.isEmpty()) return points_;
+    QVector<QPointF> all;
+    all.reserve(points_.size() + undrawn_.size());
+    qsizetype drawn = 0;
+    for (const auto& [at, point] : undrawn_) {
+        while (all.size() < at && drawn < points_.size()) all.append(points_[drawn++]);
+        all.append(point);
+    }
+    while (drawn < points_.size()) all.append(points_[drawn++]);
+    return all;
+}
+
+void ChartSeries::redrawPoints() {
     if (auto* graph = qobject_cast<QCPGraph*>(plottable_))
-        appendAll<QCPGraphData>(*graph->data(), points);
+        graph->data()->clear();
     else if (auto* bars = qobject_cast<QCPBars*>(plottable_))
-        appendAll<QCPBarsData>(*bars->data(), points);
-    points_.append(points);
+        bars->data()->clear();
+    else
+        return;
+    const QVector<QPointF> all = allPoints();
+    points_.clear();
+    undrawn_.clear();
+    append(all);
     chart_->queueReplot();
 }
 
 void ChartSeries::addErrorBar(double x, double y, double delta) {
     // Remembered with its delta, so that an export can give (x, y, ±delta) rather than
     // the three points the chart draws.
-    errorBars_.append({count(), delta});
+    errorBars_.append({static_cast<int>(points_.size() + undrawn_.size()), delta});
     addPoints({{x, y - delta}, {x, y}, {x, y + delta}});
 }
 

@@ -6,16 +6,18 @@
 #include <QString>
 #include <QVector>
 
+#include <utility>
+
 class QCPAbstractPlottable;
 class ChartPanel;
 
 /** How a series is drawn. */
 enum class SeriesKind {
-    Bars,      ///< one bar per x, one unit wide, standing on zero
-    Area,      ///< a line filled down to zero
-    Points,    ///< markers only
-    Line,      ///< a line through the points, with optional markers
-    FastLine,  ///< an aliased line through every point, however many: for long curves
+    Bars,           ///< one bar per x, one unit wide, standing on zero
+    Area,           ///< a line filled down to zero
+    Points,         ///< markers only
+    Line,           ///< a line through the points, with optional markers
+    FastLine,       ///< an aliased line through every point, however many: for long curves
     GrowingPoints,  ///< markers only, for a set that grows between clears: a redraw draws
                     ///< only the points added since the last one (circles)
 };
@@ -62,7 +64,7 @@ public:
      */
     void addErrorBar(double x, double y, double delta);
 
-    /** An error bar as added: its three points start at points()[first]; ± delta. */
+    /** An error bar as added: its three points start at allPoints()[first]; ± delta. */
     struct ErrorBar {
         int first = 0;
         double delta = 0;
@@ -73,8 +75,13 @@ public:
     int count() const { return static_cast<int>(points_.size()); }
     /** Times the series was cleared: a kept drawing of its points is out of date after one. */
     quint64 clears() const { return clears_; }
-    /** The points in the order they were added; the chart draws them sorted by x. */
+    /**
+     * The points the chart draws, in the order they were added (it draws them sorted by x).
+     * A point a logarithmic axis has no place for (at or below zero) is not among them.
+     */
     const QVector<QPointF>& points() const { return points_; }
+    /** Every point added, in order, also those a logarithmic axis does not draw: the data. */
+    QVector<QPointF> allPoints() const;
 
     QString title() const;
     void setTitle(const QString& title);
@@ -90,7 +97,19 @@ public:
 
     QCPAbstractPlottable* plottable() const { return plottable_; }
 
+    /**
+     * Gives the drawing the points its axes can show again, after an axis turned
+     * logarithmic or linear: points() keeps every point, the drawing leaves out those at or
+     * below zero on a logarithmic axis.
+     */
+    void redrawPoints();
+
 private:
+    /** The point has a place on the axes as they are (a log axis has none for v <= 0). */
+    bool drawable(const QPointF& point) const;
+    /** Adds points in order: the drawable ones to points_ and the drawing, the others apart. */
+    void append(const QVector<QPointF>& points);
+
     /** Gives the plottable the pens, brush and marker of style_. */
     void applyStyle();
 
@@ -98,6 +117,8 @@ private:
     SeriesStyle style_;
     QCPAbstractPlottable* plottable_;
     QVector<QPointF> points_;
+    /** The points left out of the drawing, with their places among all points added. */
+    QVector<std::pair<qsizetype, QPointF>> undrawn_;
     QVector<ErrorBar> errorBars_;
     quint64 clears_ = 0;
 };

@@ -65,6 +65,20 @@ void GrowingPointsPlot::drawMarkers(QCPPainter* painter, int from) const {
     }
 }
 
+void GrowingPointsPlot::stampMarkers(int from) {
+    const QVector<QPointF>& points = series_->points();
+    const double scale = layout_.scale;
+    QPainter into(&picture_);
+    into.resetTransform();  // in the picture's own pixels
+    for (int i = from; i < points.size(); ++i) {
+        const QPointF at =
+            (coordsToPixels(points[i].x(), points[i].y()) - layout_.area.topLeft()) * scale -
+            stampCentre_;
+        if (!std::isfinite(at.x()) || !std::isfinite(at.y())) continue;
+        into.drawImage(QPoint(qRound(at.x()), qRound(at.y())), stamp_);
+    }
+}
+
 void GrowingPointsPlot::draw(QCPPainter* painter) {
     if (!series_ || series_->points().isEmpty() || !mKeyAxis || !mValueAxis) return;
     const QTransform device = painter->deviceTransform();
@@ -100,14 +114,30 @@ void GrowingPointsPlot::draw(QCPPainter* painter) {
         layout_ = now;
         drawn_ = 0;
         ++fullRedraws_;
+        // The marker, drawn as drawMarkers() draws each point, in a picture of its own with
+        // a margin for the outline and the antialiasing.
+        const double half = style.pointSize / 2.0 + 2;
+        const int side = static_cast<int>(std::ceil(2 * half * scale));
+        stamp_ = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
+        stamp_.fill(Qt::transparent);
+        stampCentre_ = QPointF(side / 2.0, side / 2.0);
+        QCPPainter marker(&stamp_);
+        const QCPScatterStyle markerStyle = scatter();
+        applyScattersAntialiasingHint(&marker);
+        markerStyle.applyTo(&marker, QPen(markerStyle.pen()));
+        marker.scale(scale, scale);
+        markerStyle.drawShape(&marker, stampCentre_ / scale);
     }
     if (drawn_ < count) {
-        QCPPainter into(&picture_);
-        into.translate(-now.area.topLeft());
-        drawMarkers(&into, drawn_);
+        stampMarkers(drawn_);
         drawn_ = count;
     }
+    // The picture is in whole pixels: copied without the half-pixel shift that the chart's
+    // painter applies for antialiased drawing, which would round it a pixel off.
+    painter->save();
+    painter->setAntialiasing(false);
     painter->drawImage(now.area.topLeft(), picture_);
+    painter->restore();
 }
 
 void GrowingPointsPlot::drawLegendIcon(QCPPainter* painter, const QRectF& rect) const {

@@ -12,8 +12,10 @@ class ChartSeries;
  * markers in a picture of the axis area kept from one redraw to the next, to which a redraw
  * adds only the points appended since the last one before copying it to the screen. A
  * redraw then costs what its new points cost, not what the whole series costs: ten thousand
- * markers redrawn at every step of a run would not keep up. The picture is drawn again whole
- * when the series is cleared, its style or the axes change, or the chart is resized. Prints
+ * markers redrawn at every step of a run would not keep up. A marker is drawn once and copied
+ * at each point: ten thousand markers drawn one by one as outlined ellipses would hold the
+ * interface for tens of milliseconds when a large grid first appears. The picture is drawn again
+ * whole when the series is cleared, its style or the axes change, or the chart is resized. Prints
  * and exports draw every marker directly.
  *
  * The points are those of the series (ChartSeries::points()), in the order they were added.
@@ -63,9 +65,14 @@ private:
     QCPScatterStyle scatter() const;
     /** Draws points from..end of the series with `painter`, in pixel coordinates of the plot. */
     void drawMarkers(QCPPainter* painter, int from) const;
+    /** Adds points from..end of the series to the kept picture, as copies of one marker. */
+    void stampMarkers(int from);
 
     const ChartSeries* series_ = nullptr;
     QImage picture_;
+    /** One marker drawn once, in the kept picture's pixels; its centre at `stampCentre_`. */
+    QImage stamp_;
+    QPointF stampCentre_;
     Layout layout_;
     int drawn_ = 0;
     int fullRedraws_ = 0;

@@ -2,10 +2,12 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QResource>
 
 #include <cmath>
 #include <numbers>
@@ -73,11 +75,7 @@ QPainterPath trefoil(QPointF c, double r) {
     return path;
 }
 
-}  // namespace
-
-namespace Pictures {
-
-QPixmap stopSign(int size) {
+QPixmap drawStopSign(int size) {
     const double s = std::max(8, size);
     QPixmap pixmap = transparentPixmap(size, size);
     QPainter p(&pixmap);
@@ -108,7 +106,7 @@ QPixmap stopSign(int size) {
     return pixmap;
 }
 
-QPixmap logo(int size) {
+QPixmap drawLogo(int size) {
     const double s = std::max(8, size);
     QPixmap pixmap = transparentPixmap(size, size);
     QPainter p(&pixmap);
@@ -128,7 +126,7 @@ QPixmap logo(int size) {
     return pixmap;
 }
 
-QPixmap banner(int width, int height) {
+QPixmap drawBanner(int width, int height) {
     const double w = std::max(60, width), h = std::max(20, height);
     QPixmap pixmap = transparentPixmap(width, height);
     QPainter p(&pixmap);
@@ -261,5 +259,52 @@ QPixmap banner(int width, int height) {
                Qt::AlignCenter, QStringLiteral("césium 137  →  compteur Geiger"));
     return pixmap;
 }
+
+}  // namespace
+
+namespace Pictures {
+
+QString keptName(const char* name, QSize size) {
+    return QStringLiteral(":/pictures/%1-%2x%3.argb32")
+        .arg(QLatin1String(name))
+        .arg(size.width())
+        .arg(size.height());
+}
+
+QPixmap kept(const char* name, QSize size) {
+    // Kept as the premultiplied pixels themselves, uncompressed: read in place from the
+    // program's image, with no decoder (and no search for decoder plug-ins) at start.
+    const QResource resource(keptName(name, size));
+    const qsizetype bytes = qsizetype(size.width()) * size.height() * 4;
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression ||
+        resource.size() != bytes)
+        return {};
+    const QImage pixels(resource.data(), size.width(), size.height(), size.width() * 4,
+                        QImage::Format_ARGB32_Premultiplied);
+    return QPixmap::fromImage(pixels);
+}
+
+QPixmap draw(const char* name, QSize size) {
+    const QLatin1String which(name);
+    if (which == QLatin1String("stop")) return drawStopSign(size.width());
+    if (which == QLatin1String("logo")) return drawLogo(size.width());
+    if (which == QLatin1String("banner")) return drawBanner(size.width(), size.height());
+    return {};
+}
+
+namespace {
+
+QPixmap keptOrDrawn(const char* name, QSize size) {
+    QPixmap pixmap = kept(name, size);
+    return pixmap.isNull() ? draw(name, size) : pixmap;
+}
+
+}  // namespace
+
+QPixmap stopSign(int size) { return keptOrDrawn("stop", QSize(size, size)); }
+
+QPixmap logo(int size) { return keptOrDrawn("logo", QSize(size, size)); }
+
+QPixmap banner(int width, int height) { return keptOrDrawn("banner", QSize(width, height)); }
 
 }  // namespace Pictures

@@ -152,10 +152,10 @@ private slots:
     void textsAndButtonsInOrder() {
         TForm3 menu;
         QCOMPARE(menu.windowTitle(), QStringLiteral("Menu de la séance de TP"));
-        auto* title = menu.findChild<QPlainTextEdit*>(QStringLiteral("Memo4"));
-        QCOMPARE(title->toPlainText(),
+        auto* title = menu.findChild<QLabel*>(QStringLiteral("Memo4"));
+        QCOMPARE(title->text(),
                  QStringLiteral("Etude des désintégrations Béta \net  Gamma du Césium 137."));
-        QCOMPARE(menu.findChild<QPlainTextEdit*>(QStringLiteral("Memo5"))->toPlainText(),
+        QCOMPARE(menu.findChild<QLabel*>(QStringLiteral("Memo5"))->text(),
                  QStringLiteral("Simulation numérique"));
 
         const QStringList names = {"Button6",   "Button8",   "Activite",    "Button1intervalles",
@@ -472,6 +472,33 @@ private slots:
                                        "TForm4", "TForm7", "TForm5", "TForm6"}));
         QCOMPARE(menu.runMode(), QStringLiteral("non"));
         QTRY_VERIFY(played[0].isNull() && played[1].isNull());
+    }
+
+    // After each window of the demonstration the menu deletes the window its script released;
+    // a window whose script failed stays on screen with the state it reached, for the user to
+    // read, and the demonstration goes on with the next window.
+    void demonstrationKeepsAWindowWhoseScriptFailed() {
+        QList<QPointer<ExperimentWindow>> made;
+        WindowTable table = ScriptedWindow::table();
+        table[0].create = [&made] {
+            made << new FailingScriptWindow;
+            return made.last().data();
+        };
+        table[1].create = [&made, className = table[1].className] {
+            made << new ScriptedWindow(className);
+            return made.last().data();
+        };
+        table.resize(2);
+        TForm3 menu(table);
+        menu.show();
+        menu.Button5Click();
+        QCOMPARE(made.size(), 2);
+        QVERIFY(made[0]);
+        QVERIFY(made[0]->isVisible());
+        QVERIFY(!made[0]->isReleased());
+        QVERIFY(made[1].isNull());  // released by its script and deleted
+        QCOMPARE(menu.runMode(), QStringLiteral("non"));
+        delete made[0].data();
     }
 
     void closingTheMenuEndsTheProgram_data() {

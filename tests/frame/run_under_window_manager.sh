@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs a program on an X server of its own (1024x768, 24 bits) under the openbox window
+# Runs a program on an X server of its own (1024x768, 24 bits, or SCREEN_SIZE) under the openbox window
 # manager, with Qt on its X11 platform; ends both whatever happens. Exit status: the
 # program's, or 77 (skipped) when the X server or the window manager is not installed.
 set -u
@@ -23,7 +23,7 @@ cleanup() {
 trap cleanup EXIT
 
 # The server picks a free display number itself and writes it to the descriptor it is given.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$workdir/display" 2>"$workdir/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${SCREEN_SIZE:-1024x768}x24" -nolisten tcp 3>"$workdir/display" 2>"$workdir/xvfb.log" &
 xvfb=$!
 for _ in $(seq 100); do
   [[ -s "$workdir/display" ]] && break

@@ -8,6 +8,7 @@
 #include "experiments/beta/UnitAbsorption.h"
 #include "experiments/distance/UnitDistance.h"
 #include "experiments/lead/UnitPLomb.h"
+#include "experiments/population/UnitReseau.h"
 #include "experiments/sound/UnitSon.h"
 #include "frame/DataExport.h"
 #include "frame/ErrorReporter.h"
@@ -19,6 +20,7 @@
 #include "widgets/ChartPanel.h"
 #include "widgets/ChartSeries.h"
 #include "widgets/MouseZoom.h"
+#include "widgets/RadioGroup.h"
 #include "widgets/SpinEdit.h"
 
 #include <qcustomplot.h>
@@ -140,10 +142,13 @@ QList<QList<QStringList>> readBlocks(const QString& path) {
     return blocks;
 }
 
-/** The points a series block stands for: x;y as one point, x;y;δ as its error bar's three. */
+/**
+ * The points a series block stands for, after its title and column lines: x;y as one point,
+ * x;y;δ as its error bar's three.
+ */
 QVector<QPointF> pointsOf(const QList<QStringList>& block) {
     QVector<QPointF> points;
-    for (qsizetype i = 1; i < block.size(); ++i) {
+    for (qsizetype i = 2; i < block.size(); ++i) {
         const QStringList& f = block[i];
         const double x = readNumber(f.value(0));
         const double y = readNumber(f.value(1));
@@ -230,10 +235,14 @@ private slots:
         }
     }
 
-    // One block per non-empty series in the chart's order, points in the order added,
-    // error bars as centre and half-width, titles quoted when they would split a line.
+    // One block per non-empty series in the chart's order, headed by its legend title (or,
+    // without one, the chart's title and the series' kind) and the axes' titles, points in
+    // the order added, error bars as centre and half-width, titles quoted when they would
+    // split a line.
     void seriesBlocks() {
         ChartPanel chart;
+        chart.setTitleLines({"Ln(N/N0)", " en fonction de l'épaisseur"});
+        chart.setAxisTitle(ChartPanel::Axis::Bottom, "Épaisseur (mm)");
         chart.addSeries("Series1", {.kind = SeriesKind::Points, .title = "Comptages; bruts"})
             ->addPoints({{3, 1.5}, {1, 2}, {2, 0.25}});
         chart.addSeries("Series2", {.title = "vide"});
@@ -243,14 +252,106 @@ private slots:
         bars->addErrorBar(1, 2, 0.5);
         chart.addSeries("Series4", {})->addXY(-1, 1e-9);
         QCOMPARE(DataExport::seriesCsv(chart, ","),
-                 QStringLiteral("\"Comptages; bruts\"\n3;1,5\n1;2\n2;0,25\n"
+                 QStringLiteral("\"Comptages; bruts\"\nÉpaisseur (mm);y\n3;1,5\n1;2\n2;0,25\n"
                                 "\n"
-                                "\"Erreur \"\"±σ\"\"\"\n0,5;-1,25;0,125\n0,75;4\n1;2;0,5\n"
+                                "\"Erreur \"\"±σ\"\"\"\nÉpaisseur (mm);y;± y\n"
+                                "0,5;-1,25;0,125\n0,75;4\n1;2;0,5\n"
                                 "\n"
-                                "Series4\n-1;1e-09\n"));
+                                "Ln(N/N0) en fonction de l'épaisseur (courbe)\n"
+                                "Épaisseur (mm);y\n-1;1e-09\n"));
         bars->clear();
         bars->addXY(7, 8);  // a cleared series forgets its error bars
-        QVERIFY(DataExport::seriesCsv(chart, ".").contains("Erreur \"\"±σ\"\"\"\n7;8\n"));
+        QVERIFY(DataExport::seriesCsv(chart, ".")
+                    .contains("Erreur \"\"±σ\"\"\"\nÉpaisseur (mm);y\n7;8\n"));
+    }
+
+    // A logarithmic axis cannot draw N = 0, the data keep it: the export has every point in
+    // the order added, the drawing those it can place, and back on a linear axis all again.
+    void pointsALogAxisDoesNotDrawAreExported() {
+        ChartPanel chart;
+        chart.setAxisLogarithmic(ChartPanel::Axis::Left, true);
+        ChartSeries* curve =
+            chart.addSeries("Series3", {.kind = SeriesKind::FastLine, .title = "N(t)"});
+        curve->addXY(0, 100);
+        curve->addXY(1, 3);
+        curve->addPoints({{2, 0}, {3, 1}});
+        curve->addXY(4, 0);
+        const QVector<QPointF> all = {{0, 100}, {1, 3}, {2, 0}, {3, 1}, {4, 0}};
+        QCOMPARE(DataExport::seriesCsv(chart, "."),
+                 QStringLiteral("N(t)\nx;y\n0;100\n1;3\n2;0\n3;1\n4;0\n"));
+        auto* graph = qobject_cast<QCPGraph*>(curve->plottable());
+        QVERIFY(graph);
+        QCOMPARE(graph->data()->size(), 3);
+        QCOMPARE(curve->allPoints(), all);
+        chart.setAxisLogarithmic(ChartPanel::Axis::Left, false);
+        QCOMPARE(graph->data()->size(), 5);
+        QCOMPARE(curve->points(), all);
+        chart.setAxisLogarithmic(ChartPanel::Axis::Left, true);
+        QCOMPARE(graph->data()->size(), 3);
+        QCOMPARE(curve->allPoints(), all);
+    }
+
+    // The population's curve on the semi-log scale: every nucleus decays in the first step,
+    // the chart can draw only (0, N0), the file has every step's N, the zeros included.
+    void semiLogPopulationExportsEveryStep() {
+        PinnedTickClock ticks(1'000'000, 1);
+        TForm8 window;
+        window.resize(1280, 860);
+        window.show();
+        window.Init();
+        window.SpinEdit3->setValue(10);
+        window.SpinEdit1->setValue(1000);
+        window.SpinEdit2->setValue(20);
+        window.RadioGroup1->setItemIndex(1);
+        QTest::mouseClick(window.Button1, Qt::LeftButton);
+        ExportAnswers answers;
+        answers.path = answers.filePath("population.csv");
+        QVERIFY(DataExport::exportData(window.Chart2));
+        const auto blocks = readBlocks(answers.path);
+        QCOMPARE(blocks.size(), 1);
+        QCOMPARE(blocks[0].first().join(';'), QStringLiteral("Noyaux présents N(t)"));
+        QVector<QPointF> expected{{0, 100}};
+        for (int t = 1; t <= 20; ++t) expected << QPointF(t, 0);
+        QCOMPARE(pointsOf(blocks[0]), expected);
+        QCOMPARE(window.Series3->points(), QVector<QPointF>{QPointF(0, 100)});  // what is drawn
+    }
+
+    // Each entry of the right-click menu writes its own file when triggered.
+    void menuEntriesWriteTheirFiles() {
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("Absorption des rayons gamma"));
+        window.resize(500, 400);
+        auto* chart = new ChartPanel(&window);
+        chart->resize(500, 400);
+        chart->addSeries("Series1", {.title = "Mesures"})->addPoints({{0, 1}, {1, 0.5}});
+        DataExport::offerTables(chart, [] {
+            return QList<ExportTable>{{"Mesures", {"Épaisseur (mm)", "Moyenne"}, {{0.5, 12.25}}}};
+        });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ExportAnswers answers;
+        answers.scale = 1;
+        std::unique_ptr<QMenu> menu(DataExport::contextMenu(chart));
+        QVERIFY(menu);
+        struct Entry {
+            QString text, file, contains;
+        };
+        const QList<Entry> entries = {
+            {DataExport::kSaveImage, "image.png", "PNG"},
+            {DataExport::kExportData, "data.csv", "Mesures\nx;y\n0;1\n"},
+            {DataExport::kExportTable, "table.csv", "Épaisseur (mm);Moyenne"}};
+        QCOMPARE(menu->actions().size(), entries.size());
+        for (const Entry& entry : entries) {
+            QAction* action = nullptr;
+            for (QAction* a : menu->actions())
+                if (a->text() == entry.text) action = a;
+            QVERIFY2(action, qPrintable(entry.text));
+            answers.path = answers.filePath(entry.file);
+            action->trigger();
+            QFile file(answers.path);
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(entry.text + " wrote nothing"));
+            QVERIFY2(file.readAll().contains(entry.contains.toUtf8()), qPrintable(entry.text));
+        }
     }
 
     void tablesBlocks() {
@@ -333,9 +434,12 @@ private slots:
             for (ChartSeries* s : chart->allSeries()) {
                 if (s->count() == 0) continue;
                 QVERIFY2(b < blocks.size(), qPrintable(id));
-                QCOMPARE(blocks[b].first().join(';'),
-                         s->title().isEmpty() ? s->objectName() : s->title());
-                QCOMPARE(pointsOf(blocks[b]), s->points());
+                // Headed by what the students read, never by a name of the program's own.
+                const QString heading = blocks[b].first().join(';');
+                if (!s->title().isEmpty()) QCOMPARE(heading, s->title());
+                QVERIFY2(!heading.contains(QRegularExpression("^Series\\d+$")), qPrintable(id));
+                QCOMPARE(blocks[b].value(1).size(), s->errorBars().isEmpty() ? 2 : 3);
+                QCOMPARE(pointsOf(blocks[b]), s->allPoints());
                 ++b;
                 ++nonEmpty;
             }

@@ -1,6 +1,15 @@
 #include "TestSupport.h"
+#include "frame/DataExport.h"
+#include "frame/FormKit.h"
 #include "frame/Printing.h"
+#include "frame/SessionStamp.h"
 #include "widgets/ChartPanel.h"
+
+#include <QDir>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
 
 #include <QFontMetrics>
 #include <QImage>
@@ -40,6 +49,25 @@ QWidget* filled(QColor colour, QSize size) {
     return w;
 }
 
+/**
+ * A system without a printer where the user confirms what the print dialog proposes: the
+ * print goes to the file the program offers.
+ */
+class NoPrinter : public PrintBackend {
+public:
+    explicit NoPrinter(QStringList& proposed) : proposed(proposed) {}
+    bool choosePrinter(QPrinter& printer, QWidget*) override { return accept(printer); }
+    bool defaultPrinter(QPrinter& printer, QWidget*) override { return accept(printer); }
+    bool hasPrinter() override { return false; }
+    QStringList& proposed;  ///< the files proposed, in order
+
+private:
+    bool accept(QPrinter& printer) {
+        proposed << printer.outputFileName();
+        return printer.outputFormat() == QPrinter::PdfFormat && !proposed.back().isEmpty();
+    }
+};
+
 }  // namespace
 
 /** Both prints, sent to a PDF file and read back with the poppler tools. */
@@ -60,6 +88,8 @@ private slots:
     void chartRectangleOnARealA4PageAt300Dpi();
     void cancelledDialogPrintsNothing();
     void printerThatCannotOpenThrows();
+    void printsToAFileNeverReplaceAnEarlierOne();
+    void printedChartShowsItsFitResultsAndLegendInsideThePage();
 
 private:
     ChartPanel* makeChart();
@@ -293,6 +323,80 @@ void TestPrinting::printerThatCannotOpenThrows() {
         QVERIFY2(message.startsWith(QStringLiteral("Impression impossible")), qPrintable(message));
     }
     QVERIFY(!QFile::exists(unreachable));
+}
+
+void TestPrinting::printsToAFileNeverReplaceAnEarlierOne() {
+    printer_.reset();  // no test printer: the program's own proposal is what gets printed
+    QStringList proposed;
+    Printing::setBackend(std::make_unique<NoPrinter>(proposed));
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    DataExport::rememberFolder(folder.path());
+
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Absorption des rayons gamma"));
+    window.resize(200, 120);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    std::unique_ptr<ChartPanel> chart(makeChart());
+    // Both kinds of print, twice each, from the same window in the same minute.
+    QVERIFY(Printing::printWindowPage(&window));
+    QVERIFY(Printing::printWindowPage(&window));
+    QVERIFY(Printing::printTextAndChart(&window, {Printing::kMargin + "x"}, chart.get()));
+    QVERIFY(Printing::printTextAndChart(&window, {Printing::kMargin + "y"}, chart.get()));
+    Printing::setBackend(nullptr);
+
+    QCOMPARE(proposed.size(), 4);
+    QCOMPARE(QSet<QString>(proposed.begin(), proposed.end()).size(), 4);
+    QString base = QStringLiteral("Absorption des rayons gamma_") + SessionStamp();
+    while (base.endsWith('_')) base.chop(1);
+    const QString first = QFileInfo(proposed[0]).fileName();
+    // The stamp may have turned a minute between two prints; the name's form stays.
+    QVERIFY2(first.startsWith("Absorption des rayons gamma_") && first.endsWith(".pdf"),
+             qPrintable(first));
+    for (const QString& path : proposed) {
+        QCOMPARE(QFileInfo(path).absolutePath(), QDir(folder.path()).absolutePath());
+        QVERIFY2(QFileInfo(path).size() > 0, qPrintable(path));
+    }
+    if (QFileInfo(proposed[1]).fileName().startsWith(base))
+        QCOMPARE(QFileInfo(proposed[1]).fileName(), base + " (2).pdf");
+    QCOMPARE(QDir(folder.path()).entryList({"*.pdf"}, QDir::Files).size(), 4);
+}
+
+void TestPrinting::printedChartShowsItsFitResultsAndLegendInsideThePage() {
+    // A chart with its fit results in a panel over the plot and a legend, as a window has.
+    QWidget window;
+    window.resize(700, 500);
+    auto* layout = new QVBoxLayout(&window);
+    ChartPanel* chart = makeChart();
+    layout->addWidget(chart);
+    QWidget* panel = FormKit::resultPanel("resultats");
+    auto* grid = new QGridLayout(panel);
+    grid->addWidget(new QLabel(QStringLiteral("penteX"), panel), 0, 0);
+    QLineEdit* slope = FormKit::field("Edit1", panel);
+    slope->setText(QStringLiteral("-0,98765"));
+    grid->addWidget(slope, 0, 1);
+    chart->setCornerWidget(Qt::BottomLeftCorner, panel);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QVERIFY(Printing::printTextAndChart(&window, {Printing::kMargin + ".      N = 5"}, chart));
+    const QString text = printer_->text();
+    QVERIFY2(text.contains("penteX") && text.contains("-0,98765"), qPrintable(text));
+    QVERIFY2(text.contains("Mesures"), qPrintable(text));     // the legend
+    QVERIFY2(text.contains("Absorption"), qPrintable(text));  // the title
+
+    // Whole and inside the page's margins: the chart's frame leaves white on every side.
+    const QImage page = printer_->pageImage(50);
+    const QRect red = boxOf(page, isRed);
+    const QRect ink = boxOf(page, [](const QColor& c) { return c.lightness() < 200; });
+    QVERIFY(!red.isEmpty());
+    QVERIFY2(ink.right() < page.width() - 10 && ink.bottom() < page.height() - 10,
+             qPrintable(QStringLiteral("%1,%2 on %3x%4")
+                            .arg(ink.right())
+                            .arg(ink.bottom())
+                            .arg(page.width())
+                            .arg(page.height())));
 }
 
 QTEST_MAIN(TestPrinting)

@@ -27,6 +27,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 namespace {
 
 /** A small window with one control of each kind a caption set writes. */
@@ -553,6 +557,33 @@ private slots:
         settings_.setTempo(0);
         BusyWait(3);
         QCOMPARE(pauses.steps, (QList<long long>{30, 3}));
+    }
+
+    // A real pause ends on time. The event loop may move an ordinary timer to a round time
+    // up to 5 % of its wait away (33 ms for 670 ms), so the pause's wake-up must be a precise
+    // one. Each pause of 670 ms is started so that it falls due 25 ms before a whole second
+    // of the monotonic clock, the round time such a timer would be moved to; the median of
+    // three overruns stays within 15 ms, a bound a loaded machine does not miss either.
+    void aRealPauseEndsWithinMillisecondsOfItsDueTime() {
+        using namespace std::chrono;
+        Pauses::setStepDuration(microseconds(67));
+        QList<double> overrunsMs;
+        for (int i = 0; i < 3; ++i) {
+            const auto now = steady_clock::now();
+            auto start = now - now.time_since_epoch() % seconds(1) + milliseconds(305);
+            if (start < now) start += seconds(1);
+            std::this_thread::sleep_until(start);
+            const auto started = steady_clock::now();
+            TempoX(10'000);
+            const auto elapsed = steady_clock::now() - started;
+            overrunsMs << duration<double, std::milli>(elapsed - milliseconds(670)).count();
+        }
+        std::sort(overrunsMs.begin(), overrunsMs.end());
+        const QByteArray shown = QByteArray::number(overrunsMs[0]) + " " +
+                                 QByteArray::number(overrunsMs[1]) + " " +
+                                 QByteArray::number(overrunsMs[2]) + " ms late";
+        QVERIFY2(overrunsMs[0] >= 0, shown.constData());  // never early
+        QVERIFY2(overrunsMs[1] <= 15, shown.constData());
     }
 
     void pumpWithinTenMillisecondsLeavesAPostedEventPending() {

@@ -73,14 +73,15 @@ bool isResult(const QWidget* w) {
 }
 
 /**
- * Where a control is seen on the window's page, whatever its scrolling: a radio button at
- * its group's place.
+ * Where a control is seen in the window with its page scrolled to the top (a row pinned
+ * above the page stays where it is): a radio button at its group's place.
  */
 QRect placeOf(QWidget* w, QWidget* window) {
     QWidget* place = qobject_cast<QRadioButton*>(w) ? w->parentWidget() : w;
+    QPoint at = place->mapTo(window, QPoint(0, 0));
     QWidget* page = window->findChild<QWidget*>(QStringLiteral("page"));
-    QWidget* base = page && page->isAncestorOf(place) ? page : window;
-    return QRect(place->mapTo(base, QPoint(0, 0)), place->size());
+    if (page && page->isAncestorOf(place)) at -= page->pos();
+    return QRect(at, place->size());
 }
 
 /**
@@ -119,12 +120,6 @@ QStringList names(const QList<QWidget*>& widgets) {
     QStringList out;
     for (const QWidget* w : widgets) out << nameOf(w);
     return out;
-}
-
-/** The windows whose keyboard order is set by the base they are being moved onto. */
-bool orderFixedInTheFamilyBase(const QString& className) {
-    return className == QLatin1String("TForm4") || className == QLatin1String("TForm5") ||
-           className == QLatin1String("TForm6");
 }
 
 /** Closes every experiment window that comes up modally over the menu, as soon as it is up. */
@@ -242,19 +237,21 @@ private slots:
         }
         QCOMPARE(walk.size(), reachable.size());
 
-        // The walk as a round, started from the control nearest the top left corner.
-        QList<QWidget*> round = walk;
-        const auto topLeft =
-            std::min_element(round.begin(), round.end(), [&](QWidget* a, QWidget* b) {
-                const QPoint pa = placeOf(a, window.get()).topLeft(),
-                             pb = placeOf(b, window.get()).topLeft();
-                return pa.x() + pa.y() < pb.x() + pb.y();
-            });
-        std::rotate(round.begin(), topLeft, round.end());
+        // The walk is a round: it follows the screen when it does from one of its controls
+        // on (Tab starts wherever the focus is; the round's first control is the screen's).
+        QList<QWidget*> round;
+        QStringList wrong;
+        for (qsizetype start = 0; start < walk.size(); ++start) {
+            QList<QWidget*> candidate = walk;
+            std::rotate(candidate.begin(), candidate.begin() + start, candidate.end());
+            const QStringList found = againstTheScreen(candidate, window.get());
+            if (start == 0 || found.size() < wrong.size()) {
+                round = candidate;
+                wrong = found;
+            }
+            if (wrong.isEmpty()) break;
+        }
         qInfo("walk: %s", qPrintable(names(round).join(QLatin1Char(' '))));
-        const QStringList wrong = againstTheScreen(round, window.get());
-        if (orderFixedInTheFamilyBase(className))
-            QEXPECT_FAIL("", "order fixed in the family base", Continue);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
     }
 

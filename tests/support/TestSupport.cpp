@@ -34,6 +34,13 @@ void PinnedSeedClock::pin(int millisecond) {
     tavrel::UniformSource::instance().setClock([t] { return t; });
 }
 
+void PinnedSeedClock::moveOn(int millisecond) {
+    tavrel::UniformSource::instance().setClock(
+        [h = hour_, m = minute_, s = second_, ms = millisecond]() mutable {
+            return tavrel::TimeOfDay{h, m, s, ms++ % 1000};
+        });
+}
+
 PinnedTickClock::PinnedTickClock(std::int64_t now, std::int64_t stepPerReading)
     : now_(now), step_(stepPerReading) {
     tavrel::TickClock::setSource([this] {

@@ -34,6 +34,12 @@ public:
     PinnedSeedClock& operator=(const PinnedSeedClock&) = delete;
     /** Moves the pinned time to another millisecond of the same second. */
     void pin(int millisecond);
+    /**
+     * From `millisecond` on, the clock moves on by a millisecond at every reading (within the
+     * same second): successive seeds differ, reproducibly. A pinned clock gives every
+     * re-seeded draw the very same numbers.
+     */
+    void moveOn(int millisecond);
 
 private:
     int hour_, minute_, second_;

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QtTest>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -133,6 +134,43 @@ private slots:
         QVERIFY(green > 120);
         QCOMPARE(chart.plotOf(chart.green)->fullRedraws(), 1);
         QCOMPARE(chart.plotOf(chart.green)->cachedCount(), 120);
+    }
+
+    // The kept drawing copies one drawn marker to each point: it must look like the markers
+    // drawn one by one, as an export draws them, in place, size and colour.
+    void keptMarkersAreTheDrawnOnes_data() {
+        QTest::addColumn<int>("pointSize");
+        QTest::addRow("large") << 7;
+        QTest::addRow("small") << 3;
+    }
+    void keptMarkersAreTheDrawnOnes() {
+        QFETCH(int, pointSize);
+        Chart chart;
+        chart.green->setPointSize(pointSize);
+        chart.green->addPoints(cells(0, 200));
+        const QImage screen = chart.picture();
+        const QImage exported =
+            chart.panel.plot()->toPixmap(screen.width(), screen.height()).toImage();
+        const auto isGreen = [](const QColor& c) {
+            return c.green() > 200 && c.red() < 60 && c.blue() > 80;
+        };
+        for (const QPointF& point : chart.green->points()) {
+            const QPointF at = chart.plotOf(chart.green)->coordsToPixels(point.x(), point.y());
+            QVERIFY(isGreen(screen.pixelColor(at.toPoint())));
+            QVERIFY(isGreen(exported.pixelColor(at.toPoint())));
+        }
+        // The same amount of green: on white, the red channel tells a pixel's coverage.
+        double onScreen = 0, inExport = 0;
+        for (int y = 0; y < screen.height(); ++y) {
+            for (int x = 0; x < screen.width(); ++x) {
+                if (screen.pixelColor(x, y).green() > 200)
+                    onScreen += 255 - screen.pixelColor(x, y).red();
+                if (exported.pixelColor(x, y).green() > 200)
+                    inExport += 255 - exported.pixelColor(x, y).red();
+            }
+        }
+        QVERIFY2(std::abs(onScreen - inExport) < inExport / 10,
+                 qPrintable(QStringLiteral("%1 against %2").arg(onScreen).arg(inExport)));
     }
 };
 

@@ -11,6 +11,7 @@
 #include "sim/TickClock.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/ChartSeries.h"
+#include "widgets/NamedColours.h"
 #include "widgets/Pictures.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/SpinEdit.h"
@@ -172,7 +173,7 @@ void TForm1::buildControls() {
     questionFont.setBold(true);
     Edit6->setFont(questionFont);
     QPalette questionPalette = Edit6->palette();
-    questionPalette.setColor(QPalette::Text, Qt::red);
+    questionPalette.setColor(QPalette::Text, NamedColours::red);
     Edit6->setPalette(questionPalette);
     Edit6->setAccessibleName(QStringLiteral("Réponse à la question Gauss ou Poisson"));
 
@@ -207,23 +208,23 @@ void TForm1::buildChart() {
     // In the legend's order: the histogram (bars, or an area for large means), then the curves.
     Series1 = Chart1->addSeries(QStringLiteral("Series1"), {.kind = SeriesKind::Bars,
                                                             .title = QStringLiteral("Mesures"),
-                                                            .color = Qt::red,
-                                                            .outline = Qt::red,
+                                                            .color = NamedColours::red,
+                                                            .outline = NamedColours::red,
                                                             .brush = Qt::HorPattern});
     Series5 = Chart1->addSeries(QStringLiteral("Series5"), {.kind = SeriesKind::Area,
                                                             .title = QStringLiteral("Mesures"),
-                                                            .color = Qt::red,
+                                                            .color = NamedColours::red,
                                                             .brush = Qt::SolidPattern});
     Series3 = Chart1->addSeries(QStringLiteral("Series3"), {.kind = SeriesKind::Points,
                                                             .title = QStringLiteral("Gauss"),
-                                                            .color = Qt::yellow,
-                                                            .outline = Qt::blue,
+                                                            .color = NamedColours::yellow,
+                                                            .outline = NamedColours::blue,
                                                             .shape = PointShape::Diamond,
                                                             .pointSize = 8});
     Series2 = Chart1->addSeries(QStringLiteral("Series2"), {.kind = SeriesKind::Points,
                                                             .title = QStringLiteral("Poisson"),
                                                             .color = QColor(128, 255, 0),
-                                                            .outline = Qt::blue,
+                                                            .outline = NamedColours::blue,
                                                             .shape = PointShape::Circle,
                                                             .pointSize = 7});
 }
@@ -291,8 +292,21 @@ void TForm1::layOut() {
     body->addLayout(right, 1);
 
     auto* pageLayout = new QVBoxLayout(p);
-    pageLayout->addLayout(top);
     pageLayout->addLayout(body, 1);
+    // The stamp, "Mesure en cours", the stop picture and "Menu" stay in view above the page.
+    pinRow(top);
+
+    // Each read-out as wide as the widest value its fields allow: N = 60 000 counts of up to
+    // 32 000 on average (D = 100 000 ms at 3 cm).
+    FormKit::fitReadOut(Edit5, QStringLiteral("60000"));
+    FormKit::fitReadOut(Edit2M, QStringLiteral("31999.9876543"));
+    FormKit::fitReadOut(Edit3E, QStringLiteral("9999.999"));
+    FormKit::fitReadOut(Edit4th, QStringLiteral("9999.999"));
+    FormKit::fitReadOut(Edit4T, QStringLiteral("1920000000"));
+    FormKit::fitReadOut(Edit1, QStringLiteral("99999.99"));
+    FormKit::fitReadOut(Edit2, QStringLiteral("26_12_26_23_59_"));
+    for (QWidget* spin : {static_cast<QWidget*>(SpinEdit1), static_cast<QWidget*>(SpinEdit2)})
+        FormKit::fitSpin(spin);
 
     // Keyboard order: inputs, start, read-outs, print, question, then the ways out.
     const QList<QWidget*> order = {

@@ -4,9 +4,11 @@
 #include "frame/DataExport.h"
 #include "frame/EventPump.h"
 #include "frame/FormKit.h"
+#include "frame/Language.h"
 #include "frame/Pauses.h"
 #include "frame/Printing.h"
 #include "sim/ProgramWide.h"
+#include "widgets/NamedColours.h"
 #include "widgets/Pictures.h"
 #include "widgets/SpinEdit.h"
 #include "widgets/StopPicture.h"
@@ -30,9 +32,6 @@ namespace {
 constexpr int kDefaultCounts = 5;
 constexpr int kDefaultDurationMs = 10000;
 constexpr int kDefaultStudents = 10;
-
-const QColor kTeal(0, 128, 128);
-const QColor kGreen(0, 128, 0);
 
 QLabel* boldLabel(const char* name, const QString& text, const QColor& colour, QWidget* parent) {
     QLabel* made = FormKit::label(name, text, parent);
@@ -150,11 +149,11 @@ void TForm7::buildControls() {
     SpinEdit2->setIncrement(25);
     SpinEdit2->setToolTip(QStringLiteral("entre 500 et 1000 000"));
     Edit5 = borderlessField("Edit5", 110, p);
-    FormKit::setColour(Edit5, Qt::red, QPalette::Text);
+    FormKit::setColour(Edit5, NamedColours::red, QPalette::Text);
     Edit5->setAccessibleName(QStringLiteral("Duree Comptage en minutes"));
 
-    Label26 =
-        boldLabel("Label26", QStringLiteral("Nb de séries de mesures = Nb d'étudiants"), kTeal, p);
+    Label26 = boldLabel("Label26", QStringLiteral("Nb de séries de mesures = Nb d'étudiants"),
+                        NamedColours::teal, p);
     SpinEdit3 = new SpinEdit(QStringLiteral("SpinEdit3"), 1, 100000, kDefaultStudents, p);
     SpinEdit3->setToolTip(QStringLiteral("entre 1 et 100 000"));
 
@@ -166,7 +165,7 @@ void TForm7::buildControls() {
     Edit39 = wideField("Edit39", 120, p);
     Accessibility::nameByLabel(Label25, Edit39);
 
-    Label4 = boldLabel("Label4", QStringLiteral("Durée manip réelle"), kGreen, p);
+    Label4 = boldLabel("Label4", QStringLiteral("Durée manip réelle"), NamedColours::green, p);
     const std::pair<QLineEdit**, const char*> durations[] = {{&Edit1, "Edit1"},
                                                              {&Edit2, "Edit2"},
                                                              {&Edit3, "Edit3"},
@@ -175,7 +174,7 @@ void TForm7::buildControls() {
     const char* const units[] = {"s", "min", "h", "j", "an"};
     for (std::size_t k = 0; k < std::size(durations); ++k) {
         QLineEdit* edit = wideField(durations[k].second, 150, p);
-        FormKit::setColour(edit, kGreen, QPalette::Text);
+        FormKit::setColour(edit, NamedColours::green, QPalette::Text);
         Accessibility::nameByParts(edit, {Label4, QString::fromLatin1(units[k])});
         *durations[k].first = edit;
     }
@@ -354,14 +353,36 @@ void TForm7::layOut() {
 
     auto* pageLayout = new QVBoxLayout(p);
     pageLayout->setContentsMargins(8, 6, 8, 6);
-    pageLayout->addLayout(top);
-    pageLayout->addSpacing(6);
     pageLayout->addLayout(second);
     pageLayout->addSpacing(10);
     pageLayout->addLayout(body);
     pageLayout->addSpacing(10);
     pageLayout->addLayout(bottom);
     pageLayout->addStretch(1);
+
+    // The settings, the stop picture and "Menu" stay in view above the page.
+    pinRow(top);
+
+    // Read-outs as wide as their widest values: 10 000 counts of 1 000 000 ms, the class of
+    // 80 000 counts spread over three thicknesses (years of real practical), fractions in
+    // fifteen digits.
+    FormKit::fitReadOut(Edit5, QStringLiteral("16666.67 min"));
+    FormKit::fitReadOut(Edit40, QStringLiteral("9999999s"));
+    FormKit::fitReadOut(Edit39, QStringLiteral("99999.999 s"));
+    FormKit::fitReadOut(Edit1, QStringLiteral("240000000 s"));
+    FormKit::fitReadOut(Edit2, QStringLiteral("4000000.0 min"));
+    FormKit::fitReadOut(Edit3, QStringLiteral("66666.667 h"));
+    FormKit::fitReadOut(Edit4, QStringLiteral("2777.778 j"));
+    FormKit::fitReadOut(Edit6, QStringLiteral("7.605 an"));
+    for (QLineEdit* mean : {Edit10, Edit11, Edit12})
+        FormKit::fitReadOut(mean, QStringLiteral("319986.428"));
+    for (const Row& row : rows) {
+        FormKit::fitReadOut(countEdit(row.order), QStringLiteral("100000"));
+        FormKit::fitReadOut(fractionEdit(row.order), QStringLiteral("0.166666666666667"));
+    }
+    for (QWidget* spin : {static_cast<QWidget*>(SpinEdit1), static_cast<QWidget*>(SpinEdit2),
+                          static_cast<QWidget*>(SpinEdit3)})
+        FormKit::fitSpin(spin);
 
     // Keyboard order as the screen reads: the settings with printing and "Menu" at the end of
     // their row, the class size, the CPU time and the start, the times, the grid row by row.
@@ -459,8 +480,8 @@ void TForm7::onPlan(const tavrel::AluminiumPlan& plan) {
     Edit1->setText(fixed(t.seconds, 12, 0) + QStringLiteral(" s"));
     Edit2->setText(fixed(t.minutes, 10, 1) + QStringLiteral(" min"));
     Edit3->setText(fixed(t.hours, 10, 3) + QStringLiteral(" h"));
-    Edit4->setText(fixed(t.days, 10, 3) + QStringLiteral(" j"));
-    Edit6->setText(fixed(t.years, 10, 3) + QStringLiteral(" an"));
+    Edit4->setText(fixed(t.days, 10, 3) + Language::text(" j"));
+    Edit6->setText(fixed(t.years, 10, 3) + Language::text(" an"));
     Edit40->setText(fixed(plan.estimatedSeconds, 10, 0) + QStringLiteral("s"));
 }
 

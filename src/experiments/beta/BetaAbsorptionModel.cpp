@@ -24,6 +24,11 @@ std::int32_t atLeastOne(std::int64_t mean) { return mean < 2 ? 1 : checkedInt32(
 
 }  // namespace
 
+BetaAbsorptionModel::BetaAbsorptionModel()
+    : SettingSeriesModel(&betaMean,
+                         std::vector<Real>(std::begin(kThicknesses), std::end(kThicknesses)),
+                         &gammaMean) {}
+
 Real BetaAbsorptionModel::thicknessMm(int k) {
     if (k < 0 || k >= kThicknessCount) throw FloatError(FloatError::Kind::RangeCheck);
     return kThicknesses[k];
@@ -38,36 +43,9 @@ std::int32_t BetaAbsorptionModel::betaMean(std::int32_t durationMs, Real thickne
                             std::exp(-kAttenuationPerMm * thicknessMm)));
 }
 
-std::int32_t BetaAbsorptionModel::roundedDuration(std::int32_t durationMs) {
-    return checkedInt32(Round(static_cast<Real>(durationMs) * kPerMs) * 25);
-}
-
-SeriesStatistics BetaAbsorptionModel::measure(int k, const BetaInputs& inputs,
-                                              CountingObserver& observer) {
-    const Real t = thicknessMm(k);
-    clearEntry(k);
-    lastRoundedDuration_ = roundedDuration(inputs.durationMs);
-    const std::int32_t gamma = gammaMean(inputs.durationMs);
-    const std::int32_t beta = betaMean(inputs.durationMs, t);
-    const SeriesStatistics s = series_.run({beta, gamma}, inputs.n, observer);
-    store(k, s.mean, s.deviation);
-    return s;
-}
-
-void BetaAbsorptionModel::store(int k, Real mean, Real deviation) {
-    table_.store(k, thicknessMm(k), mean, deviation);
-}
-
-void BetaAbsorptionModel::clearEntry(int k) {
-    thicknessMm(k);  // range check
-    table_.clear(k);
-}
-
-void BetaAbsorptionModel::resetEntries() { table_.reset(kThicknessCount); }
-
 std::vector<ResultTable::Entry> BetaAbsorptionModel::prepare() {
-    const std::vector<ResultTable::Entry> entries = table_.measured(kThicknessCount);
-    const Real background = table_.mean(kBackgroundSlot);
+    const std::vector<ResultTable::Entry> entries = table().measured(kThicknessCount);
+    const Real background = table().mean(kBackgroundSlot);
     Real n0Beta = 0;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const std::size_t j = i + 1;
@@ -84,7 +62,7 @@ std::vector<ResultTable::Entry> BetaAbsorptionModel::prepare() {
 BetaGammaTrace BetaAbsorptionModel::traceBetaGamma() {
     const std::vector<ResultTable::Entry> entries = prepare();
     BetaGammaTrace trace;
-    trace.points = logRatioPoints(entries, table_.mean(0));
+    trace.points = logRatioPoints(entries, table().mean(0));
     trace.bars = errorBarsByRank(trace.points);
     trace.smoothed = smooth(trace.points);
     return trace;
@@ -114,7 +92,7 @@ std::vector<ChartPoint> BetaAbsorptionModel::smooth(const std::vector<LogRatioPo
 void BetaAbsorptionModel::traceBeta(BetaOnlyTrace& trace) {
     trace = {};
     const std::vector<ResultTable::Entry> entries = prepare();
-    const Real background = table_.mean(kBackgroundSlot);
+    const Real background = table().mean(kBackgroundSlot);
     const std::size_t measured = entries.size();
     // Only this trace's own measurements: the first seven measured points with a positive
     // beta-only mean, never what the fit arrays hold beyond them from an earlier preparation.

@@ -6,18 +6,13 @@
 #include "sim/Real.h"
 #include "sim/Regression.h"
 #include "sim/ResultTable.h"
+#include "sim/SettingSeriesRun.h"
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
 namespace tavrel {
-
-/** What the beta absorption window reads from its controls when a series starts. */
-struct BetaInputs {
-    std::int32_t n = 5;               ///< counts per series, 2..10000
-    std::int32_t durationMs = 10000;  ///< D, duration of one count, 500..1000000
-};
 
 /** A point of a chart: what the window adds to a series. */
 struct ChartPoint {
@@ -50,7 +45,7 @@ struct BetaOnlyTrace {
  * The thirteen results and the fit arrays live as long as the program (one instance,
  * ProgramWide): the results are reset when the window opens, the fit arrays never.
  */
-class BetaAbsorptionModel {
+class BetaAbsorptionModel : public SettingSeriesModel {
 public:
     static constexpr int kThicknessCount = 13;
     /** Slot of the 3 mm screen, whose mean is taken as the gamma background alone. */
@@ -64,26 +59,8 @@ public:
     static std::int32_t gammaMean(std::int32_t durationMs);
     /** Beta mean of one count of `durationMs` behind `thicknessMm` of aluminium. */
     static std::int32_t betaMean(std::int32_t durationMs, Real thicknessMm);
-    /** D to the nearest multiple of 25 ms (halves to even), as the printed page shows it. */
-    static std::int32_t roundedDuration(std::int32_t durationMs);
 
-    /**
-     * Measures slot k: clears it, runs the series (beta array, then gamma array, summed count
-     * by count and reported to the observer), then stores mean and deviation with the
-     * thickness. A failure leaves the slot cleared.
-     */
-    SeriesStatistics measure(int k, const BetaInputs& inputs, CountingObserver& observer);
-    /** Stores a series' mean and deviation in slot k with its thickness, as measure() ends. */
-    void store(int k, Real mean, Real deviation);
-    /** Clears slot k (mean and deviation 0; the thickness stays). */
-    void clearEntry(int k);
-    /** Slots 0..12 to zero, as opening the window does; the fit arrays stay. */
-    void resetEntries();
-
-    const ResultTable& table() const { return table_; }
-    const CountingSeries& series() const { return series_; }
-    /** Rounded duration of the last series started (0 before the first). */
-    std::int32_t lastRoundedDuration() const { return lastRoundedDuration_; }
+    BetaAbsorptionModel();
 
     /**
      * Gathers the measured slots and prepares the fit arrays: RegX[j] = xⱼ and
@@ -120,12 +97,9 @@ public:
     static std::vector<ChartPoint> smooth(const std::vector<LogRatioPoint>& points);
 
 private:
-    ResultTable table_;
-    CountingSeries series_;
     std::array<Real, ResultTable::kSlots> regX_{};
     std::array<Real, ResultTable::kSlots> regY_{};
     RegressionResult fit_;
-    std::int32_t lastRoundedDuration_ = 0;
 };
 
 }  // namespace tavrel

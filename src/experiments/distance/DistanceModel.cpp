@@ -19,7 +19,7 @@ std::int32_t law(std::int32_t durationMs, Real distanceM) {
 }  // namespace
 
 DistanceModel::DistanceModel()
-    : bench_(&law, std::vector<Real>(std::begin(kDistances), std::end(kDistances))) {}
+    : SettingSeriesModel(&law, std::vector<Real>(std::begin(kDistances), std::end(kDistances))) {}
 
 Real DistanceModel::distanceM(int k) {
     if (k < 0 || k >= kDistanceCount) throw FloatError(FloatError::Kind::RangeCheck);
@@ -30,11 +30,6 @@ std::int32_t DistanceModel::expectedCount(std::int32_t durationMs, Real distance
     const Real h = static_cast<Real>(durationMs) * kRate * kPerMs;
     const Real q = checkedDiv(kReferenceM, distanceM);
     return checkedInt32(Round(h * q * q));
-}
-
-SeriesStatistics DistanceModel::measure(int k, const SeriesInputs& inputs,
-                                        CountingObserver& observer) {
-    return bench_.measure(k, inputs, observer);
 }
 
 int DistanceModel::measuredCount() const {

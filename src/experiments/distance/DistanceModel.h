@@ -1,8 +1,8 @@
 #pragma once
 
-#include "experiments/lead/SettingSeriesRun.h"
 #include "sim/Real.h"
 #include "sim/Regression.h"
+#include "sim/SettingSeriesRun.h"
 
 #include <cstdint>
 #include <vector>
@@ -31,7 +31,7 @@ struct InverseSquareTrace {
  *
  * One instance lives as long as the program (ProgramWide); opening the window empties it.
  */
-class DistanceModel {
+class DistanceModel : public SettingSeriesModel {
 public:
     static constexpr int kDistanceCount = 5;
 
@@ -41,15 +41,6 @@ public:
     static Real distanceM(int k);
     /** Expected count of one period of `durationMs` at `distanceM` metres. */
     static std::int32_t expectedCount(std::int32_t durationMs, Real distanceM);
-
-    SettingSeriesRun& bench() { return bench_; }
-    const SettingSeriesRun& bench() const { return bench_; }
-    const ResultTable& table() const { return bench_.table(); }
-
-    SeriesStatistics measure(int k, const SeriesInputs& inputs, CountingObserver& observer);
-    void store(int k, Real mean, Real deviation) { bench_.store(k, mean, deviation); }
-    void clearEntry(int k) { bench_.clear(k); }
-    void resetEntries() { bench_.reset(); }
 
     /** Number of measured distances (mean above 0.1); the plot needs two. */
     int measuredCount() const;
@@ -66,7 +57,6 @@ public:
     InverseSquareTrace trace() const;
 
 private:
-    SettingSeriesRun bench_;
     RegressionResult fit_;
 };
 

@@ -2,22 +2,12 @@
 
 #include "experiments/distance/DistanceModel.h"
 #include "frame/CaptionSet.h"
-#include "frame/ExperimentWindow.h"
-#include "frame/SeriesRunFields.h"
+#include "frame/SettingSeriesWindow.h"
 
-#include <QList>
-#include <QStringList>
-
-#include <memory>
-
-class ChartPanel;
-class ChartSeries;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class SettingButtonRow;
-class SpinEdit;
 class SymbolLabel;
 class WarningMemo;
 
@@ -27,38 +17,25 @@ class WarningMemo;
  * running figures of the current series, and the plot of the mean count against 1/d² with
  * its two fits.
  */
-class TForm6 : public ExperimentWindow {
+class TForm6 : public SettingSeriesWindow {
     Q_OBJECT
 public:
     explicit TForm6(QWidget* parent = nullptr);
     ~TForm6() override;
 
-    void Init() override;
-
-    /** Distance button k (0..4, 3 to 12 cm): empties slot k, runs the series, shows it. */
-    void ButtonClick(int k);
-    /** Double-click on the mean field of slot k: empties the slot. */
-    void EditChange(int k);
     /** "Trace": the plot when two distances are measured, else the warning alone. */
-    void Button14TraceClick();
+    void Button14TraceClick() { recalculate(); }
     /** The plot: series cleared, the fit, then the points, the line and the bars. */
     void Trace();
     /** The fit of the measured distances, written into the five result fields. */
     void Regression();
-    void Button1ImpClick();
-    void ImpressionClick();
-
-    QStringList valuePageLines() const;
+    void Button1ImpClick() { printPage(); }
 
     /** The French caption set (53 rows), applied first at every activation. */
     static const CaptionSet& FR();
 
     const tavrel::DistanceModel& model() const { return model_; }
 
-    SpinEdit* SpinEdit1 = nullptr;  ///< N, 2..10000
-    SpinEdit* SpinEdit2 = nullptr;  ///< D in ms, 50..1000000, step 25
-    QLabel* Nb_de_mesures = nullptr;
-    QLabel* Label1 = nullptr;
     QLabel* Moyenne_ = nullptr;
     QLineEdit* Edit2M = nullptr;
     QLabel* Total = nullptr;
@@ -69,24 +46,15 @@ public:
     QLineEdit* Edit4th = nullptr;
     QLabel* Label4 = nullptr;
     QLineEdit* Edit1Ect = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label8 = nullptr;
     QLineEdit* Edit4 = nullptr;  ///< the users' names
-
     SettingButtonRow* distanceRow = nullptr;
-    QList<QPushButton*> Buttons;       ///< Button2, Button0, Button9, Button10, Button11
-    QList<QLineEdit*> MeanEdits;       ///< Edit6, Edit0, Edit1, Edit2, Edit11
-    QList<QLineEdit*> DeviationEdits;  ///< Edit7, Edit13, Edit22, Edit23, Edit24
 
     QPushButton* Button14Trace = nullptr;
     QPushButton* Button1Imp = nullptr;
     QPushButton* Impression = nullptr;
     QPlainTextEdit* Memo2 = nullptr;
     WarningMemo* Memo1 = nullptr;
-    QLabel* Image3 = nullptr;
 
-    ChartPanel* Chart1 = nullptr;
-    QList<ChartSeries*> Series;  ///< Series1..Series7 at 0..6
     QLabel* Pente_X = nullptr;
     QLineEdit* EditR1 = nullptr;
     QLabel* Pente_Y = nullptr;
@@ -99,17 +67,24 @@ public:
     QLabel* Label6 = nullptr;
     QLineEdit* Edit9 = nullptr;
 
-    ChartSeries* series(int n) const { return Series.value(n - 1); }
+protected:
+    void buildOwnControls() override;
+    void rowBuilt() override { distanceRow = settingRow(); }
+    SeriesRunFields::Fields runFieldList() const override;
+    QLayout* topRow() override;
+    QWidget* bottomField() const override;
+    QList<ScriptStep> script() const override;
+    void openSpecific() override;
+    bool mayRecalculate() const override;
+    void recalculateSpecific() override { Trace(); }
 
 private:
-    void buildControls();
-    void buildChart();
-    void layOut();
-    void openingSequence();
-    void clearAllSeries();
-    void showPredictedTime();
+    /** The inputs, settings, hint, warnings and actions; then the two parts below. */
+    SettingSeriesDescription describe();
+    /** The chart: title, axes, series and fit results. */
+    void describeChart(SettingSeriesDescription& d);
+    /** The results as exported and printed, and the hidden controls of the design. */
+    void describeResults(SettingSeriesDescription& d);
 
     tavrel::DistanceModel& model_;
-    std::unique_ptr<SeriesRunFields> runFields_;
-    QList<QWidget*> unused_;
 };

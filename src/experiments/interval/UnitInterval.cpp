@@ -8,12 +8,14 @@
 #include "sim/ProgramWide.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/ChartSeries.h"
+#include "widgets/NamedColours.h"
 #include "widgets/Pictures.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/SpinEdit.h"
 #include "widgets/StopPicture.h"
 #include "widgets/SymbolLabel.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,6 +25,7 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -169,7 +172,7 @@ void TForm2::buildControls() {
     Edit1min = FormKit::field("Edit1min", p);
     Recapitulation = FormKit::label("Recapitulation", QStringLiteral("max"), p);
     QPalette blue = Recapitulation->palette();
-    blue.setColor(QPalette::WindowText, Qt::blue);
+    blue.setColor(QPalette::WindowText, NamedColours::blue);
     Recapitulation->setPalette(blue);
     EditRecap = FormKit::field("EditRecap", p);
 
@@ -236,7 +239,7 @@ void TForm2::buildCharts() {
                                   QStringLiteral(" entre 2 désintégrations successives")});
     Series4 = Chart2->addSeries(QStringLiteral("Series4"), {.kind = SeriesKind::Points,
                                                             .title = QStringLiteral("Intervalles"),
-                                                            .color = Qt::red,
+                                                            .color = NamedColours::red,
                                                             .shape = PointShape::Dot,
                                                             .pointSize = 1});
 
@@ -244,8 +247,8 @@ void TForm2::buildCharts() {
                                   QStringLiteral(" entre 2 désintégrations successives")});
     Series1 = Chart1->addSeries(QStringLiteral("Series1"), {.kind = SeriesKind::Area,
                                                             .title = QStringLiteral("Histogramme"),
-                                                            .color = Qt::red,
-                                                            .outline = Qt::red,
+                                                            .color = NamedColours::red,
+                                                            .outline = NamedColours::red,
                                                             .brush = Qt::NoBrush,
                                                             .inLegend = false});
 
@@ -254,13 +257,13 @@ void TForm2::buildCharts() {
     Series2 =
         Chart4->addSeries(QStringLiteral("Series2"), {.kind = SeriesKind::Points,
                                                       .title = QStringLiteral("Ln(histogramme)"),
-                                                      .color = QColor(0, 255, 0),
+                                                      .color = NamedColours::lime,
                                                       .shape = PointShape::Square,
                                                       .pointSize = 2});
     Series3 =
         Chart4->addSeries(QStringLiteral("Series3"), {.kind = SeriesKind::Line,
                                                       .title = QStringLiteral("Droite ajustée"),
-                                                      .color = Qt::blue,
+                                                      .color = NamedColours::blue,
                                                       .shape = PointShape::Square,
                                                       .pointSize = 3});
 
@@ -270,12 +273,15 @@ void TForm2::buildCharts() {
     Series5 =
         Chart3->addSeries(QStringLiteral("Series5"), {.kind = SeriesKind::FastLine,
                                                       .title = QStringLiteral("Ln(probabilité)"),
-                                                      .color = Qt::red,
+                                                      .color = NamedColours::red,
                                                       .penWidth = 2});
+    // Added after the curve, so drawn over it, and as wide: a one-pixel dashed line over the
+    // two-pixel curve it fits melted into it and could not be seen.
     Series6 =
         Chart3->addSeries(QStringLiteral("Series6"), {.kind = SeriesKind::Line,
                                                       .title = QStringLiteral("Droite ajustée"),
-                                                      .color = QColor(0, 128, 0),
+                                                      .color = NamedColours::green,
+                                                      .penWidth = 2,
                                                       .penStyle = Qt::DashDotDotLine});
 
     // The fit results inside the charts, each field under its label.
@@ -354,7 +360,9 @@ void TForm2::layOut() {
     QGridLayout* counts = FormKit::labelledRows({{Nb_de_mesures, SpinEdit1}, {Label3, SpinEdit3}});
     SpinEdit1->setMinimumWidth(90);
     SpinEdit3->setMinimumWidth(90);
-    Label3->setMaximumWidth(230);
+    FormKit::fitSpin(SpinEdit1);
+    FormKit::fitSpin(SpinEdit3);
+    FormKit::wrapOnTwoLines(Label3);
     auto* start = new QVBoxLayout;
     start->addLayout(counts);
     start->addSpacing(6);
@@ -375,13 +383,30 @@ void TForm2::layOut() {
     for (QLineEdit* field : {Edit9, Edit1min, EditRecap, Edit8, Edit5, Edit_decompte, Edit4})
         field->setMaximumWidth(130);
 
-    auto* exits = new QGridLayout;
-    exits->addWidget(Image3, 0, 0, 2, 1, Qt::AlignCenter);
-    exits->addWidget(Image1, 0, 1, Qt::AlignCenter);
+    // The ways out and the print stay in view above the page, which scrolls to the lower
+    // charts.
+    auto* exits = new QHBoxLayout;
+    exits->addStretch(1);
+    exits->addWidget(Image3, 0, Qt::AlignVCenter);
+    exits->addSpacing(12);
+    exits->addWidget(Impression, 0, Qt::AlignVCenter);
+    exits->addSpacing(12);
+    exits->addWidget(Image1, 0, Qt::AlignVCenter);
+    exits->addSpacing(12);
     Fin->setMinimumWidth(100);
-    exits->addWidget(Fin, 1, 1);
-    exits->addWidget(Impression, 2, 0, 1, 2);
-    exits->setRowStretch(3, 1);
+    exits->addWidget(Fin, 0, Qt::AlignVCenter);
+    pinRow(exits);
+
+    // Read-outs as wide as their widest values: intervals of up to seconds at 12 cm, the
+    // rate up to 320 per second, slopes per ms and ρ² of the fits.
+    FormKit::fitReadOut(Edit9, QStringLiteral("999999.9"));
+    FormKit::fitReadOut(Edit1min, QStringLiteral("99999"));
+    FormKit::fitReadOut(EditRecap, QStringLiteral("9999999"));
+    FormKit::fitReadOut(Edit4, QStringLiteral("9999.99"));
+    for (QLineEdit* slope : {Edit7, Edit1, Edit3})
+        FormKit::fitReadOut(slope, QStringLiteral("-9999.99"));
+    FormKit::fitReadOut(Edit10, QStringLiteral("-99.999"));
+    for (QLineEdit* rho : {Edit11, Edit2}) FormKit::fitReadOut(rho, QStringLiteral("0.99999"));
 
     auto* top = new QHBoxLayout;
     top->addLayout(inputs, 3);
@@ -389,8 +414,6 @@ void TForm2::layOut() {
     top->addLayout(start, 3);
     top->addSpacing(8);
     top->addLayout(results, 3);
-    top->addSpacing(8);
-    top->addLayout(exits, 0);
 
     auto* upperCharts = new QHBoxLayout;
     upperCharts->addWidget(Chart2, 1);
@@ -414,22 +437,26 @@ void TForm2::layOut() {
     pageLayout->addWidget(lower_);
     fitPageToViewport();
 
-    // Keyboard order as the screen reads: the choices, the inputs and the runs, the read-outs
-    // beside them, the ways out at the top right, then the charts' results.
+    // Keyboard order as the screen reads: printing and "Menu" in the row above the page, the
+    // choices, the inputs and the runs, the read-outs beside them, then the charts' results.
     const QList<QWidget*> order = {
-        RadioGroup2,    RadioGroup1,   SpinEdit1, SpinEdit3, Button1intervalles,
-        Button1ReTrace, Edit9,         Edit1min,  EditRecap, Edit8,
-        Edit5,          Edit_decompte, Edit4,     Fin,       Impression,
-        Edit7,          Edit10,        Edit11,    Edit1,     Edit3,
-        Edit2};
+        Impression,     Fin,   RadioGroup2, SpinEdit1, SpinEdit3, RadioGroup1, Button1intervalles,
+        Button1ReTrace, Edit9, Edit1min,    EditRecap, Edit8,     Edit5,       Edit_decompte,
+        Edit4,          Edit7, Edit10,      Edit11,    Edit1,     Edit3,       Edit2};
     FormKit::chainTabOrder(order);
 }
 
 void TForm2::fitPageToViewport() {
     // The inputs and the two upper charts fill what the screen shows; the two lower charts
     // come below, so that the window always scrolls to bring them into view.
-    // The scroll area fills the window; its viewport may not have followed a resize yet.
-    const int visible = std::max(height(), 500);
+    // The scroll area fills the window under the pinned row; its viewport may not have
+    // followed a resize yet.
+    const int pinned = pinnedRow()->isHidden() ? 0 : pinnedRow()->sizeHint().height();
+    // A page wider than the window (large text on a small screen) adds a scroll bar under it.
+    const int scrollBar = page()->minimumSizeHint().width() > width()
+                              ? style()->pixelMetric(QStyle::PM_ScrollBarExtent)
+                              : 0;
+    const int visible = std::max(height() - pinned - scrollBar, 500);
     upper_->setMinimumHeight(visible - 12);
     lower_->setMinimumHeight(std::max(kLowerMinimum, static_cast<int>(visible * kLowerShare)));
 }
@@ -439,8 +466,16 @@ void TForm2::resizeEvent(QResizeEvent* event) {
     fitPageToViewport();
 }
 
+void TForm2::changeEvent(QEvent* event) {
+    ExperimentWindow::changeEvent(event);
+    // A new size of text (the program's zoom) has scaled every height, the page's parts
+    // too: they are fitted to the screen again.
+    if (event->type() == QEvent::FontChange && upper_ && lower_) fitPageToViewport();
+}
+
 void TForm2::Init() {
     applyCaptions({&FR()});
+    FormKit::wrapOnTwoLines(Label3);  // the caption set's text, longer than the design's
     EventPump::pump();
     Fin->setFocus();
     for (QLineEdit* field : {Edit9, Edit1min, EditRecap, Edit4, Edit2}) field->clear();

@@ -20,7 +20,7 @@ std::int32_t law(std::int32_t durationMs, Real thicknessMm) {
 
 }  // namespace
 
-LeadAbsorptionModel::LeadAbsorptionModel() : bench_(&law, {0, 5, 10, 15, 20}) {}
+LeadAbsorptionModel::LeadAbsorptionModel() : SettingSeriesModel(&law, {0, 5, 10, 15, 20}) {}
 
 Real LeadAbsorptionModel::thicknessMm(int k) {
     if (k < 0 || k >= kThicknessCount) throw FloatError(FloatError::Kind::RangeCheck);
@@ -31,11 +31,6 @@ std::int32_t LeadAbsorptionModel::expectedCount(std::int32_t durationMs, Real th
     // In this order: D × 0.5, then × 0.04, then the attenuation.
     return checkedInt32(Round(static_cast<Real>(durationMs) * kRate * kPerMs *
                               std::exp(-kAttenuationPerMm * thicknessMm)));
-}
-
-SeriesStatistics LeadAbsorptionModel::measure(int k, const SeriesInputs& inputs,
-                                              CountingObserver& observer) {
-    return bench_.measure(k, inputs, observer);
 }
 
 bool LeadAbsorptionModel::canTrace() const {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "experiments/lead/SettingSeriesRun.h"
 #include "sim/LogRatioPoints.h"
 #include "sim/Real.h"
 #include "sim/Regression.h"
+#include "sim/SettingSeriesRun.h"
 
 #include <cstdint>
 #include <vector>
@@ -26,7 +26,7 @@ struct AttenuationTrace {
  *
  * One instance lives as long as the program (ProgramWide); opening the window empties it.
  */
-class LeadAbsorptionModel {
+class LeadAbsorptionModel : public SettingSeriesModel {
 public:
     static constexpr int kThicknessCount = 5;
 
@@ -36,17 +36,6 @@ public:
     static Real thicknessMm(int k);
     /** Expected count of one period of `durationMs` behind `thicknessMm` of lead. */
     static std::int32_t expectedCount(std::int32_t durationMs, Real thicknessMm);
-
-    /** The bench: series, table, last run. */
-    SettingSeriesRun& bench() { return bench_; }
-    const SettingSeriesRun& bench() const { return bench_; }
-    const ResultTable& table() const { return bench_.table(); }
-
-    /** Measures slot k (emptied first). */
-    SeriesStatistics measure(int k, const SeriesInputs& inputs, CountingObserver& observer);
-    void store(int k, Real mean, Real deviation) { bench_.store(k, mean, deviation); }
-    void clearEntry(int k) { bench_.clear(k); }
-    void resetEntries() { bench_.reset(); }
 
     /** The plot is allowed: 0 mm measured, and at least one other thickness. */
     bool canTrace() const;
@@ -64,7 +53,6 @@ public:
     AttenuationTrace trace() const;
 
 private:
-    SettingSeriesRun bench_;
     RegressionResult fit_;
 };
 

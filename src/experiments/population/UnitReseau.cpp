@@ -11,12 +11,14 @@
 #include "widgets/ChartPanel.h"
 #include "widgets/ChartSeries.h"
 #include "widgets/MouseZoom.h"
+#include "widgets/NamedColours.h"
 #include "widgets/Pictures.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/SpinEdit.h"
 #include "widgets/StopPicture.h"
 #include "widgets/SymbolLabel.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -132,7 +134,7 @@ void TForm8::buildControls() {
     SpinEdit3 = new SpinEdit(QStringLiteral("SpinEdit3"), 10, 100, kDefaultGridSize, p);
     SpinEdit3->setToolTip(QStringLiteral("entre 2 et 100"));
     Edit6 = borderless(FormKit::field("Edit6", p));
-    Edit6->setAccessibleName(QStringLiteral("Durée du dernier tirage (ms)"));
+    Label4 = FormKit::label("Label4", QStringLiteral("Temps de calcul (ms)"), p);
     Edit4 = borderless(FormKit::field("Edit4", p));
     QFont narrow = Edit4->font();
     narrow.setStretch(QFont::Condensed);
@@ -160,33 +162,38 @@ void TForm8::buildCharts() {
     Chart1->setAxisVisible(ChartPanel::Axis::Left, false);
     Chart1->setAxisRange(ChartPanel::Axis::Bottom, 0, 100);
     Chart1->setAxisRange(ChartPanel::Axis::Left, 0, 100);
+    // Equal scales on both axes: the grid's cells are square whatever the window's shape.
+    Chart1->setSquarePlotArea(true);
     MouseZoom::enable(Chart1);  // a corner of a large grid can be looked at closely
     // Both grids grow by single points over a run: their drawings are kept and only the
     // new points drawn at each redraw, so that a step costs what its decays cost.
-    Series1 = Chart1->addSeries(QStringLiteral("Series1"), {.kind = SeriesKind::GrowingPoints,
-                                                            .title = QStringLiteral("Series1"),
-                                                            .color = Qt::red,
-                                                            .shape = PointShape::Circle,
-                                                            .pointSize = kLargePointSize});
-    Series2 = Chart1->addSeries(QStringLiteral("Series2"), {.kind = SeriesKind::GrowingPoints,
-                                                            .title = QStringLiteral("Series2"),
-                                                            .color = QColor(0, 255, 128),
-                                                            .shape = PointShape::Circle,
-                                                            .pointSize = kLargePointSize});
+    Series1 =
+        Chart1->addSeries(QStringLiteral("Series1"), {.kind = SeriesKind::GrowingPoints,
+                                                      .title = QStringLiteral("Noyaux présents"),
+                                                      .color = NamedColours::red,
+                                                      .shape = PointShape::Circle,
+                                                      .pointSize = kLargePointSize});
+    Series2 =
+        Chart1->addSeries(QStringLiteral("Series2"), {.kind = SeriesKind::GrowingPoints,
+                                                      .title = QStringLiteral("Noyaux désintégrés"),
+                                                      .color = QColor(0, 255, 128),
+                                                      .shape = PointShape::Circle,
+                                                      .pointSize = kLargePointSize});
 
     Chart2 = new ChartPanel(page());
     Chart2->setObjectName(QStringLiteral("Chart2"));
     Chart2->setTitleLines(
         {QStringLiteral("Evolution du nombre de noyaux radioactifs en fontion du temps")});
-    Chart2->setTitleColor(Qt::blue);
+    Chart2->setTitleColor(NamedColours::blue);
     Chart2->setLegendVisible(false);
     Chart2->setAxisRange(ChartPanel::Axis::Left, 0, 1000);
     Chart2->setAxisMinorTicks(ChartPanel::Axis::Left, 4);
     Chart2->setAxisRange(ChartPanel::Axis::Bottom, 0, 1000);
-    Series3 = Chart2->addSeries(QStringLiteral("Series3"), {.kind = SeriesKind::FastLine,
-                                                            .title = QStringLiteral("Series3"),
-                                                            .color = Qt::red,
-                                                            .penWidth = 2});
+    Series3 = Chart2->addSeries(QStringLiteral("Series3"),
+                                {.kind = SeriesKind::FastLine,
+                                 .title = QStringLiteral("Noyaux présents N(t)"),
+                                 .color = NamedColours::red,
+                                 .penWidth = 2});
 
     Edit3 = FormKit::field("Edit3", page());
     Edit3->setReadOnly(true);
@@ -238,10 +245,16 @@ void TForm8::layOut() {
     Label1->setBuddy(SpinEdit1);
     SpinEdit1->setAccessibleName(Label1->text());
 
+    // The last run's time above the grid's product, under a label of its own.
+    auto* elapsed = new QHBoxLayout;
+    elapsed->addWidget(Label4);
+    elapsed->addWidget(Edit6);
+    Label4->setBuddy(Edit6);
+    Edit6->setAccessibleName(Label4->text());
     auto* grid = new QGridLayout;
     grid->addWidget(Taille, 0, 0);
     grid->addWidget(SpinEdit3, 1, 0);
-    grid->addWidget(Edit6, 0, 1);
+    grid->addLayout(elapsed, 0, 1);
     grid->addWidget(Edit4, 1, 1);
     Taille->setBuddy(SpinEdit3);
     SpinEdit3->setAccessibleName(Taille->text());
@@ -258,9 +271,15 @@ void TForm8::layOut() {
 
     for (SpinEdit* spin : {SpinEdit1, SpinEdit3, SpinEdit2}) spin->setMinimumWidth(80);
     Edit1->setMinimumWidth(110);
-    Edit2->setMaximumWidth(70);
-    Edit4->setMinimumWidth(140);
-    Edit5->setMinimumWidth(200);
+    // Read-outs as wide as their widest values: a 100 × 100 grid over 1000 steps.
+    FormKit::fitReadOut(Edit1, QStringLiteral("0.999"));
+    FormKit::fitReadOut(Edit4, QStringLiteral("(No=100x100)=10000"));
+    FormKit::fitReadOut(Edit6, QStringLiteral("999999"));
+    FormKit::fitReadOut(Edit2, QStringLiteral("1000"));
+    FormKit::fitReadOut(Edit5, QStringLiteral("No x p(t)=9990"));
+    FormKit::fitReadOut(Edit3, QStringLiteral("10000"));
+    Edit2->setMaximumWidth(FormKit::readOutWidth(Edit2, QStringLiteral("1000")) + 20);
+    for (SpinEdit* spin : {SpinEdit1, SpinEdit3, SpinEdit2}) FormKit::fitSpin(spin);
 
     auto* inputs = new QHBoxLayout;
     inputs->addLayout(probability);
@@ -279,7 +298,8 @@ void TForm8::layOut() {
     Chart2->setMinimumSize(360, 360);
 
     auto* pageLayout = new QVBoxLayout(p);
-    pageLayout->addLayout(top);
+    // "Impression 1page", "Départ ", "Menu" and the stop picture stay in view above the page.
+    pinRow(top);
     pageLayout->addLayout(inputs);
     pageLayout->addLayout(charts, 1);
     placeDelta();
@@ -290,6 +310,12 @@ void TForm8::layOut() {
                                    SpinEdit3,  Edit6,   Edit4, SpinEdit2,   Edit1,
                                    Edit2,      Edit5,   Edit3};
     FormKit::chainTabOrder(order);
+}
+
+void TForm8::changeEvent(QEvent* event) {
+    ExperimentWindow::changeEvent(event);
+    // A new size of text (the program's zoom) moves the gap that the Δ sits in.
+    if (event->type() == QEvent::FontChange && Label6) placeDelta();
 }
 
 void TForm8::placeDelta() {
@@ -406,8 +432,8 @@ void TForm8::holdStep() {
 void TForm8::onElapsed(std::int64_t ms) { Edit6->setText(QString::number(ms)); }
 
 void TForm8::addCurvePoint(std::int32_t t, std::int32_t n) {
-    // log 0 has no place on a logarithmic axis: the curve ends at its last non-zero point.
-    if (semiLog_ && n <= 0) return;
+    // On the semi-log scale a point of N = 0 has no place: the chart leaves it out (the curve
+    // ends at its last non-zero point) and keeps it for the export.
     Series3->addXY(t, n);
 }
 

@@ -60,6 +60,7 @@ public:
     SpinEdit* SpinEdit1 = nullptr;  ///< k, the probability per step times 1000
     QLabel* Label1 = nullptr;
     QLineEdit* Edit1 = nullptr;  ///< p
+    QLabel* Label4 = nullptr;    ///< "Temps de calcul (ms)", the label of Edit6
     QLabel* Label5 = nullptr;
     QLabel* Label6 = nullptr;       ///< "pendant        t", with Label7 in its gap
     SymbolLabel* Label7 = nullptr;  ///< Δ
@@ -79,6 +80,9 @@ public:
     ChartPanel* Chart2 = nullptr;    ///< N(t)
     ChartSeries* Series3 = nullptr;  ///< N(t)
     QLineEdit* Edit3 = nullptr;      ///< N, inside Chart2
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildControls();

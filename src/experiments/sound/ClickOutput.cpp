@@ -6,8 +6,13 @@
 #include <QFile>
 #include <QString>
 
+#include <cstring>
+#include <optional>
+
 #ifdef TAVREL_HAVE_PULSE
 #include <pulse/simple.h>
+
+#include <dlfcn.h>
 #endif
 
 // The resources of a static library are registered by hand, once, outside any namespace.
@@ -52,16 +57,46 @@ std::vector<std::int16_t> readWave(const QByteArray& bytes, int& rate) {
     return {};
 }
 
+#ifdef TAVREL_HAVE_PULSE
+/**
+ * The entry points of the PulseAudio simple client. The library is loaded when the first
+ * click is to be heard, not at start: it brings a dozen codec libraries with it, which
+ * every start of the program would otherwise wait for although most sessions never open
+ * the sound illustration. Loaded once and never unloaded (the output thread may be inside
+ * it until the program ends).
+ */
+struct PulseClient {
+    decltype(&pa_simple_new) create = nullptr;
+    decltype(&pa_simple_write) write = nullptr;
+    decltype(&pa_simple_free) free = nullptr;
+
+    /** The client of `library`; nothing when it cannot be loaded, and the clicks are silent. */
+    static std::optional<PulseClient> load(const char* library) {
+        void* handle = dlopen(library, RTLD_NOW | RTLD_LOCAL);
+        if (!handle) return std::nullopt;
+        PulseClient client;
+        client.create = reinterpret_cast<decltype(create)>(dlsym(handle, "pa_simple_new"));
+        client.write = reinterpret_cast<decltype(write)>(dlsym(handle, "pa_simple_write"));
+        client.free = reinterpret_cast<decltype(free)>(dlsym(handle, "pa_simple_free"));
+        if (!client.create || !client.write || !client.free) return std::nullopt;
+        return client;
+    }
+};
+#endif
+
 /**
  * The sound server: PulseAudio, or PipeWire through its PulseAudio service. The stream asks
  * for a short target length so that a click is heard soon after it is issued.
  */
 class ServerSink : public ClickSink {
 public:
+    explicit ServerSink(const char* library) : library_(library) {}
     ~ServerSink() override { close(); }
 
     bool open(int rate) override {
 #ifdef TAVREL_HAVE_PULSE
+        if (!client_) client_ = loadedClient();
+        if (!client_) return false;  // no client library: silent
         const pa_sample_spec format{PA_SAMPLE_S16LE, std::uint32_t(rate), 1};
         const auto bytes = [rate](int ms) {
             return std::uint32_t(std::int64_t(rate) * ms / 1000 * 2);
@@ -74,8 +109,8 @@ public:
         attributes.minreq = bytes(ClickOutput::kBlockMs);
         attributes.fragsize = std::uint32_t(-1);
         int error = 0;
-        stream_ = pa_simple_new(nullptr, "Tavrel", PA_STREAM_PLAYBACK, nullptr, "Compteur Geiger",
-                                &format, nullptr, &attributes, &error);
+        stream_ = client_->create(nullptr, "Tavrel", PA_STREAM_PLAYBACK, nullptr, "Compteur Geiger",
+                                  &format, nullptr, &attributes, &error);
         return stream_ != nullptr;
 #else
         (void)rate;
@@ -86,7 +121,7 @@ public:
     bool write(const std::int16_t* samples, std::size_t count) override {
 #ifdef TAVREL_HAVE_PULSE
         int error = 0;
-        if (stream_ && pa_simple_write(stream_, samples, count * sizeof(std::int16_t), &error) >= 0)
+        if (stream_ && client_->write(stream_, samples, count * sizeof(std::int16_t), &error) >= 0)
             return true;
         close();
 #else
@@ -98,15 +133,25 @@ public:
 
     void close() override {
 #ifdef TAVREL_HAVE_PULSE
-        if (stream_) pa_simple_free(stream_);
+        if (stream_) client_->free(stream_);
         stream_ = nullptr;
 #endif
     }
 
 private:
 #ifdef TAVREL_HAVE_PULSE
+    /** The client of the library this sink was made for, loaded at its first use. */
+    std::optional<PulseClient> loadedClient() const {
+        if (std::strcmp(library_, ClickOutput::kServerLibrary) != 0)
+            return PulseClient::load(library_);
+        static const std::optional<PulseClient> program =
+            PulseClient::load(ClickOutput::kServerLibrary);
+        return program;
+    }
+    std::optional<PulseClient> client_;
     pa_simple* stream_ = nullptr;
 #endif
+    const char* const library_;
 };
 
 }  // namespace
@@ -133,9 +178,13 @@ ClickOutput* ClickOutput::program() {
         std::vector<std::int16_t> sample;
         if (file.open(QIODevice::ReadOnly)) sample = readWave(file.readAll(), rate);
         if (sample.empty()) return nullptr;
-        return new ClickOutput(std::move(sample), rate, std::make_unique<ServerSink>());
+        return new ClickOutput(std::move(sample), rate, serverSink());
     }();
     return output;
+}
+
+std::unique_ptr<ClickSink> ClickOutput::serverSink(const char* library) {
+    return std::make_unique<ServerSink>(library);
 }
 
 void ClickOutput::click(Clock::time_point at) {

@@ -58,6 +58,14 @@ public:
      */
     static ClickOutput* program();
 
+    /** The sound server's client library, loaded when the first click is to be heard. */
+    static constexpr const char* kServerLibrary = "libpulse-simple.so.0";
+    /**
+     * A sink to the sound server through the client `library`; it opens nothing (and the
+     * clicks are silent) when that library cannot be loaded or no server answers.
+     */
+    static std::unique_ptr<ClickSink> serverSink(const char* library = kServerLibrary);
+
     /** A click issued at `at`; returns at once. */
     void click(Clock::time_point at);
     /** Drops the clicks still to come and ends the stream after the block being written. */

@@ -7,6 +7,7 @@
 #include "sim/Real.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/ChartSeries.h"
+#include "widgets/NamedColours.h"
 #include "widgets/Pictures.h"
 #include "widgets/SpinEdit.h"
 #include "widgets/StopPicture.h"
@@ -115,7 +116,7 @@ void Tform9::buildChart() {
     Chart2->setAxisAutomatic(ChartPanel::Axis::Bottom);
     Series3 = Chart2->addSeries(QStringLiteral("Series3"), {.kind = SeriesKind::FastLine,
                                                             .title = QStringLiteral("N(t)"),
-                                                            .color = QColor(0, 255, 0),
+                                                            .color = NamedColours::lime,
                                                             .penWidth = 2,
                                                             .inLegend = false});
 }
@@ -173,11 +174,9 @@ void Tform9::layOut() {
     auto* overChart = new QHBoxLayout;
     overChart->addWidget(Label10);
     overChart->addWidget(Edit13);
-    Edit13->setFixedWidth(90);
     overChart->addStretch(1);
     overChart->addWidget(Label13);
     overChart->addWidget(Edit3);
-    Edit3->setFixedWidth(70);
     Label10->setBuddy(Edit13);
     Edit13->setAccessibleName(Label10->text());
     Label13->setBuddy(Edit3);
@@ -203,9 +202,22 @@ void Tform9::layOut() {
     body->addLayout(right);
 
     auto* pageLayout = new QVBoxLayout(p);
-    pageLayout->addLayout(top);
-    pageLayout->addLayout(starts);
     pageLayout->addLayout(body, 1);
+    // The print, "Menu", the starts and the stop picture stay in view above the page.
+    auto* pinned = new QVBoxLayout;
+    pinned->addLayout(top);
+    pinned->addLayout(starts);
+    pinRow(pinned);
+
+    // Read-outs as wide as their widest values: 60 × 60 nuclei, half-life 3 s.
+    FormKit::fitReadOut(Edit4, QStringLiteral("(No=60x60)=3600"));
+    FormKit::fitReadOut(Edit11, QStringLiteral("99999"));
+    FormKit::fitReadOut(Edit12, QStringLiteral("99999"));
+    FormKit::fitReadOut(Edit6, QStringLiteral("99999"));
+    FormKit::fitReadOut(Edit13, QStringLiteral("9999999"));
+    FormKit::fitReadOut(Edit3, QStringLiteral("3600"));
+    FormKit::fitSpin(SpinEdit3);
+    FormKit::fitSpin(SpinEdit4);
 
     // Keyboard order as the screen reads: printing and "Menu" on the top row, the starts, the
     // inputs with their read-outs down the left column, then the read-outs over the chart.

@@ -3,6 +3,7 @@
 // collected instead of shown, and the uniform source's clock is pinned.
 
 #include "TestSupport.h"
+#include "WindowFixture.h"
 #include "experiments/activity/UnitActivite.h"
 #include "frame/Accessibility.h"
 #include "frame/ErrorReporter.h"
@@ -43,20 +44,17 @@ namespace {
 using FormKit::fixed;
 using FormKit::general;
 
-/** The window of a test: shown and activated as the opener does it. */
-struct OpenWindow {
-    OpenWindow() {
-        window.show();
-        window.Init();
-    }
+/** The window of a test, made from the window table and opened as the menu opens it. */
+struct OpenWindow : TableWindow<TForm1> {
+    /** The design's size: the window has no layout for a smaller screen. */
+    OpenWindow() : TableWindow(QSize()) {}
     void start(int n, int duration, int distance, bool realTime) {
         window.SpinEdit1->setValue(n);
         window.SpinEdit2->setValue(duration);
         window.RadioGroup1->setItemIndex(distance);
         window.RadioGroup2->setItemIndex(realTime ? 0 : 1);
-        QTest::mouseClick(window.Activite, Qt::LeftButton);
+        click(window.Activite);
     }
-    TForm1 window;
 };
 
 QList<double> xs(const ChartSeries* s) {
@@ -82,24 +80,17 @@ class TestUnitActivite : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        Pauses::setStepDuration(std::chrono::nanoseconds(0));
-        installSharedSettings(&settings_);
-    }
     void init() {
-        errors_.texts.clear();
-        settings_.setRunMode(QStringLiteral("non"));
-        clock_.pin(321);
-        tavrel::ProgramWide<ActivityModel>::resetForTests();  // each test starts as the program
-                                                              // does
+        session_.reset();
+        tavrel::ProgramWide<ActivityModel>::resetForTests();
     }
-    void cleanup() { QCOMPARE(errors_.texts, QStringList{}); }
-    void cleanupTestCase() { installSharedSettings(nullptr); }
+    void cleanup() { QCOMPARE(session_.errors.texts, QStringList{}); }
 
     // Every row of the French set names an existing control and property, and its text
     // is what the control shows after activation, also where the user changed it before.
     void captionSetApplied() {
-        TForm1 window;
+        const std::unique_ptr<TForm1> made(makeFromWindowTable<TForm1>());
+        TForm1& window = *made;
         window.show();
         window.Edit6->setText(QStringLiteral("Poisson, bien sûr"));
         window.Init();
@@ -122,13 +113,8 @@ private slots:
     void designValuesAndNames() {
         OpenWindow w;
         TForm1& f = w.window;
-        QCOMPARE(f.SpinEdit1->minimum(), 2);
-        QCOMPARE(f.SpinEdit1->maximum(), 60000);
-        QCOMPARE(f.SpinEdit1->value(), 10000);
-        QCOMPARE(f.SpinEdit2->minimum(), 50);
-        QCOMPARE(f.SpinEdit2->maximum(), 100000);
-        QCOMPARE(f.SpinEdit2->singleStep(), 25);
-        QCOMPARE(f.SpinEdit2->value(), 50);
+        QCOMPARE(spinDesign(&f, "SpinEdit1"), QStringLiteral("2..60000 step 1: 10000"));
+        QCOMPARE(spinDesign(&f, "SpinEdit2"), QStringLiteral("50..100000 step 25: 50"));
         QCOMPARE(f.RadioGroup1->currentText(), QStringLiteral("3"));
         QCOMPARE(f.RadioGroup2->currentText(), QStringLiteral("non"));
         QCOMPARE(f.Edit2->hasFrame(), false);
@@ -285,7 +271,7 @@ private slots:
         {
             ActivityModel probe;
             for (; millisecond < 1000; ++millisecond) {
-                clock_.pin(millisecond);
+                session_.seedClock.pin(millisecond);
                 probe.generate(1, 2);
                 if (probe.counts()[1] == 0 && probe.counts()[2] == 0) break;
             }
@@ -293,7 +279,7 @@ private slots:
         }
         OpenWindow w;
         TForm1& f = w.window;
-        clock_.pin(millisecond);
+        session_.seedClock.pin(millisecond);
         w.start(2, 50, 4, false);
         QCOMPARE(f.Edit2M->text(), QStringLiteral("0"));
         QCOMPARE(f.Series1->points(), (QVector<QPointF>{{0, 2}, {1, 0}}));
@@ -340,8 +326,8 @@ private slots:
     // redraws, three pauses at the end of each run, two after it) and leaves the inputs
     // of the second, then releases the window.
     void demonstrationScript() {
-        settings_.setRunMode(QStringLiteral("demo"));
-        QPointer<TForm1> window = new TForm1;
+        session_.settings.setRunMode(QStringLiteral("demo"));
+        QPointer<TForm1> window = makeFromWindowTable<TForm1>();
         PauseRecorder pauses;
         ExperimentWindow::openForDemo(window);
         QVERIFY(window);
@@ -381,7 +367,7 @@ private slots:
         QVERIFY(f.Edit2M->text().isEmpty());
         QCOMPARE(f.Series1->count(), 0);
 
-        clock_.pin(322);
+        session_.seedClock.pin(322);
         second.start(40, 50, 3, false);
         QCOMPARE(f.model().currentMeasurement(), 40);
         QVERIFY(f.model().counts() != firstCounts);
@@ -393,20 +379,15 @@ private slots:
 
     // "Impression_page" prints the window as one page.
     void pagePrint() {
-        PdfPrinter printer;
         OpenWindow w;
-        QTest::mouseClick(w.window.Button1, Qt::LeftButton);
-        QCOMPARE(printer.dialogs, 1);
-        QCOMPARE(printer.pageCount(), 1);
+        QCOMPARE(w.pagesPrintedBy("Button1"), 1);
     }
 
     // The stop picture ends the program at once with exit status 1.
     void stopExitStatus() { QCOMPARE(exitStatusInChild("stop clicked"), 1); }
 
 private:
-    StandaloneSettings settings_;
-    ErrorCollector errors_;
-    PinnedSeedClock clock_{321};
+    WindowTestSession session_;
 };
 
 TAVREL_TEST_MAIN(TestUnitActivite)

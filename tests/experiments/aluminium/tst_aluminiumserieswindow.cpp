@@ -3,8 +3,10 @@
 // errors are collected, every generator call gets a seed of its own.
 
 #include "TestSupport.h"
+#include "WindowFixture.h"
 #include "experiments/aluminium/UnitAbsorption123.h"
 #include "frame/Accessibility.h"
+#include "frame/DataExport.h"
 #include "frame/FormKit.h"
 #include "frame/Pauses.h"
 #include "frame/SharedSettings.h"
@@ -14,6 +16,7 @@
 #include "widgets/SpinEdit.h"
 #include "widgets/StopPicture.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -37,48 +40,13 @@ using FormKit::general;
 constexpr Order kOrders[] = {Order::CBA, Order::CAB, Order::BAC,
                              Order::BCA, Order::ABC, Order::ACB};
 
-/**
- * A pinned clock would give the three thicknesses the very same draws (and every student a
- * tie): this one moves on by a millisecond at every reading, reproducibly.
- */
-class TickingSeedClock {
-public:
-    explicit TickingSeedClock(int millisecond) { start(millisecond); }
-    ~TickingSeedClock() { tavrel::UniformSource::instance().setClock({}); }
-    void start(int millisecond) {
-        tavrel::UniformSource::instance().setClock([ms = millisecond]() mutable {
-            return tavrel::TimeOfDay{9, 41, 7, ms++ % 1000};
-        });
-    }
-};
-
-/**
- * Calls `action` once, at the first pass of the event loop that finds a run in progress
- * (and `ready` true, when given).
- */
-void duringTheRun(TForm7& window, std::function<void()> action, std::function<bool()> ready = {}) {
-    auto* probe = new QTimer(&window);
-    probe->setInterval(0);
-    QObject::connect(probe, &QTimer::timeout, &window, [&window, probe, action, ready] {
-        if (!window.isRunning() || (ready && !ready())) return;
-        probe->stop();
-        action();
-    });
-    probe->start();
-}
-
-/** The window of a test: shown and activated as the opener does it. */
-struct OpenWindow {
-    OpenWindow() {
-        window.resize(1280, 800);
-        window.show();
-        window.Init();
-    }
+/** The window of a test, made from the window table and opened as the menu opens it. */
+struct OpenWindow : TableWindow<TForm7> {
     void run(int n, int duration, int students) {
         window.SpinEdit1->setValue(n);
         window.SpinEdit2->setValue(duration);
         window.SpinEdit3->setValue(students);
-        QTest::mouseClick(window.Button15, Qt::LeftButton);
+        click(window.Button15);
     }
     /** The grid as it reads after the last run: each order's two fields against its count. */
     void checkGrid(int students) const {
@@ -110,7 +78,6 @@ struct OpenWindow {
               << window.Edit6;
         return edits;
     }
-    TForm7 window;
 };
 
 // A large class whose run the stop picture ends: it answers in the middle of the counts.
@@ -130,18 +97,12 @@ class TestUnitAbsorption123 : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        Pauses::setStepDuration(std::chrono::nanoseconds(0));
-        installSharedSettings(&settings_);
-    }
     void init() {
-        errors_.texts.clear();
-        settings_.setRunMode(QStringLiteral("non"));
-        seeds_.start(321);
+        session_.reset();
+        session_.seedClock.moveOn(321);
         tavrel::ProgramWide<AluminiumSeriesModel>::resetForTests();
     }
-    void cleanup() { QCOMPARE(errors_.texts, QStringList{}); }
-    void cleanupTestCase() { installSharedSettings(nullptr); }
+    void cleanup() { QCOMPARE(session_.errors.texts, QStringList{}); }
 
     // Every row of the French set names an existing control and property and its text is
     // what the control shows; the controls of the design without a function stay hidden.
@@ -164,16 +125,9 @@ private slots:
     void opening() {
         OpenWindow w;
         TForm7& f = w.window;
-        QCOMPARE(f.SpinEdit1->minimum(), 2);
-        QCOMPARE(f.SpinEdit1->maximum(), 10000);
-        QCOMPARE(f.SpinEdit1->value(), 5);
-        QCOMPARE(f.SpinEdit2->minimum(), 500);
-        QCOMPARE(f.SpinEdit2->maximum(), 1000000);
-        QCOMPARE(f.SpinEdit2->singleStep(), 25);
-        QCOMPARE(f.SpinEdit2->value(), 10000);
-        QCOMPARE(f.SpinEdit3->minimum(), 1);
-        QCOMPARE(f.SpinEdit3->maximum(), 100000);
-        QCOMPARE(f.SpinEdit3->value(), 10);
+        QCOMPARE(spinDesign(&f, "SpinEdit1"), QStringLiteral("2..10000 step 1: 5"));
+        QCOMPARE(spinDesign(&f, "SpinEdit2"), QStringLiteral("500..1000000 step 25: 10000"));
+        QCOMPARE(spinDesign(&f, "SpinEdit3"), QStringLiteral("1..100000 step 1: 10"));
         QVERIFY(f.Fin->isDefault());
         QVERIFY(f.Fin->hasFocus());
         for (QLineEdit* e : w.resultEdits())
@@ -259,6 +213,45 @@ private slots:
         QVERIFY(f.Edit11->text().startsWith(QStringLiteral("1800")));
     }
 
+    // The table export: each order's count of students and its fraction of the class, as the
+    // grid shows them; with a seed clock that moves on, the three thicknesses draw counts of
+    // their own and the students spread over the orders.
+    void tableExportCountsEveryStudent() {
+        constexpr int students = 40;
+        OpenWindow w;
+        TForm7& f = w.window;
+        w.run(5, 10000, students);
+        ExportAnswers answers;
+        answers.path = answers.filePath(QStringLiteral("orders.csv"));
+        QVERIFY(DataExport::exportTables(f.findChild<QWidget*>("Label11")->parentWidget()));
+        QFile file(answers.path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        const int first =
+            static_cast<int>(lines.indexOf(QStringLiteral("Ordre (min < moy < max);"
+                                                          "Nombre d'étudiants;"
+                                                          "Fraction des étudiants"))) +
+            1;
+        QVERIFY(first > 0);
+        const Order inFileOrder[] = {Order::CBA, Order::BCA, Order::BAC,
+                                     Order::CAB, Order::ACB, Order::ABC};
+        const QString s = FormKit::decimalSeparator();
+        const tavrel::AluminiumResult& r = f.lastResult();
+        Real seen = r.ties;
+        int ordersSeen = 0;
+        for (int i = 0; i < 6; ++i) {
+            const QStringList row = lines.value(first + i).split(DataExport::kFieldSeparator);
+            QCOMPARE(row.size(), 3);
+            const Real count = r.counts[static_cast<std::size_t>(inFileOrder[i])];
+            seen += count;
+            if (count > 0) ++ordersSeen;
+            QCOMPARE(row[1], DataExport::number(double(count), s));
+            QCOMPARE(row[2], DataExport::number(double(count / students), s));
+        }
+        QCOMPARE(seen, Real(students));
+        QVERIFY2(ordersSeen >= 2, qPrintable(QString::number(ordersSeen)));
+    }
+
     // One student: exactly one order's pair reads 1 and 1 (none on a tie), and what an
     // earlier run of a whole class wrote in the other rows is gone.
     void oneStudentFillsOneRow() {
@@ -319,19 +312,16 @@ private slots:
 
     // "Impression_page" prints the window as one page.
     void pagePrint() {
-        PdfPrinter printer;
         OpenWindow w;
         w.run(5, 10000, 10);
-        QTest::mouseClick(w.window.Button1, Qt::LeftButton);
-        QCOMPARE(printer.dialogs, 1);
-        QCOMPARE(printer.pageCount(), 1);
+        QCOMPARE(w.pagesPrintedBy("Button1"), 1);
     }
 
     // The demonstration: a run with the current settings, six pauses, the long practical,
     // six pauses, then the window is released.
     void demonstrationScript() {
-        settings_.setRunMode(QStringLiteral("demo"));
-        QPointer<TForm7> window = new TForm7;
+        session_.settings.setRunMode(QStringLiteral("demo"));
+        QPointer<TForm7> window = makeFromWindowTable<TForm7>();
         PauseRecorder pauses;
         ExperimentWindow::openForDemo(window);
         QVERIFY(window);
@@ -351,9 +341,7 @@ private slots:
     void stopDuringARunExitStatus() { QCOMPARE(exitStatusInChild("stop during a run"), 0); }
 
 private:
-    StandaloneSettings settings_;
-    ErrorCollector errors_;
-    TickingSeedClock seeds_{321};
+    WindowTestSession session_;
 };
 
 TAVREL_TEST_MAIN(TestUnitAbsorption123)

@@ -88,7 +88,7 @@ private slots:
         for (int k = 0; k < 13; ++k) {
             QCOMPARE(Model::betaMean(duration, Model::thicknessMm(k)), beta[k]);
         }
-        QCOMPARE(Model::roundedDuration(duration), rounded);
+        QCOMPARE(tavrel::SettingSeriesRun::roundedDuration(duration), rounded);
     }
 
     // A series at slot k: n summed counts around mβ + mγ, stored with the thickness; the
@@ -111,7 +111,7 @@ private slots:
         QCOMPARE(model.table().setting(k), Model::thicknessMm(k));
         QCOMPARE(model.table().mean(k), s.mean);
         QCOMPARE(model.table().deviation(k), s.deviation);
-        QCOMPARE(model.lastRoundedDuration(), 10000);
+        QCOMPARE(model.bench().lastRoundedDuration(), 10000);
         CountAccumulator expected;
         for (int i = 1; i <= 10000; ++i)
             expected.add(model.series().array(0)[i] + model.series().array(1)[i]);

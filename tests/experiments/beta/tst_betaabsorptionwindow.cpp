@@ -3,6 +3,7 @@
 // series, print. Pauses last nothing, errors are collected, the uniform source is pinned.
 
 #include "TestSupport.h"
+#include "WindowFixture.h"
 #include "experiments/beta/UnitAbsorption.h"
 #include "frame/Accessibility.h"
 #include "frame/FormKit.h"
@@ -23,7 +24,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 #include <QToolTip>
 #include <QtTest>
 
@@ -37,28 +37,8 @@ namespace {
 
 using FormKit::fixed;
 
-/** The window of a test: shown and activated as the opener does it. */
-struct OpenWindow {
-    OpenWindow() {
-        window.resize(1280, 800);
-        window.show();
-        window.Init();
-    }
-    void measure(std::initializer_list<int> indices) {
-        for (int k : indices) QTest::mouseClick(window.Buttons[k], Qt::LeftButton);
-    }
-    void measureAll() {
-        for (QPushButton* b : window.Buttons) QTest::mouseClick(b, Qt::LeftButton);
-    }
-    void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
-    void deleteEntry(int k) { QTest::mouseDClick(window.MeanEdits[k], Qt::LeftButton); }
-    int totalPoints() const {
-        int total = 0;
-        for (ChartSeries* s : window.Series) total += s->count();
-        return total;
-    }
-    TForm4 window;
-};
+/** The window of a test, made from the window table and opened as the menu opens it. */
+using OpenWindow = SeriesWindowUnderTest<TForm4>;
 
 const ChildScenario stopClicked("stop clicked", [] {
     OpenWindow w;
@@ -71,18 +51,11 @@ class TestUnitAbsorption : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        Pauses::setStepDuration(std::chrono::nanoseconds(0));
-        installSharedSettings(&settings_);
-    }
     void init() {
-        errors_.texts.clear();
-        settings_.setRunMode(QStringLiteral("non"));
-        clock_.pin(321);
+        session_.reset();
         tavrel::ProgramWide<BetaAbsorptionModel>::resetForTests();
     }
-    void cleanup() { QCOMPARE(errors_.texts, QStringList{}); }
-    void cleanupTestCase() { installSharedSettings(nullptr); }
+    void cleanup() { QCOMPARE(session_.errors.texts, QStringList{}); }
 
     // Every row of the French set names an existing control and property and its text is
     // what the control shows; the beta-only trace reads "Tace Béta seul", "r" shows as ρ.
@@ -109,13 +82,8 @@ private slots:
     void opening() {
         OpenWindow w;
         TForm4& f = w.window;
-        QCOMPARE(f.SpinEdit1->minimum(), 2);
-        QCOMPARE(f.SpinEdit1->maximum(), 10000);
-        QCOMPARE(f.SpinEdit1->value(), 5);
-        QCOMPARE(f.SpinEdit2->minimum(), 500);
-        QCOMPARE(f.SpinEdit2->maximum(), 1000000);
-        QCOMPARE(f.SpinEdit2->singleStep(), 25);
-        QCOMPARE(f.SpinEdit2->value(), 10000);
+        QCOMPARE(spinDesign(&f, "SpinEdit1"), QStringLiteral("2..10000 step 1: 5"));
+        QCOMPARE(spinDesign(&f, "SpinEdit2"), QStringLiteral("500..1000000 step 25: 10000"));
         QVERIFY(f.Fin->isDefault());
         QCOMPARE(f.MeanEdits[0]->text(), QStringLiteral("N0"));
         for (int k = 1; k < 13; ++k) QVERIFY(f.MeanEdits[k]->text().isEmpty());
@@ -185,11 +153,11 @@ private slots:
         OpenWindow w;
         TForm4& f = w.window;
         w.measure({0, 4});
-        w.deleteEntry(0);
+        w.clearEntry(0);
         QCOMPARE(f.MeanEdits[0]->text(), QStringLiteral("N0"));
         QVERIFY(f.DeviationEdits[0]->text().isEmpty());
         QVERIFY(!f.model().table().isMeasured(0));
-        w.deleteEntry(4);
+        w.clearEntry(4);
         QVERIFY(f.MeanEdits[4]->text().isEmpty());
         QVERIFY(f.model().table().measured().empty());
     }
@@ -209,7 +177,7 @@ private slots:
         QCOMPARE(w.totalPoints(), 6);
         QVERIFY(!f.Memo1->isVisible());
 
-        w.deleteEntry(0);
+        w.clearEntry(0);
         w.click(f.Button14Trace);
         QVERIFY(f.Memo1->isVisible());
         QCOMPARE(w.totalPoints(), 6);
@@ -224,7 +192,7 @@ private slots:
         OpenWindow w;
         TForm4& f = w.window;
         w.measure({0, 1, 2, 3});
-        w.deleteEntry(2);
+        w.clearEntry(2);
         w.click(f.Button14Trace);
         QCOMPARE(f.series(1)->count(), 3);
         QCOMPARE(f.series(4)->title(), QStringLiteral("erreur 0.2"));
@@ -312,8 +280,9 @@ private slots:
 
         w.measure({12});
         w.click(f.Button14);
-        QCOMPARE(errors_.texts, QStringList{QStringLiteral("Opération flottante incorrecte")});
-        errors_.texts.clear();
+        QCOMPARE(session_.errors.texts,
+                 QStringList{QStringLiteral("Opération flottante incorrecte")});
+        session_.errors.texts.clear();
         QVERIFY(!f.Memo2->isVisible());
         QCOMPARE(f.series(16)->points(), (QVector<QPointF>{{0, 0}}));
         QCOMPARE(f.series(17)->count(), 0);
@@ -324,16 +293,7 @@ private slots:
     void startsRefusedDuringASeries() {
         OpenWindow w;
         TForm4& f = w.window;
-        bool nestedTried = false;
-        QTimer::singleShot(0, &f, [&] {
-            nestedTried = f.isRunning();
-            QTest::mouseClick(f.Buttons[1], Qt::LeftButton);
-            QTest::mouseClick(f.Button14Trace, Qt::LeftButton);
-            QTest::mouseDClick(f.MeanEdits[0], Qt::LeftButton);
-        });
-        f.SpinEdit1->setValue(2000);
-        w.measure({0});
-        QVERIFY(nestedTried);
+        QVERIFY(w.clickedDuringASeries(0, 2000, "Button14Trace"));
         QVERIFY(f.model().table().isMeasured(0));
         QVERIFY(!f.model().table().isMeasured(1));
         QVERIFY(!f.Memo1->isVisible());
@@ -390,8 +350,8 @@ private slots:
     // The demonstration measures the thirteen thicknesses, draws the three traces between its
     // pauses and releases the window.
     void demonstrationScript() {
-        settings_.setRunMode(QStringLiteral("demo"));
-        QPointer<TForm4> window = new TForm4;
+        session_.settings.setRunMode(QStringLiteral("demo"));
+        QPointer<TForm4> window = makeFromWindowTable<TForm4>();
         PauseRecorder pauses;
         ExperimentWindow::openForDemo(window);
         QVERIFY(window);
@@ -410,9 +370,7 @@ private slots:
     void stopExitStatus() { QCOMPARE(exitStatusInChild("stop clicked"), 0); }
 
 private:
-    StandaloneSettings settings_;
-    ErrorCollector errors_;
-    PinnedSeedClock clock_{321};
+    WindowTestSession session_;
 };
 
 TAVREL_TEST_MAIN(TestUnitAbsorption)

@@ -2,6 +2,7 @@
 // double-click a mean to empty it, read the fields and the chart's series, print.
 
 #include "TestSupport.h"
+#include "WindowFixture.h"
 #include "experiments/distance/UnitDistance.h"
 #include "frame/Accessibility.h"
 #include "frame/FormKit.h"
@@ -22,7 +23,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
 #include <cmath>
@@ -35,24 +35,8 @@ namespace {
 
 using FormKit::fixed;
 
-struct OpenWindow {
-    OpenWindow() {
-        window.resize(1280, 800);
-        window.show();
-        window.Init();
-    }
-    void measure(std::initializer_list<int> settings) {
-        for (int k : settings) QTest::mouseClick(window.Buttons[k], Qt::LeftButton);
-    }
-    void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
-    void empty(int k) { QTest::mouseDClick(window.MeanEdits[k], Qt::LeftButton); }
-    int totalPoints() const {
-        int total = 0;
-        for (ChartSeries* s : window.Series) total += s->count();
-        return total;
-    }
-    TForm6 window;
-};
+/** The window of a test, made from the window table and opened as the menu opens it. */
+using OpenWindow = SeriesWindowUnderTest<TForm6>;
 
 const ChildScenario stopClicked("stop clicked", [] {
     OpenWindow w;
@@ -65,19 +49,11 @@ class TestUnitDistance : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        Pauses::setStepDuration(std::chrono::nanoseconds(0));
-        installSharedSettings(&settings_);
-    }
     void init() {
-        errors_.texts.clear();
-        settings_.setRunMode(QStringLiteral("non"));
-        settings_.setUserNames(QString());
-        clock_.pin(321);
+        session_.reset();
         tavrel::ProgramWide<DistanceModel>::resetForTests();
     }
-    void cleanup() { QCOMPARE(errors_.texts, QStringList{}); }
-    void cleanupTestCase() { installSharedSettings(nullptr); }
+    void cleanup() { QCOMPARE(session_.errors.texts, QStringList{}); }
 
     // Every row of the French set names a control and its text is what it shows.
     void captionSetApplied() {
@@ -99,7 +75,7 @@ private slots:
     // Opening: inputs, predicted time, empty fields, Trace and chart shown, the users' names
     // at the bottom; every control named and reachable.
     void opening() {
-        settings_.setUserNames(QStringLiteral("Curie Joliot"));
+        session_.settings.setUserNames(QStringLiteral("Curie Joliot"));
         OpenWindow w;
         TForm6& f = w.window;
         QCOMPARE(f.SpinEdit2->minimum(), 50);
@@ -137,7 +113,7 @@ private slots:
         QCOMPARE(f.Edit4th->text(), fixed(std::sqrt(t.mean(2)), 10, 3));
         QCOMPARE(f.Edit4T->text(), fixed(t.mean(2) * 20, 12, 0));
         QCOMPARE(f.Edit1Ect->text(), fixed(0, 12, 2));
-        w.empty(2);
+        w.clearEntry(2);
         QVERIFY(f.MeanEdits[2]->text().isEmpty());
         QVERIFY(!t.isMeasured(2));
         QCOMPARE(double(t.setting(2)), 0.06);
@@ -151,7 +127,7 @@ private slots:
         w.click(f.Button14Trace);
         const int before = w.totalPoints();
         const QString slope = f.EditR1->text();
-        w.empty(0);
+        w.clearEntry(0);
         w.click(f.Button14Trace);
         QVERIFY(f.Memo1->isVisible());
         QCOMPARE(w.totalPoints(), before);
@@ -189,7 +165,7 @@ private slots:
         QVERIFY(f.model().fit().r2 > 0.99L);
         QVERIFY(f.model().fit().d > 0.99L);
         QCOMPARE(f.Edit8->text(), fixed(f.model().fit().pente, 10, 8));
-        w.empty(2);
+        w.clearEntry(2);
         w.click(f.Button14Trace);
         QCOMPARE(f.series(1)->count(), 4);
         QVERIFY(std::abs(f.series(5)->points()[0].x() - 1 / (0.085 * 0.085)) < 1e-6);
@@ -208,27 +184,28 @@ private slots:
         auto& model = tavrel::ProgramWide<DistanceModel>::instance();
         model.store(4, model.table().mean(0), 1);
         w.click(f.Button14Trace);
-        QCOMPARE(errors_.texts.size(), 1);
-        errors_.texts.clear();
+        QCOMPARE(session_.errors.texts.size(), 1);
+        session_.errors.texts.clear();
         QCOMPARE(w.totalPoints(), 0);
         QCOMPARE(f.EditR1->text(), slope);
     }
 
-    // A distance button or "Trace" pressed while a series runs is refused.
+    // A distance button, "Trace" or a double-click on a mean while a series runs is refused.
     void startsRefusedDuringASeries() {
         OpenWindow w;
         TForm6& f = w.window;
-        bool nestedTried = false;
-        QTimer::singleShot(0, &f, [&] {
-            nestedTried = f.isRunning();
-            QTest::mouseClick(f.Buttons[1], Qt::LeftButton);
-            QTest::mouseClick(f.Button14Trace, Qt::LeftButton);
-        });
-        f.SpinEdit1->setValue(3000);
-        w.measure({0});
-        QVERIFY(nestedTried);
+        QVERIFY(w.clickedDuringASeries(0, 3000, "Button14Trace"));
+        QVERIFY(f.model().table().isMeasured(0));
         QVERIFY(!f.model().table().isMeasured(1));
         QVERIFY(!f.Memo1->isVisible());
+    }
+
+    // While a series counts, the window answers: the running mean is shown as it comes, a
+    // click on "Menu" is seen. A zero-delay timer fires between the first count and the result.
+    void theInterfaceRunsDuringASeries() {
+        OpenWindow w;
+        QVERIFY(w.timerFiresMidSeries(1, 10000, [&w] { return !w.text("Edit2M").isEmpty(); }));
+        QVERIFY(w.window.model().table().isMeasured(1));
     }
 
     // The value page, before any run and with the five labelled distances.
@@ -264,8 +241,8 @@ private slots:
     }
 
     void demonstrationScript() {
-        settings_.setRunMode(QStringLiteral("demo"));
-        QPointer<TForm6> window = new TForm6;
+        session_.settings.setRunMode(QStringLiteral("demo"));
+        QPointer<TForm6> window = makeFromWindowTable<TForm6>();
         PauseRecorder pauses;
         ExperimentWindow::openForDemo(window);
         QVERIFY(window);
@@ -281,9 +258,7 @@ private slots:
     void stopExitStatus() { QCOMPARE(exitStatusInChild("stop clicked"), 0); }
 
 private:
-    StandaloneSettings settings_;
-    ErrorCollector errors_;
-    PinnedSeedClock clock_{321};
+    WindowTestSession session_;
 };
 
 TAVREL_TEST_MAIN(TestUnitDistance)

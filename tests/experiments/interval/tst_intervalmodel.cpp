@@ -101,6 +101,30 @@ private slots:
                                  tavrel::generateTheoreticalIntervals(40, 5, shortStore));
     }
 
+    // A uniform value of exactly 0 has no logarithm: it is drawn again, by both generators.
+    // The seed of 15:24:01.993 meets one at the 39th draw, well inside a run of 100.
+    void zeroUniformValueIsDrawnAgain_data() {
+        QTest::addColumn<bool>("counter");
+        QTest::addRow("theoretical") << false;
+        QTest::addRow("counter") << true;
+    }
+    void zeroUniformValueIsDrawnAgain() {
+        QFETCH(bool, counter);
+        const tavrel::TimeOfDay meetsZero{15, 24, 1, 993};
+        std::uint32_t state = tavrel::seedFromTimeOfDay(meetsZero);
+        for (int draw = 1; draw <= 39; ++draw) state = tavrel::UniformSource::step(state);
+        QCOMPARE(state, 0u);  // the fixture still shows the case
+
+        tavrel::UniformSource::instance().setClock([meetsZero] { return meetsZero; });
+        std::vector<std::int32_t> out(101, -1);
+        if (counter)
+            tavrel::generateCounterIntervals(320, 100, out);
+        else
+            tavrel::generateTheoreticalIntervals(320, 100, out);
+        for (int i = 1; i <= 100; ++i)
+            QVERIFY2(out[i] >= (counter ? 100 : 0), qPrintable(QString::number(i)));
+    }
+
     // Both generators at every rate: the mean within five standard errors of its law
     // (10⁶/A, and 100 + 10⁶/A for the counter: the exponential law has no memory, so what
     // lies beyond the dead time is the same law shifted by it); the counter never gives

@@ -3,6 +3,7 @@
 // are collected instead of shown, and the uniform source's clock is pinned.
 
 #include "TestSupport.h"
+#include "WindowFixture.h"
 #include "app/WindowTable.h"
 #include "experiments/interval/UnitInterval.h"
 #include "frame/Accessibility.h"
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QtTest>
 
 #include <cmath>
@@ -38,13 +40,10 @@ namespace {
 
 using FormKit::fixed;
 
-/** The window of a test: shown at a laptop's size and activated as the opener does it. */
-struct OpenWindow {
-    OpenWindow() {
-        window.resize(1024, 768);
-        window.show();
-        window.Init();
-    }
+/** The window of a test, made from the window table and opened at a laptop's size as the menu opens
+ * it. */
+struct OpenWindow : TableWindow<TForm2> {
+    OpenWindow() : TableWindow(kLaptopScreen) {}
     void setUp(int n, int tr, int distance, int distribution) {
         window.SpinEdit1->setValue(n);
         window.SpinEdit3->setValue(tr);
@@ -53,10 +52,9 @@ struct OpenWindow {
     }
     void run(int n, int tr, int distance, int distribution = 0) {
         setUp(n, tr, distance, distribution);
-        QTest::mouseClick(window.Button1intervalles, Qt::LeftButton);
+        click(window.Button1intervalles);
     }
-    void retrace() { QTest::mouseClick(window.Button1ReTrace, Qt::LeftButton); }
-    TForm2 window;
+    void retrace() { click(window.Button1ReTrace); }
 };
 
 QVector<QPointF> points(const std::vector<tavrel::IntervalPoint>& list) {
@@ -80,31 +78,23 @@ class TestUnitInterval : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        Pauses::setStepDuration(std::chrono::nanoseconds(0));
-        installSharedSettings(&settings_);
-    }
     void init() {
-        errors_.texts.clear();
-        settings_.setRunMode(QStringLiteral("non"));
-        settings_.setLanguageCode(QStringLiteral("FR"));
-        clock_.pin(321);
+        session_.reset();
         tavrel::ProgramWide<IntervalModel>::resetForTests();
     }
-    void cleanup() { QCOMPARE(errors_.texts, QStringList{}); }
-    void cleanupTestCase() { installSharedSettings(nullptr); }
+    void cleanup() { QCOMPARE(session_.errors.texts, QStringList{}); }
 
     // Every row of the French set names an existing control and property, and its text is
     // what the window shows after activation, where the design differs too; another code
-    // applies nothing and leaves the design texts.
+    // without a translation applies nothing and leaves the design texts.
     void captionSetApplied() {
         {
-            settings_.setLanguageCode(QStringLiteral("EN"));
+            session_.settings.setLanguageCode(QStringLiteral("XX"));
             OpenWindow w;
             QCOMPARE(w.window.Compte_I->text(), QStringLiteral("Compte_I"));
             QCOMPARE(w.window.Label3->text(),
                      QStringLiteral("Largeur des classes de l'histogramme en ms (tr) "));
-            settings_.setLanguageCode(QStringLiteral("FR"));
+            session_.settings.setLanguageCode(QStringLiteral("FR"));
         }
         OpenWindow w;
         TForm2& f = w.window;
@@ -130,14 +120,8 @@ private slots:
     void designValuesAndLooks() {
         OpenWindow w;
         TForm2& f = w.window;
-        QCOMPARE(f.SpinEdit1->minimum(), 100);
-        QCOMPARE(f.SpinEdit1->maximum(), 64000);
-        QCOMPARE(f.SpinEdit1->singleStep(), 100);
-        QCOMPARE(f.SpinEdit1->value(), 4000);
-        QCOMPARE(f.SpinEdit3->minimum(), 25);
-        QCOMPARE(f.SpinEdit3->maximum(), 1000);
-        QCOMPARE(f.SpinEdit3->singleStep(), 25);
-        QCOMPARE(f.SpinEdit3->value(), 100);
+        QCOMPARE(spinDesign(&f, "SpinEdit1"), QStringLiteral("100..64000 step 100: 4000"));
+        QCOMPARE(spinDesign(&f, "SpinEdit3"), QStringLiteral("25..1000 step 25: 100"));
         QCOMPARE(f.RadioGroup1->currentText(), QStringLiteral("8.5"));
         QCOMPARE(f.RadioGroup1->count(), 5);
         QCOMPARE(f.RadioGroup2->itemIndex(), 0);
@@ -204,7 +188,7 @@ private slots:
 
     // Right after opening, the focus is on "Menu", the default button: Enter leaves.
     void enterReturnsToTheMenu() {
-        QPointer<TForm2> window = new TForm2;
+        QPointer<TForm2> window = makeFromWindowTable<TForm2>();
         window->show();
         window->Init();
         QCOMPARE(window->focusWidget(), static_cast<QWidget*>(window->Fin));
@@ -268,6 +252,34 @@ private slots:
             QVERIFY(empty->text().isEmpty());
     }
 
+    // A new run empties the last run's results before it draws: at its first pump point the
+    // rate and the fit fields are empty and the charts bare, until the new results come.
+    void aNewRunEmptiesTheLastResults() {
+        OpenWindow w;
+        TForm2& f = w.window;
+        const char* const results[] = {"Edit4", "Edit7", "Edit10", "Edit11",
+                                       "Edit1", "Edit3", "Edit2"};
+        w.run(4000, 100, 3);
+        for (const char* name : results) QVERIFY2(!w.text(name).isEmpty(), name);
+
+        QStringList shownAtFirstPump;
+        int pointsAtFirstPump = -1;
+        QTimer* probe = duringTheRun(f, [&] {
+            for (const char* name : results) shownAtFirstPump << w.text(name);
+            pointsAtFirstPump = 0;
+            for (const ChartSeries* series : f.findChildren<ChartSeries*>())
+                pointsAtFirstPump += series->count();
+        });
+        // The run's first pump point then comes more than 10 ms after the last pass: it is due.
+        QTest::qSleep(20);
+        session_.seedClock.pin(700);
+        w.run(4000, 100, 3);
+        delete probe;
+        QCOMPARE(shownAtFirstPump, QStringList(std::size(results), QString()));
+        QCOMPARE(pointsAtFirstPump, 0);
+        for (const char* name : results) QVERIFY2(!w.text(name).isEmpty(), name);
+    }
+
     // The re-trace after a change of tr: the same intervals and interval list, a new
     // histogram and new fits; with N raised it analyses the drawn intervals only, with N
     // lowered the first N. The reuse flag is down again after each.
@@ -281,7 +293,7 @@ private slots:
         const Real survivalSlope = f.model().survivalFit().penteX;  // steadier than 2 decimals
         const QString mean = f.Edit9->text();
 
-        clock_.pin(999);  // a new drawing would differ
+        session_.seedClock.pin(999);  // a new drawing would differ
         f.SpinEdit3->setValue(50);
         w.retrace();
         QVERIFY(!f.model().reuse());
@@ -312,9 +324,9 @@ private slots:
         OpenWindow w;
         TForm2& f = w.window;
         w.retrace();
-        QCOMPARE(errors_.texts.size(), 1);
-        QVERIFY(errors_.texts[0].startsWith(QStringLiteral("Aucun intervalle de temps")));
-        errors_.texts.clear();
+        QCOMPARE(session_.errors.texts.size(), 1);
+        QVERIFY(session_.errors.texts[0].startsWith(QStringLiteral("Aucun intervalle de temps")));
+        session_.errors.texts.clear();
         QVERIFY(!f.model().reuse());
         QCOMPARE(f.Series4->count(), 0);
         QVERIFY(f.Edit9->text().isEmpty());
@@ -341,7 +353,7 @@ private slots:
         QVERIFY(clicked);
         QVERIFY(f.model().intervals() == during);
         QCOMPARE(f.Series4->count(), 4000);
-        clock_.pin(700);
+        session_.seedClock.pin(700);
         w.run(2000, 100, 3);
         QCOMPARE(f.Series4->count(), 2000);
     }
@@ -349,8 +361,8 @@ private slots:
     // The demonstration: a run with the design values, a pause, the reuse flag set and the
     // window scrolled to 300 so that the lower charts show, four pauses, then the release.
     void demonstrationScript() {
-        settings_.setRunMode(QStringLiteral("demo"));
-        QPointer<TForm2> window = new TForm2;
+        session_.settings.setRunMode(QStringLiteral("demo"));
+        QPointer<TForm2> window = makeFromWindowTable<TForm2>();
         window->resize(1024, 768);
         PauseRecorder pauses;
         ExperimentWindow::openForDemo(window);
@@ -424,9 +436,7 @@ private slots:
     void stopExitStatus() { QCOMPARE(exitStatusInChild("stop clicked"), 0); }
 
 private:
-    StandaloneSettings settings_;
-    ErrorCollector errors_;
-    PinnedSeedClock clock_{321};
+    WindowTestSession session_;
 };
 
 TAVREL_TEST_MAIN(TestUnitInterval)

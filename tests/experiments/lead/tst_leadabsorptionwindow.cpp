@@ -3,6 +3,7 @@
 // Pauses last nothing, errors are collected, the uniform source is pinned.
 
 #include "TestSupport.h"
+#include "WindowFixture.h"
 #include "experiments/lead/UnitPLomb.h"
 #include "frame/Accessibility.h"
 #include "frame/FormKit.h"
@@ -23,7 +24,6 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
 #include <cmath>
@@ -36,27 +36,12 @@ namespace {
 
 using FormKit::fixed;
 
-struct OpenWindow {
-    OpenWindow() {
-        window.resize(1280, 800);
-        window.show();
-        window.Init();
-    }
-    void measure(std::initializer_list<int> settings) {
-        for (int k : settings) QTest::mouseClick(window.Buttons[k], Qt::LeftButton);
-    }
-    void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
-    void empty(int k) { QTest::mouseDClick(window.MeanEdits[k], Qt::LeftButton); }
-    int totalPoints() const {
-        int total = 0;
-        for (ChartSeries* s : window.Series) total += s->count();
-        return total;
-    }
+/** The window of a test, made from the window table and opened as the menu opens it. */
+struct OpenWindow : SeriesWindowUnderTest<TForm5> {
     QStringList fitTexts() const {
         return {window.EditR1->text(), window.EditR2->text(), window.EditR3->text(),
                 window.Edit6->text(), window.Edit7->text()};
     }
-    TForm5 window;
 };
 
 const ChildScenario stopClicked("stop clicked", [] {
@@ -70,18 +55,11 @@ class TestUnitPLomb : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        Pauses::setStepDuration(std::chrono::nanoseconds(0));
-        installSharedSettings(&settings_);
-    }
     void init() {
-        errors_.texts.clear();
-        settings_.setRunMode(QStringLiteral("non"));
-        clock_.pin(321);
+        session_.reset();
         tavrel::ProgramWide<LeadAbsorptionModel>::resetForTests();
     }
-    void cleanup() { QCOMPARE(errors_.texts, QStringList{}); }
-    void cleanupTestCase() { installSharedSettings(nullptr); }
+    void cleanup() { QCOMPARE(session_.errors.texts, QStringList{}); }
 
     // Every row of the French set names a control and its text is what it shows; the slope
     // and fit labels take their run-time form, "r" shows as ρ, the status controls stay hidden.
@@ -114,10 +92,7 @@ private slots:
         OpenWindow w;
         TForm5& f = w.window;
         QCOMPARE(f.SpinEdit1->value(), 5);
-        QCOMPARE(f.SpinEdit2->value(), 10000);
-        QCOMPARE(f.SpinEdit2->singleStep(), 25);
-        QCOMPARE(f.SpinEdit2->minimum(), 500);
-        QCOMPARE(f.SpinEdit2->maximum(), 1000000);
+        QCOMPARE(spinDesign(&f, "SpinEdit2"), QStringLiteral("500..1000000 step 25: 10000"));
         QCOMPARE(f.Edit1Ect->text(), fixed(50.4685L, 12, 1));
         QVERIFY(f.Edit1Ect->text().startsWith(QStringLiteral("50")));
         QVERIFY(f.Edit1C->text().isEmpty());
@@ -162,7 +137,7 @@ private slots:
         QCOMPARE(f.Edit1C->text().toInt(), f.model().bench().series().summed(30));
         QCOMPARE(f.Edit1Ect->text(), fixed(f.model().bench().lastElapsedSeconds(), 12, 2));
         QCOMPARE(f.model().bench().lastExpectedCount(), 52);
-        w.empty(3);
+        w.clearEntry(3);
         QVERIFY(f.MeanEdits[3]->text().isEmpty());
         QVERIFY(f.DeviationEdits[3]->text().isEmpty());
         QVERIFY(!t.isMeasured(3));
@@ -178,7 +153,7 @@ private slots:
         w.click(f.Button14Trace);
         QVERIFY(w.totalPoints() > 0);
         QVERIFY(!f.EditR1->text().isEmpty());
-        w.empty(0);
+        w.clearEntry(0);
         w.click(f.Button14Trace);
         QVERIFY(f.Memo1->isVisible());
         QCOMPARE(w.totalPoints(), 0);
@@ -227,7 +202,7 @@ private slots:
         QVERIFY(f.model().fit().d > 0.99L);
         QCOMPARE(f.Edit6->text(), fixed(f.model().fit().pente, 7, 5));
         QCOMPARE(f.series(7)->count(), 3);
-        w.empty(1);
+        w.clearEntry(1);
         w.click(f.Button14Trace);
         QCOMPARE(f.series(1)->count(), 4);
         QCOMPARE(f.series(4)->points()[0].x(), 10.0);
@@ -246,8 +221,8 @@ private slots:
         auto& model = tavrel::ProgramWide<LeadAbsorptionModel>::instance();
         model.store(4, model.table().mean(0), 1);
         w.click(f.Button14Trace);
-        QCOMPARE(errors_.texts.size(), 1);
-        errors_.texts.clear();
+        QCOMPARE(session_.errors.texts.size(), 1);
+        session_.errors.texts.clear();
         QCOMPARE(w.fitTexts(), before);
         QCOMPARE(f.series(1)->points(), points);
         QVERIFY(!f.Memo1->isVisible());
@@ -257,23 +232,24 @@ private slots:
     void startsRefusedDuringASeries() {
         OpenWindow w;
         TForm5& f = w.window;
-        bool nestedTried = false;
-        QTimer::singleShot(0, &f, [&] {
-            nestedTried = f.isRunning();
-            QTest::mouseClick(f.Buttons[1], Qt::LeftButton);
-            QTest::mouseClick(f.Button14Trace, Qt::LeftButton);
-            QTest::mouseDClick(f.MeanEdits[0], Qt::LeftButton);
-        });
-        f.SpinEdit1->setValue(3000);
-        w.measure({0});
-        QVERIFY(nestedTried);
+        QVERIFY(w.clickedDuringASeries(0, 3000, "Button14Trace"));
         QVERIFY(f.model().table().isMeasured(0));
         QVERIFY(!f.model().table().isMeasured(1));
         QVERIFY(!f.Memo1->isVisible());
         QVERIFY(!f.MeanEdits[0]->text().isEmpty());
     }
 
-    // The value page before any run (nothing between "= " and "  ms") and after all five.
+    // While a series counts, the window answers: the counts are shown as they come, a click
+    // on "Menu" is seen. A zero-delay timer fires between the first count and the result.
+    void theInterfaceRunsDuringASeries() {
+        OpenWindow w;
+        QVERIFY(w.timerFiresMidSeries(2, 10000, [&w] { return !w.text("Edit1C").isEmpty(); }));
+        QVERIFY(w.window.model().table().isMeasured(2));
+    }
+
+    // The value page before any run (nothing between "= " and "  ms") and after all five;
+    // every result is set off from the next thickness by two blanks, so that a deviation
+    // and "10 mm" never print as one number ("6.94010 mm").
     void valuePage() {
         PdfPrinter printer;
         OpenWindow w;
@@ -283,7 +259,7 @@ private slots:
                                          m + ".      Durée de comptage =   ms",
                                          m + ".      Nombre de mesures = 5",
                                          m + ".      Moyennes Ect 0.0 mm    ",
-                                         m + ".      Moyennes Ect 5 mm    10 mm      15 mm    ",
+                                         m + ".      Moyennes Ect 5 mm      10 mm      15 mm    ",
                                          m + ".      Moyennes Ect 20 mm    ",
                                      }));
         w.click(f.Impression);
@@ -297,7 +273,7 @@ private slots:
         const QStringList lines = f.valuePageLines();
         QCOMPARE(lines[0], m + ".      Durée de comptage = 10025  ms");
         QCOMPARE(lines[3], m + ".      Moyennes Ect 5 mm  " + f.MeanEdits[1]->text() + "  " +
-                               f.DeviationEdits[1]->text() + "10 mm  " + f.MeanEdits[2]->text() +
+                               f.DeviationEdits[1]->text() + "  10 mm  " + f.MeanEdits[2]->text() +
                                "  " + f.DeviationEdits[2]->text() + "  15 mm  " +
                                f.MeanEdits[3]->text() + "  " + f.DeviationEdits[3]->text());
         QCOMPARE(lines[4], m + ".      Moyennes Ect 20 mm  " + f.MeanEdits[4]->text() + "  " +
@@ -312,8 +288,8 @@ private slots:
     // The demonstration measures the five thicknesses, plots, waits four more periods and
     // releases the window.
     void demonstrationScript() {
-        settings_.setRunMode(QStringLiteral("demo"));
-        QPointer<TForm5> window = new TForm5;
+        session_.settings.setRunMode(QStringLiteral("demo"));
+        QPointer<TForm5> window = makeFromWindowTable<TForm5>();
         PauseRecorder pauses;
         ExperimentWindow::openForDemo(window);
         QVERIFY(window);
@@ -329,9 +305,7 @@ private slots:
     void stopExitStatus() { QCOMPARE(exitStatusInChild("stop clicked"), 0); }
 
 private:
-    StandaloneSettings settings_;
-    ErrorCollector errors_;
-    PinnedSeedClock clock_{321};
+    WindowTestSession session_;
 };
 
 TAVREL_TEST_MAIN(TestUnitPLomb)

@@ -3,6 +3,7 @@
 // collected instead of shown, and the uniform source's clock is pinned.
 
 #include "TestSupport.h"
+#include "WindowFixture.h"
 #include "experiments/population/UnitReseau.h"
 #include "frame/Accessibility.h"
 #include "frame/FormKit.h"
@@ -26,6 +27,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <optional>
+
 using tavrel::PopulationModel;
 using namespace TestSupport;
 using Axis = ChartPanel::Axis;
@@ -34,21 +37,17 @@ namespace {
 
 using FormKit::general;
 
-/** The window of a test: shown and activated as the opener does it. */
-struct OpenWindow {
-    OpenWindow() {
-        window.resize(1024, 768);
-        window.show();
-        window.Init();
-    }
+/** The window of a test, made from the window table and opened at a laptop's size as the menu opens
+ * it. */
+struct OpenWindow : TableWindow<TForm8> {
+    OpenWindow() : TableWindow(kLaptopScreen) {}
     void start(int n, int k, int d, bool semiLog = false) {
         window.SpinEdit3->setValue(n);
         window.SpinEdit1->setValue(k);
         window.SpinEdit2->setValue(d);
         window.RadioGroup1->setItemIndex(semiLog ? 1 : 0);
-        QTest::mouseClick(window.Button1, Qt::LeftButton);
+        click(window.Button1);
     }
-    TForm8 window;
 };
 
 QVector<QPointF> sweep(int n) {
@@ -71,18 +70,17 @@ class TestUnitReseau : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        Pauses::setStepDuration(std::chrono::nanoseconds(0));
-        installSharedSettings(&settings_);
-    }
     void init() {
-        errors_.texts.clear();
-        settings_.setRunMode(QStringLiteral("non"));
-        clock_.pin(654);
+        session_.reset();
         tavrel::ProgramWide<PopulationModel>::resetForTests();
+        // Runs are paced on the tick counter: one that moves on at each reading plays them
+        // in no time.
+        ticks_.emplace(1'000'000, 1);
     }
-    void cleanup() { QCOMPARE(errors_.texts, QStringList{}); }
-    void cleanupTestCase() { installSharedSettings(nullptr); }
+    void cleanup() {
+        ticks_.reset();
+        QCOMPARE(session_.errors.texts, QStringList{});
+    }
 
     void designValuesAndNames() {
         OpenWindow w;
@@ -380,8 +378,8 @@ private slots:
     // The demonstration: one run of 60 steps with the design values, then the window is
     // released.
     void demonstration() {
-        settings_.setRunMode(QStringLiteral("demo"));
-        QPointer<TForm8> window = new TForm8;
+        session_.settings.setRunMode(QStringLiteral("demo"));
+        QPointer<TForm8> window = makeFromWindowTable<TForm8>();
         ExperimentWindow::openForDemo(window);
         QVERIFY(window);
         QVERIFY(window->isReleased());
@@ -396,21 +394,17 @@ private slots:
 
     // "Impression 1page" prints the window as one page.
     void pagePrint() {
-        PdfPrinter printer;
         OpenWindow w;
         w.start(40, 23, 20);
-        QTest::mouseClick(w.window.Impression, Qt::LeftButton);
-        QCOMPARE(printer.dialogs, 1);
-        QCOMPARE(printer.pageCount(), 1);
+        QCOMPARE(w.pagesPrintedBy("Impression"), 1);
     }
 
     // The stop picture ends the program at once with exit status 0.
     void stopExitStatus() { QCOMPARE(exitStatusInChild("stop clicked"), 0); }
 
 private:
-    StandaloneSettings settings_;
-    ErrorCollector errors_;
-    PinnedSeedClock clock_{654};
+    WindowTestSession session_{654};
+    std::optional<PinnedTickClock> ticks_;
 };
 
 TAVREL_TEST_MAIN(TestUnitReseau)

@@ -5,6 +5,7 @@
 // clock is pinned.
 
 #include "TestSupport.h"
+#include "WindowFixture.h"
 #include "experiments/sound/ClickSound.h"
 #include "experiments/sound/UnitSon.h"
 #include "frame/Accessibility.h"
@@ -70,21 +71,23 @@ private:
     std::int64_t now_ = 0;
 };
 
-/** The window of a test: shown and activated as the opener does it, its clicks counted. */
-struct OpenWindow {
-    explicit OpenWindow(std::function<void()> atClick = {}) {
-        window.setClick(std::make_unique<CountingClick>(clicks, std::move(atClick)));
-        window.resize(1024, 768);
-        window.show();
-        window.Init();
-    }
+/**
+ * The window of a test, made from the window table and opened at a laptop's size as the menu
+ * opens it, its clicks counted.
+ */
+struct CountedClicks {
+    std::shared_ptr<int> clicks = std::make_shared<int>(0);
+};
+struct OpenWindow : CountedClicks, TableWindow<Tform9> {
+    explicit OpenWindow(std::function<void()> atClick = {})
+        : TableWindow(kLaptopScreen, [&](Tform9& w) {
+              w.setClick(std::make_unique<CountingClick>(clicks, std::move(atClick)));
+          }) {}
     void start(QPushButton* button, int n, int halfLife) {
         window.SpinEdit3->setValue(n);
         window.SpinEdit4->setValue(halfLife);
-        QTest::mouseClick(button, Qt::LeftButton);
+        click(button);
     }
-    Tform9 window;
-    std::shared_ptr<int> clicks = std::make_shared<int>(0);
 };
 
 QString wholeSeconds(std::int64_t ms) {
@@ -94,7 +97,7 @@ QString wholeSeconds(std::int64_t ms) {
 /** Starts a run from a modally opened window, then plays `atClick` at its first click. */
 void runInModalWindow(int n, int halfLife, bool curve,
                       const std::function<void(Tform9*)>& atFirstClick, int& clicks) {
-    auto* window = new Tform9;
+    auto* window = makeFromWindowTable<Tform9>();
     auto count = std::make_shared<int>(0);
     window->setClick(std::make_unique<CountingClick>(count, [window, count, atFirstClick] {
         if (*count == 1)
@@ -122,29 +125,15 @@ class TestUnitSon : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        Pauses::setStepDuration(std::chrono::nanoseconds(0));
-        installSharedSettings(&settings_);
-    }
-    void init() {
-        errors_.texts.clear();
-        settings_.setRunMode(QStringLiteral("non"));
-        seed_.pin(321);
-    }
-    void cleanup() { QCOMPARE(errors_.texts, QStringList{}); }
-    void cleanupTestCase() { installSharedSettings(nullptr); }
+    void init() { session_.reset(); }
+    void cleanup() { QCOMPARE(session_.errors.texts, QStringList{}); }
 
     void designValuesAndNames() {
         OpenWindow w;
         Tform9& f = w.window;
         QCOMPARE(f.windowTitle(), QStringLiteral("Illustration sonore "));
-        QCOMPARE(f.SpinEdit3->minimum(), 10);
-        QCOMPARE(f.SpinEdit3->maximum(), 60);
-        QCOMPARE(f.SpinEdit3->singleStep(), 2);
-        QCOMPARE(f.SpinEdit3->value(), 40);
-        QCOMPARE(f.SpinEdit4->minimum(), 3);
-        QCOMPARE(f.SpinEdit4->maximum(), 20);
-        QCOMPARE(f.SpinEdit4->value(), 5);
+        QCOMPARE(spinDesign(&f, "SpinEdit3"), QStringLiteral("10..60 step 2: 40"));
+        QCOMPARE(spinDesign(&f, "SpinEdit4"), QStringLiteral("3..20 step 1: 5"));
         const std::map<QWidget*, QString> texts = {
             {f.Button1, "Départ  Son + courbe"},
             {f.son, "Son uniquement"},
@@ -343,9 +332,9 @@ private slots:
     // The demonstration plays one curve run with the design values, with the program's own
     // click (silent without an audio device), then releases the window.
     void demonstration() {
-        settings_.setRunMode(QStringLiteral("demo"));
+        session_.settings.setRunMode(QStringLiteral("demo"));
         PinnedTickClock ticks(1'000'000, 1);
-        QPointer<Tform9> window = new Tform9;
+        QPointer<Tform9> window = makeFromWindowTable<Tform9>();
         ExperimentWindow::openForDemo(window);
         QVERIFY(window);
         QVERIFY(window->isReleased());
@@ -379,17 +368,12 @@ private slots:
     }
 
     void pagePrint() {
-        PdfPrinter printer;
         OpenWindow w;
-        QTest::mouseClick(w.window.Impression, Qt::LeftButton);
-        QCOMPARE(printer.dialogs, 1);
-        QCOMPARE(printer.pageCount(), 1);
+        QCOMPARE(w.pagesPrintedBy("Impression"), 1);
     }
 
 private:
-    StandaloneSettings settings_;
-    ErrorCollector errors_;
-    PinnedSeedClock seed_{321};
+    WindowTestSession session_;
 };
 
 TAVREL_TEST_MAIN(TestUnitSon)

@@ -1,4 +1,4 @@
-#include "experiments/lead/SettingSeriesRun.h"
+#include "sim/SettingSeriesRun.h"
 
 #include "sim/FloatError.h"
 #include "sim/TickClock.h"
@@ -7,8 +7,9 @@
 
 namespace tavrel {
 
-SettingSeriesRun::SettingSeriesRun(CountLaw law, std::vector<Real> settings)
-    : law_(law), settings_(std::move(settings)) {
+SettingSeriesRun::SettingSeriesRun(CountLaw law, std::vector<Real> settings,
+                                   BackgroundLaw background)
+    : law_(law), background_(background), settings_(std::move(settings)) {
     if (settings_.size() > static_cast<std::size_t>(ResultTable::kSlots))
         throw FloatError(FloatError::Kind::RangeCheck);
 }
@@ -38,11 +39,19 @@ SeriesStatistics SettingSeriesRun::measure(int k, const SeriesInputs& inputs,
     hasRun_ = true;
     lastRounded_ = roundedDuration(inputs.durationMs);
     const std::int64_t start = tickCountMs();
-    lastExpected_ = law_(inputs.durationMs, current_);
-    const SeriesStatistics s = series_.run({lastExpected_}, inputs.n, observer);
+    const SeriesStatistics s = runAt(inputs.durationMs, inputs.n, observer);
     lastElapsed_ = static_cast<Real>(tickCountMs() - start) * 0.001L;
     table_.store(k, current_, s.mean, s.deviation);
     return s;
+}
+
+SeriesStatistics SettingSeriesRun::runAt(std::int32_t durationMs, std::int32_t n,
+                                         CountingObserver& observer) {
+    lastExpected_ = law_(durationMs, current_);
+    if (!background_) return series_.run({lastExpected_}, n, observer);
+    // The source's counts are drawn first, the background's after them, as two arrays summed
+    // count by count.
+    return series_.run({lastExpected_, background_(durationMs)}, n, observer);
 }
 
 void SettingSeriesRun::store(int k, Real mean, Real deviation) {

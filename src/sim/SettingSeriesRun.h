@@ -6,6 +6,7 @@
 #include "sim/ResultTable.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace tavrel {
@@ -18,17 +19,21 @@ struct SeriesInputs {
 
 /** The expected count of one period of D ms at a setting (a thickness, a distance). */
 using CountLaw = std::int32_t (*)(std::int32_t durationMs, Real setting);
+/** The expected count of one period of D ms of a background that no setting changes. */
+using BackgroundLaw = std::int32_t (*)(std::int32_t durationMs);
 
 /**
  * A measuring bench with one series per setting: the counter sees one source whose expected
- * count per period depends on the setting through the experiment's own law. A series at
- * setting k draws its n counts at once and hands them to the observer one by one (the window
- * shows them as they come), then keeps its mean and deviation in slot k of the result table.
- * The duration only sets the expected count: nothing waits for n × D.
+ * count per period depends on the setting through the experiment's own law, and, where the
+ * experiment has one, a background the setting does not change (each period's count is then
+ * the sum of one draw of each). A series at setting k draws its n counts at once and hands
+ * them to the observer one by one (the window shows them as they come), then keeps its mean
+ * and deviation in slot k of the result table. The duration only sets the expected count:
+ * nothing waits for n × D.
  */
 class SettingSeriesRun {
 public:
-    SettingSeriesRun(CountLaw law, std::vector<Real> settings);
+    SettingSeriesRun(CountLaw law, std::vector<Real> settings, BackgroundLaw background = nullptr);
 
     /** D to the nearest multiple of 25 ms (halves to even), as the printed page shows it. */
     static std::int32_t roundedDuration(std::int32_t durationMs);
@@ -38,7 +43,7 @@ public:
     int slotCount() const { return static_cast<int>(settings_.size()); }
     /** Setting of slot k; throws FloatError(RangeCheck) outside 0..slotCount()−1. */
     Real setting(int k) const;
-    /** Expected count of one period at slot k's setting. */
+    /** Expected count of one period at slot k's setting, background left out. */
     std::int32_t expectedCount(int k, std::int32_t durationMs) const;
 
     /**
@@ -58,7 +63,7 @@ public:
     const CountingSeries& series() const { return series_; }
     /** The setting of the last series started. */
     Real currentSetting() const { return current_; }
-    /** Expected count of the last series started. */
+    /** Expected count of the last series started, background left out. */
     std::int32_t lastExpectedCount() const { return lastExpected_; }
     /** Rounded duration of the last series started; 0 before the first. */
     std::int32_t lastRoundedDuration() const { return lastRounded_; }
@@ -68,7 +73,10 @@ public:
     Real lastElapsedSeconds() const { return lastElapsed_; }
 
 private:
+    SeriesStatistics runAt(std::int32_t durationMs, std::int32_t n, CountingObserver& observer);
+
     CountLaw law_;
+    BackgroundLaw background_;
     std::vector<Real> settings_;
     ResultTable table_;
     CountingSeries series_;
@@ -77,6 +85,38 @@ private:
     std::int32_t lastRounded_ = 0;
     bool hasRun_ = false;
     Real lastElapsed_ = 0;
+};
+
+/**
+ * What the three setting-series experiments have in common, for their windows: a bench of
+ * settings, an entry measured, an entry emptied, every entry reset, and the table of results.
+ * Each experiment adds its own law, its own plot and its own fit.
+ */
+class SettingSeriesModel {
+public:
+    SettingSeriesModel(CountLaw law, std::vector<Real> settings, BackgroundLaw background = nullptr)
+        : bench_(law, std::move(settings), background) {}
+    virtual ~SettingSeriesModel() = default;
+
+    SettingSeriesRun& bench() { return bench_; }
+    const SettingSeriesRun& bench() const { return bench_; }
+    const ResultTable& table() const { return bench_.table(); }
+    /** The counts of the last series. */
+    const CountingSeries& series() const { return bench_.series(); }
+
+    /** Measures slot k (emptied first); a failure leaves it empty. */
+    SeriesStatistics measure(int k, const SeriesInputs& inputs, CountingObserver& observer) {
+        return bench_.measure(k, inputs, observer);
+    }
+    /** Stores a series' mean and deviation in slot k with its setting. */
+    void store(int k, Real mean, Real deviation) { bench_.store(k, mean, deviation); }
+    /** Empties slot k (mean and deviation 0; the setting stays). */
+    void clearEntry(int k) { bench_.clear(k); }
+    /** Every slot to zero, as opening the window does. */
+    void resetEntries() { bench_.reset(); }
+
+private:
+    SettingSeriesRun bench_;
 };
 
 }  // namespace tavrel

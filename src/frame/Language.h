@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+/**
+ * The languages of the interface. French is the program's own language: every text a user
+ * reads is written once, in French, in the code (caption sets, design texts, messages), and
+ * the French text is the key by which the translation into another language is looked up.
+ * A translation is a compiled Qt Linguist file `tavrel_<language>.qm` (context "Tavrel")
+ * among the program's resources under ":/translations", or installed beside the program;
+ * a language code is its language in capitals ("EN" for tavrel_en.qm).
+ */
+namespace Language {
+
+/** The code of the program's own language. */
+inline const QString kFrench = QStringLiteral("FR");
+
+/** The variables through which a desktop tells a program the user's languages. */
+struct Environment {
+    QString language;    ///< LANGUAGE: a list of languages in order of preference, ':'-separated
+    QString lcAll;       ///< LC_ALL
+    QString lcMessages;  ///< LC_MESSAGES
+    QString lang;        ///< LANG
+    /** The variables of this process. */
+    static Environment ofProcess();
+};
+
+/** The codes of the languages with a translation ("EN", …); French is not among them. */
+QStringList translatedCodes();
+
+/**
+ * The code of the user's first language that the program speaks: LANGUAGE when set, else the
+ * first set of LC_ALL, LC_MESSAGES and LANG. The first entry that names French or a language
+ * among `translated` decides; none (an empty, C or POSIX environment, only languages without
+ * a translation) leaves French.
+ */
+QString codeFromEnvironment(const Environment& environment, const QStringList& translated);
+
+/** What the command line and the environment choose. */
+struct Choice {
+    QString code;   ///< the language code, when the choice is valid
+    QString error;  ///< why the command line was refused; empty when valid
+};
+
+/**
+ * `--langue CODE` (or `--langue=CODE`, the code in any case) chooses the language whatever
+ * the environment says; a code the program does not speak, or a missing code, is an error.
+ * Without the option the environment chooses. `arguments` includes the program's name.
+ */
+Choice choose(const QStringList& arguments, const Environment& environment,
+              const QStringList& translated);
+
+/** Whether `code` names a language with a translation (French has none: it is the source). */
+bool hasTranslation(const QString& code);
+
+/** `french` in the language `code`; the French text itself when there is no translation. */
+QString translate(const QString& code, const QString& french);
+
+/** `french` in the language the menu holds now (the shared settings' language code). */
+QString text(const QString& french);
+inline QString text(const char* french) { return text(QString::fromUtf8(french)); }
+
+/**
+ * Writes every text under `root` in the language `code`: its title, the captions of labels,
+ * buttons and group boxes, the texts of fields, the lines of memos, hints, accessible names
+ * and descriptions, chart title lines and series titles. Each text is looked up by its
+ * French text, which is remembered, so that the same walk in another language (French
+ * included) starts again from the French text; a text the window wrote since is taken as
+ * the new French text. Texts without a translation stay as they are; under French nothing
+ * is written except where an earlier walk translated. Returns whether it wrote any text.
+ */
+bool translateTexts(QWidget* root, const QString& code);
+
+/** Keeps the walk away from a control whose text is data, not words to read (a setting). */
+void keepUntranslated(QWidget* control);
+
+/**
+ * Installs the toolkit's own translations (print and file dialogs, message box buttons) for
+ * the language `code`, in place of those installed before.
+ */
+void installToolkitTranslations(const QString& code);
+
+}  // namespace Language

@@ -1,0 +1,304 @@
+// The three setting-series windows (beta absorption, gamma absorption, distance) as a class
+// sees them on its screens: the colours the charts are named in, read-outs that show their
+// widest values whole at the sizes of a school's screens and in a smaller window, the
+// keyboard going through each page as it reads, and the beta chart's legend and fit results
+// where they hide nothing.
+
+#include "TestSupport.h"
+#include "WindowFixture.h"
+#include "experiments/beta/UnitAbsorption.h"
+#include "experiments/distance/UnitDistance.h"
+#include "experiments/lead/UnitPLomb.h"
+#include "frame/SettingSeriesWindow.h"
+#include "widgets/ChartPanel.h"
+#include "widgets/ChartSeries.h"
+#include "widgets/NamedColours.h"
+#include "widgets/SpinEdit.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QtTest>
+
+#include <qcustomplot.h>
+
+#include <memory>
+
+using namespace TestSupport;
+
+namespace {
+
+/** A setting-series window of the table, opened as the menu opens it at `size`. */
+std::unique_ptr<SettingSeriesWindow> open(const QString& className, QSize size) {
+    std::unique_ptr<SettingSeriesWindow> w(
+        qobject_cast<SettingSeriesWindow*>(makeFromWindowTable(qPrintable(className))));
+    if (w) openAsTheMenuDoes(w.get(), size);
+    return w;
+}
+
+/** The button that draws the window's fit and shows its results. */
+const char* fitButton(const QString& className) {
+    return className == QLatin1String("TForm4") ? "Button14" : "Button14Trace";
+}
+
+/** What a maximised window gets of a screen: the screen less a desktop panel and a title. */
+QSize maximisedOn(QSize screen) { return {screen.width(), screen.height() - 64}; }
+
+/**
+ * The room a line edit draws its text in, as the field paints it: the style's contents
+ * rectangle less the text margins and the two pixels the field keeps on each side.
+ */
+QRect textArea(const QLineEdit* field) {
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.rect = field->rect();
+    option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth,
+                                                                       &option, field)
+                                         : 0;
+    option.state |= QStyle::State_Sunken;
+    const QRect contents =
+        field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
+    return contents.marginsRemoved(field->textMargins()).adjusted(2, 0, -2, 0);
+}
+
+/** Why `text` would not show whole in `field`; empty when it does. */
+QString cutIn(const QLineEdit* field, const QString& text) {
+    const int needed = field->fontMetrics().horizontalAdvance(text);
+    const int has = textArea(field).width();
+    return needed > has ? QStringLiteral("%1 \"%2\" needs %3 px, has %4")
+                              .arg(field->objectName(), text)
+                              .arg(needed)
+                              .arg(has)
+                        : QString();
+}
+
+/** The object name of the control that has the focus (a spin field for its editor). */
+QString focusName() {
+    QWidget* w = QApplication::focusWidget();
+    if (!w) return QStringLiteral("<none>");
+    if (qobject_cast<QAbstractSpinBox*>(w->parentWidget())) w = w->parentWidget();
+    return w->objectName();
+}
+
+QStringList names(const char* prefix, std::initializer_list<int> numbers) {
+    QStringList list;
+    for (int n : numbers) list << QString::fromLatin1(prefix) + QString::number(n);
+    return list;
+}
+
+}  // namespace
+
+class TestSettingSeriesWindows : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { session_.reset(); }
+    void cleanup() { QCOMPARE(session_.errors.texts, QStringList{}); }
+
+    // The chart colours by the names the windows give them, as drawn: "green" is the dark
+    // #008000 (not lime), "gray" #808080, so that the beta legend's thirteen error bars are
+    // thirteen different colours ("erreur 0" green, "erreur 0.8" lime).
+    void namedColours_data() {
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QList<QColor>>("colours");  // series 2, 3, … in order
+        using namespace NamedColours;
+        QTest::addRow("beta") << "TForm4"
+                              << QList<QColor>{green,  yellow, blue,  gray,   fuchsia, teal, navy,
+                                               maroon, lime,   olive, purple, silver,  aqua};
+        QTest::addRow("gamma") << "TForm5"
+                               << QList<QColor>{green, yellow, blue, gray, fuchsia, teal};
+        QTest::addRow("distance") << "TForm6"
+                                  << QList<QColor>{green, yellow, blue, gray, fuchsia, fuchsia};
+    }
+    void namedColours() {
+        QFETCH(QString, className);
+        QFETCH(QList<QColor>, colours);
+        const auto w = open(className, maximisedOn(kLaptopScreen));
+        QVERIFY(w);
+        for (int j = 0; j < colours.size(); ++j)
+            QCOMPARE(w->series(2 + j)->plottable()->pen().color().name(), colours[j].name());
+        if (className == QLatin1String("TForm4")) {
+            QSet<QString> errorColours;
+            for (int n = 2; n <= 14; ++n)
+                errorColours << w->series(n)->plottable()->pen().color().name();
+            QCOMPARE(errorColours.size(), 13);
+        }
+    }
+
+    // Every read-out shows the widest value it can hold at its inputs' limits whole, at the
+    // screens of a class and in a window smaller than its page (which then scrolls): the
+    // predicted time of 10 000 counts of 1 000 000 ms, the means and deviations of every
+    // setting at 1 000 000 ms, the total of 10 000 such counts, the fit's figures. The spin
+    // fields are as wide as their largest value needs, not as their column.
+    void readOutsWhole_data() {
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QSize>("window");
+        for (const char* c : {"TForm4", "TForm5", "TForm6"}) {
+            for (const QSize screen : {QSize(1024, 768), QSize(1280, 800), QSize(1920, 1080)})
+                QTest::addRow("%s %dx%d", c, screen.width(), screen.height())
+                    << c << maximisedOn(screen);
+            QTest::addRow("%s smaller window", c) << c << QSize(640, 420);
+        }
+    }
+    void readOutsWhole() {
+        QFETCH(QString, className);
+        QFETCH(QSize, window);
+        PinnedTickClock ticks(1'000'000, 1);
+        const auto w = open(className, window);
+        QVERIFY(w);
+        QStringList cut;
+        const auto checkShown = [&] {
+            QCoreApplication::processEvents();
+            for (QLineEdit* field : w->findChildren<QLineEdit*>()) {
+                // The spin fields' editors are checked below; the line under the chart holds
+                // names of any length and has the page's whole width.
+                if (!field->isVisibleTo(w.get()) || field->objectName() == QLatin1String("Edit4") ||
+                    qobject_cast<QAbstractSpinBox*>(field->parentWidget()))
+                    continue;
+                const QString why = cutIn(field, field->text());
+                if (!why.isEmpty() && !cut.contains(why)) cut << why;
+            }
+        };
+        for (SpinEdit* spin : {w->SpinEdit1, w->SpinEdit2}) {
+            spin->setValue(spin->maximum());
+            const QString why = cutIn(spin->findChild<QLineEdit*>(), spin->text());
+            if (!why.isEmpty()) cut << spin->objectName() + QStringLiteral(": ") + why;
+            QVERIFY2(spin->width() <= spin->sizeHint().width(),
+                     qPrintable(QStringLiteral("%1 is %2 px wide for %3 px of value")
+                                    .arg(spin->objectName())
+                                    .arg(spin->width())
+                                    .arg(spin->sizeHint().width())));
+        }
+        checkShown();  // the predicted time of the longest series
+        w->SpinEdit1->setValue(2);
+        for (QPushButton* b : w->Buttons) click(b);
+        click(w->findChild<QPushButton*>(QString::fromLatin1(fitButton(className))));
+        checkShown();
+        w->SpinEdit1->setValue(w->SpinEdit1->maximum());
+        click(w->Buttons[0]);  // the setting that counts most, to the largest total
+        checkShown();
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+
+        auto* area = w->findChild<QScrollArea*>();
+        if (window.width() < 1000)
+            QVERIFY(area->horizontalScrollBar()->maximum() > 0 ||
+                    area->verticalScrollBar()->maximum() > 0);
+    }
+
+    // Tab goes through the page as it reads, band by band from the top, left to right: the
+    // inputs and buttons of a band first, its read-only results after them (still reachable
+    // for a screen reader), then the next band; round to the first input again.
+    void tabFollowsTheScreen_data() {
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QStringList>("order");
+        QTest::addRow("beta")
+            << "TForm4"
+            << QStringList{"SpinEdit1",         "SpinEdit2", "Fin",      "Button14Trace",
+                           "Button14TraceBeta", "Button15",  "Button14", "Button13"} +
+                   names("Button", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}) +
+                   names("Edit", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}) +
+                   names("Edit", {13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25}) +
+                   QStringList{"Impression", "Edit30", "Edit31", "Edit32", "Edit33", "Edit34"};
+        QTest::addRow("gamma") << "TForm5"
+                               << QStringList{"SpinEdit1",     "SpinEdit2",  "Fin",
+                                              "Button14Trace", "Button1Imp", "Button1EffaceTout",
+                                              "Impression",    "Edit1Ect",   "Edit1C"} +
+                                      names("Button", {0, 9, 10, 11, 12}) +
+                                      names("Edit", {0, 1, 2, 11, 12, 13, 22, 23, 24, 25}) +
+                                      QStringList{"EditR1", "EditR3", "EditR2",
+                                                  "Edit6",  "Edit7",  "Edit4"};
+        QTest::addRow("distance") << "TForm6"
+                                  << QStringList{"SpinEdit1",     "SpinEdit2",  "Fin",
+                                                 "Button14Trace", "Button1Imp", "Impression",
+                                                 "Edit1Ect",      "Edit2M",     "Edit4T",
+                                                 "Edit3E",        "Edit4th"} +
+                                         names("Button", {2, 0, 9, 10, 11}) +
+                                         names("Edit", {6, 0, 1, 2, 11, 7, 13, 22, 23, 24}) +
+                                         QStringList{"EditR1", "EditR3", "EditR2",
+                                                     "Edit8",  "Edit9",  "Edit4"};
+    }
+    void tabFollowsTheScreen() {
+        QFETCH(QString, className);
+        QFETCH(QStringList, order);
+        const auto w = open(className, maximisedOn(kLaptopScreen));
+        QVERIFY(w);
+        w->SpinEdit1->setValue(2);
+        w->SpinEdit2->setValue(500);
+        // Every setting measured and the fit drawn: the fit results are on show.
+        for (QPushButton* b : w->Buttons) click(b);
+        click(w->findChild<QPushButton*>(QString::fromLatin1(fitButton(className))));
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->SpinEdit1->setFocus();
+        QStringList walked{focusName()};
+        for (int i = 0; i < 2 * order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            const QString name = focusName();
+            if (name == walked.first()) break;
+            // The stop picture takes no focus in the frame; it is no part of this order.
+            if (name != QLatin1String("Image1")) walked << name;
+        }
+        QCOMPARE(walked.join(' '), order.join(' '));
+    }
+
+    // The beta chart after the whole run: the legend whole inside the chart and beside the
+    // plot, the fit results under it, neither over the plot where the points are, at both
+    // screens and in a smaller window.
+    void betaLegendAndFitBesideThePlot_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::addRow("1024x768") << maximisedOn(QSize(1024, 768));
+        QTest::addRow("1920x1080") << maximisedOn(QSize(1920, 1080));
+        QTest::addRow("smaller window") << QSize(640, 420);
+    }
+    void betaLegendAndFitBesideThePlot() {
+        QFETCH(QSize, window);
+        const auto w = open(QStringLiteral("TForm4"), window);
+        QVERIFY(w);
+        w->SpinEdit1->setValue(2);
+        for (QPushButton* b : w->Buttons) click(b);
+        for (const char* trace : {"Button14Trace", "Button14TraceBeta", "Button14"})
+            click(w->findChild<QPushButton*>(QString::fromLatin1(trace)));
+        // As the screen shows it once the window manager has placed the window.
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QCoreApplication::processEvents();
+        w->Chart1->replotNow();
+        QCustomPlot* plot = w->Chart1->plot();
+        const QRect legend = plot->legend->outerRect();
+        const QRect points = plot->axisRect()->rect();
+        auto* panel = w->findChild<QWidget*>(QStringLiteral("resultatsAjustement"));
+        QVERIFY(panel && panel->isVisible() && panel->parentWidget() == plot);
+        const QRect fit = panel->geometry();
+
+        // Whole: the legend's frame, one pixel wide, inside the plot's widget, as large as
+        // its entries need.
+        QVERIFY2(plot->rect().adjusted(0, 0, -1, -1).contains(legend),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6")
+                                .arg(legend.x())
+                                .arg(legend.y())
+                                .arg(legend.width())
+                                .arg(legend.height())
+                                .arg(plot->width())
+                                .arg(plot->height())));
+        QVERIFY(legend.width() >= plot->legend->minimumOuterSizeHint().width());
+        QVERIFY(legend.height() >= plot->legend->minimumOuterSizeHint().height());
+        for (ChartSeries* s : w->Series) {
+            QCPAbstractLegendItem* entry = plot->legend->itemWithPlottable(s->plottable());
+            QVERIFY2(entry && legend.contains(entry->outerRect()), qPrintable(s->title()));
+        }
+        QVERIFY(plot->rect().contains(fit));
+        QVERIFY(fit.size() == panel->sizeHint());
+        for (const QRect& r : {legend, fit}) QVERIFY(!r.intersects(points));
+        QVERIFY(!legend.intersects(fit));
+    }
+
+private:
+    WindowTestSession session_;
+};
+
+TAVREL_TEST_MAIN(TestSettingSeriesWindows)
+#include "tst_settingserieswindows.moc"
