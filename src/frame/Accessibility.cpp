@@ -3,6 +3,7 @@
 #include "frame/Language.h"
 
 #include "widgets/ChartPanel.h"
+#include "widgets/StopPicture.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -128,7 +130,15 @@ QStringList problems(QWidget* root) {
                                 ? QString::fromLatin1(widget->metaObject()->className())
                                 : widget->objectName();
         if (spokenName(widget).isEmpty()) found << who + QStringLiteral(": no accessible name");
-        const bool needsFocus = !qobject_cast<ChartPanel*>(widget) && !isReadOnlyText(widget);
+        // The stop picture is left out of the keyboard's way on purpose: a stray key must not
+        // end the program. Screen readers still press it.
+        // Of a group of radio buttons Tab reaches the checked one and the arrows the others
+        // (Qt takes Tab from the others once one of them had the focus).
+        const auto* radio = qobject_cast<QRadioButton*>(widget);
+        const bool needsFocus =
+            !qobject_cast<ChartPanel*>(widget) && !isReadOnlyText(widget) &&
+            !qobject_cast<StopPicture*>(widget) &&
+            !(radio && !radio->isChecked() && (radio->group() || radio->autoExclusive()));
         if (needsFocus && !(widget->focusPolicy() & Qt::TabFocus))
             found << who + QStringLiteral(": not reachable with the keyboard");
     }

@@ -4,22 +4,29 @@
 #include "frame/DataExport.h"
 #include "frame/EventPump.h"
 #include "frame/Language.h"
+#include "frame/Pauses.h"
 #include "frame/SharedSettings.h"
 #include "frame/WindowDecorations.h"
 #include "widgets/ProgramZoom.h"
 #include "widgets/StopPicture.h"
 
+#include <QAbstractSpinBox>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtDebug>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -90,6 +97,12 @@ public:
         });
     }
 
+    /** Holds the row; the strip follows its height as its texts and fonts change. */
+    void hold(QWidget* row) {
+        setWidget(row);
+        row->installEventFilter(this);
+    }
+
     /** Widgets of the row scrolled into view whenever the strip's width changes. */
     void keepInView(std::initializer_list<QWidget*> widgets) {
         for (QWidget* w : widgets) keptInView_ << w;
@@ -97,12 +110,22 @@ public:
 
     QSize sizeHint() const override {
         const QWidget* row = widget();
-        if (!row) return QSize();
+        if (!row || row->isHidden()) return QSize(0, 0);
+        // The row's own height at the width it is laid out at (a label may wrap there).
+        const int width = std::max(viewport()->width(), row->minimumSizeHint().width());
+        int height = std::max(row->sizeHint().height(), row->minimumSizeHint().height());
+        if (row->hasHeightForWidth()) height = std::max(height, row->heightForWidth(width));
         const int bar =
             horizontalScrollBar()->maximum() > 0 ? horizontalScrollBar()->sizeHint().height() : 0;
-        return {row->sizeHint().width(), row->sizeHint().height() + bar};
+        return {row->sizeHint().width(), height + bar};
     }
     QSize minimumSizeHint() const override { return {0, sizeHint().height()}; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
 
 private:
     QList<QPointer<QWidget>> keptInView_;
@@ -125,13 +148,16 @@ ExperimentWindow::ExperimentWindow(int stopExitStatus, QWidget* parent)
     scrollArea_->setObjectName(QStringLiteral("scrollArea"));
     scrollArea_->setWidgetResizable(true);
     scrollArea_->setFrameShape(QFrame::NoFrame);
+    // Tab goes from control to control; the page follows the focus (QScrollArea keeps the
+    // focused control in view), so the scroll area itself takes no focus.
+    scrollArea_->setFocusPolicy(Qt::NoFocus);
     page_ = new QWidget;
     page_->setObjectName(QStringLiteral("page"));
     scrollArea_->setWidget(page_);
     pinnedStrip_ = new PinnedStrip(this);
     pinned_ = new QWidget;
     pinned_->setObjectName(QStringLiteral("pinnedRow"));
-    pinnedStrip_->setWidget(pinned_);
+    static_cast<PinnedStrip*>(pinnedStrip_)->hold(pinned_);
     pinned_->hide();
     pinnedStrip_->hide();
     auto* layout = new QVBoxLayout(this);
@@ -196,6 +222,9 @@ bool ExperimentWindow::runHandler(const std::function<void()>& handler) {
     if (playingScript_) {
         // Inside the script an error must stop the script itself: playScript reports it.
         handler();
+        // The results of this run are on screen from here: the script's pauses after it
+        // count as the time they are shown.
+        scriptResultsAt_ = Pauses::tally().total();
         return true;
     }
     return ErrorReporter::guarded(this, [&handler] {
@@ -226,12 +255,17 @@ void ExperimentWindow::playScript(const std::function<void()>& script) {
     if (!sharedSettings().isDemo()) return;
     bool played = false;
     bool abandoned = false;
+    scriptResultsAt_.reset();
     {
         FlagScope playing(playingScript_);
         ActiveRunScope active(this);
         played = ErrorReporter::guarded(this, [&] {
             try {
                 script();
+                // The last run's results stay long enough for the class to read them, also
+                // where the script pauses little or not at all after it.
+                if (scriptResultsAt_ && isVisible())
+                    Pauses::holdResults(Pauses::tally().total() - *scriptResultsAt_);
             } catch (const RunAbandoned&) {
                 // "Menu" in a window opened from the menu: the opener deletes it.
                 abandoned = true;
@@ -297,6 +331,37 @@ void ExperimentWindow::translateTexts(const QString& code) {
 
 void ExperimentWindow::reject() {
     // Escape does not close an experiment window.
+}
+
+namespace {
+
+/** The field that holds the focus widget (a spin field's own line edit counts as the field). */
+QWidget* fieldOf(QWidget* focus) {
+    for (QWidget* w = focus; w && !w->isWindow(); w = w->parentWidget()) {
+        if (qobject_cast<QAbstractSpinBox*>(w)) return w;
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
+            qobject_cast<QTextEdit*>(w))
+            return w;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void ExperimentWindow::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    QWidget* field = enter ? fieldOf(focusWidget()) : nullptr;
+    if (!field) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    // A spin field has read its text already when the key reached the window; reading it
+    // again costs nothing and covers a field that let the key through unread.
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(field)) spin->interpretText();
+    if (enterInFieldPresses_ && enterInFieldPresses_->isVisible() &&
+        enterInFieldPresses_->isEnabled())
+        enterInFieldPresses_->click();
 }
 
 void ExperimentWindow::closeEvent(QCloseEvent* event) {

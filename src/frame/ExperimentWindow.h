@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 /**
@@ -124,7 +125,8 @@ protected:
     bool runHandler(const std::function<void()>& handler);
 
     /**
-     * In demo mode: plays the script, then releases the window. An error stops the script
+     * In demo mode: plays the script, holds the last run's results on screen for at least
+     * Pauses::kResultsOnScreen, then releases the window. An error stops the script
      * where it is and leaves the window open, not released. Outside demo mode: nothing.
      */
     void playScript(const std::function<void()>& script);
@@ -142,6 +144,13 @@ protected:
     void showStopPicture();
 
     /**
+     * Enter in a field of this window confirms the field and then presses `button` (a
+     * window whose default button starts a run with the fields' values). Without it, Enter
+     * in a field only confirms the field.
+     */
+    void setEnterInFieldPresses(QPushButton* button) { enterInFieldPresses_ = button; }
+
+    /**
      * Applies the set of the current language code; rows that fail are warned and kept. The
      * sets (which must outlive the window) are remembered and applied again each time the
      * window becomes active, so that a text changed since is put back; nothing else is reset.
@@ -149,6 +158,12 @@ protected:
     void applyCaptions(std::initializer_list<const CaptionSet*> sets);
 
     void reject() override;
+    /**
+     * Enter in a field confirms the field (its value read and brought into range) and never
+     * fires the default button, which in most windows is "Menu": typing a value and Enter
+     * must not close the window and lose its measurements. Elsewhere Enter works as usual.
+     */
+    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -176,4 +191,7 @@ private:
     QStringList captionProblems_;
     std::vector<const CaptionSet*> captionSets_;
     QHash<QAbstractButton*, std::function<void()>> actions_;
+    QPushButton* enterInFieldPresses_ = nullptr;
+    /** Pause steps counted when the script's last run ended; none before its first. */
+    std::optional<long long> scriptResultsAt_;
 };

@@ -215,7 +215,15 @@ void wrapOnTwoLines(QLabel* label) {
 }
 
 void chainTabOrder(const QList<QWidget*>& order) {
-    for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+    // A widget that takes no focus from Tab (the stop picture) has no place in the chain.
+    QWidget* previous = nullptr;
+    for (QWidget* widget : order) {
+        if (!(widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy() &&
+            widget->findChildren<QWidget*>().isEmpty())
+            continue;
+        if (previous) QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
 }
 
 }  // namespace FormKit

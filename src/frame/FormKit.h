@@ -97,7 +97,10 @@ void fitSpin(QWidget* spin);
  */
 void wrapOnTwoLines(QLabel* label);
 
-/** The keyboard order of a window: each widget after the one before it. */
+/**
+ * The keyboard order of a window: each widget after the one before it. Widgets that Tab
+ * never stops at are left out.
+ */
 void chainTabOrder(const QList<QWidget*>& order);
 
 /** The decimal separator of the user's locale, as the windows show reals. */

@@ -8,19 +8,24 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <algorithm>
+
 #include <thread>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The demonstration scripts pause 447 000 steps times Tempo in all (interval 50 000,
-// beta 97 000, aluminium 120 000, lead 90 000, distance 90 000), so 67 µs a step makes
-// each unit of Tempo add about 30 s. The activity window's own pauses (about 337 000
-// steps, its real-time run included) and the runs themselves fill the rest of the three
-// minutes announced on the menu.
-std::chrono::nanoseconds step = std::chrono::microseconds(67);
+// The step's length sets the pace of the whole demonstration. With Tempo 1 its scripts pause
+// 497 000 BusyWait steps (population 50 000, interval 50 000, beta 97 000, aluminium
+// 120 000, lead 90 000, distance 90 000) and the activity window 337 000 TempoX steps (its
+// real-time run included); at 150 µs a step that is about 125 s, which with the runs
+// themselves (the sound illustration's half minute of clicks, the paced population run) and
+// the results held on screen comes to about three minutes. Each unit of Tempo adds the
+// BusyWait part again, about 75 s.
+std::chrono::nanoseconds step = Pauses::kDesignStep;
 Pauses::Sleeper sleeper;
+Pauses::Tally counted;
 
 /**
  * Waits `duration` while the interface runs: sleeps in the event loop until an event or the
@@ -53,8 +58,9 @@ void waitProcessingEvents(std::chrono::nanoseconds duration) {
     EventPump::passMade();
 }
 
-void pauseSteps(long long count) {
+void pauseSteps(long long count, long long Pauses::Tally::*kind) {
     if (count <= 0) return;
+    counted.*kind += count;
     const std::chrono::nanoseconds duration = step * count;
     if (sleeper)
         sleeper(duration);
@@ -72,12 +78,22 @@ void setStepDuration(std::chrono::nanoseconds duration) { step = duration; }
 
 void setSleeper(Sleeper replacement) { sleeper = std::move(replacement); }
 
+Tally tally() { return counted; }
+
+void holdResults(long long stepsSinceResults) {
+    const long long rest = kResultsHoldSteps - std::max(0LL, stepsSinceResults);
+    if (rest <= 0) return;
+    counted.resultsHold += rest;
+    const std::chrono::nanoseconds duration = step * rest;
+    if (duration.count() > 0) waitProcessingEvents(duration);
+}
+
 }  // namespace Pauses
 
 void BusyWait(long long count) {
     const int tempo = sharedSettings().tempo();
     if (count <= 0 || tempo <= 0) return;
-    pauseSteps(count * tempo);
+    pauseSteps(count * tempo, &Pauses::Tally::busyWait);
 }
 
-void TempoX(long long count) { pauseSteps(count); }
+void TempoX(long long count) { pauseSteps(count, &Pauses::Tally::tempoX); }

@@ -14,19 +14,16 @@ StopPicture::StopPicture(const QString& hint, QWidget* parent) : QToolButton(par
     setAutoRaise(true);
     setToolButtonStyle(Qt::ToolButtonIconOnly);
     setToolTip(hint);  // also its accessible name, see event()
-    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
 }
 
 void StopPicture::keyPressEvent(QKeyEvent* event) {
-    // A tool button answers Space only; the stop must answer Enter as well.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept();
-        click();
-        return;
-    }
-    QToolButton::keyPressEvent(event);
+    // Passed on to the window, as if the picture were not there: a button would take Space.
+    QWidget::keyPressEvent(event);
 }
+
+void StopPicture::keyReleaseEvent(QKeyEvent* event) { QWidget::keyReleaseEvent(event); }
 
 bool StopPicture::event(QEvent* event) {
     if (event->type() == QEvent::ToolTipChange) setAccessibleName(toolTip());

@@ -1,7 +1,9 @@
 // Every experiment window driven by thousands of random student actions: buttons, typed
 // values (valid, out of range, not numbers), radio choices, double-clicks on the result
-// fields, prints, Escape, "Menu", and "Menu" again while a run starts in a window opened
-// modally as the menu opens it. After each action the window must still answer, its spin
+// fields, prints, Escape, keys where the focus is (Tab, Space, Enter, arrows), Enter in a
+// field, "Menu", and "Menu" again while a run starts in a window opened modally as the menu
+// opens it. After each action the program must still run (no key reaches the stop picture),
+// a window must not have closed by Enter in a field, the window must still answer, its spin
 // fields must hold and show values within their ranges, its result tables must match the
 // fields that show them, and every message shown must be one of the program's own error
 // texts. Each window also runs once with every field at its upper bound.
@@ -376,6 +378,11 @@ private:
     QString brokenInvariant(int errorsBefore) {
         if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != window_)
             return QStringLiteral("a modal window stays open: ") + modal->metaObject()->className();
+        // The program is still running: the stop picture, which ends it, takes no key.
+        if (std::exchange(keyReachedStop_, false))
+            return QStringLiteral("a key reached the stop picture, which ends the program");
+        if (std::exchange(enterInField_, false) && (!window_ || !window_->isVisible()))
+            return QStringLiteral("the window closed by Enter in a field");
         if (std::exchange(mustStayOpen_, false) && (!window_ || !window_->isVisible()))
             return QStringLiteral("the window closed");
         if (!window_) return {};
@@ -438,9 +445,12 @@ private:
         if (roll < 38) return clickButton();
         if (roll < 70) return typeIntoSpin();
         if (roll < 80) return chooseRadioItem();
-        if (roll < 95) return doubleClickField();
-        if (roll < 97) return pressEnterInSpin();
-        if (roll < 98) return tryToClose();
+        if (roll < 92) return doubleClickField();
+        if (roll < 94) return pressKeys();
+        if (roll < 96) return pressEnterInSpin();
+        if (roll < 97) return tryToClose();
+        // As often as "Menu" and Enter in a field left windows when Enter left them too, so
+        // that windows live as long as they did and the field values do not pile up.
         return leaveWithMenu();
     }
 
@@ -604,17 +614,62 @@ private:
     }
 
     void pressEnterInSpin() {
-        // Enter in a field reads the text and presses the default button: "Menu".
+        // Enter in a field reads the text as leaving the field does, and the window stays
+        // (the population window starts its run with the value read).
         const QList<SpinEdit*> spins = window_->findChildren<SpinEdit*>();
         if (spins.isEmpty()) return leaveWithMenu();
         SpinEdit* spin = pick(spins);
         spin->setFocus();
-        spin->selectAll();
-        const QString text = randomText(spin->minimum(), spin->maximum()).text;
-        QTest::keyClicks(spin, text);
+        const bool typing = !spin->findChild<QLineEdit*>()->isReadOnly();
+        const Typed typed = randomText(spin->minimum(), spin->maximum());
+        if (typing) {
+            spin->selectAll();
+            QTest::keyClicks(spin, typed.text);
+            if (typed.text.isEmpty()) QTest::keyClick(spin, Qt::Key_Backspace);
+            expectedReading_ = {spin, typed.number
+                                          ? static_cast<int>(std::clamp<qlonglong>(
+                                                *typed.number, spin->minimum(), spin->maximum()))
+                                          : spin->minimum()};
+        }
         note(QStringLiteral("enter"),
-             QStringLiteral("%1: type \"%2\", Enter").arg(spin->objectName(), text));
+             QStringLiteral("%1: type \"%2\", Enter").arg(spin->objectName(), typed.text));
+        enterInField_ = true;
         QTest::keyClick(spin, Qt::Key_Return);
+    }
+
+    /**
+     * A few keys where the focus is, as a student's fingers go: Tab and back, Space, Enter,
+     * the arrows. "Menu" may take one of them and close the window; the stop picture never.
+     */
+    void pressKeys() {
+        static const QList<std::pair<Qt::Key, const char*>> keys = {
+            {Qt::Key_Tab, "Tab"},      {Qt::Key_Backtab, "Backtab"}, {Qt::Key_Space, "Space"},
+            {Qt::Key_Return, "Enter"}, {Qt::Key_Up, "Up"},           {Qt::Key_Down, "Down"}};
+        QStringList pressed;
+        for (int i = uniform(1, 6); i > 0 && window_ && window_->isVisible(); --i) {
+            QWidget* target = QApplication::focusWidget();
+            if (!target || target->window() != window_) target = window_;
+            if (qobject_cast<StopPicture*>(target)) {
+                keyReachedStop_ = true;
+                break;
+            }
+            // Space in a field that takes text is typing, which the other actions do.
+            const auto* edit = qobject_cast<QLineEdit*>(target);
+            auto [key, name] = pick(keys);
+            if (key == Qt::Key_Space && edit && !edit->isReadOnly()) std::tie(key, name) = keys[0];
+            pressed << QStringLiteral("%1 on %2").arg(QLatin1String(name), target->objectName());
+            const bool inField =
+                key == Qt::Key_Return &&
+                (qobject_cast<QAbstractSpinBox*>(target) || qobject_cast<QLineEdit*>(target));
+            QTest::keyClick(target, key);
+            if (inField && window_ && !window_->isVisible()) {
+                enterInField_ = true;
+                break;
+            }
+        }
+        if (window_ && qobject_cast<StopPicture*>(QApplication::focusWidget()))
+            keyReachedStop_ = true;
+        note(QStringLiteral("keys"), QStringLiteral("keys ") + pressed.join(QStringLiteral(", ")));
     }
 
     void chooseRadioItem() {
@@ -655,8 +710,10 @@ private:
     ErrorCollector& errors_;
     PdfPrinter& printer_;
     QPointer<ExperimentWindow> window_;
-    bool modal_ = false;         ///< the window is in its modal loop: its opener deletes it
-    bool mustStayOpen_ = false;  ///< the last action tried a way out that is not one
+    bool modal_ = false;           ///< the window is in its modal loop: its opener deletes it
+    bool mustStayOpen_ = false;    ///< the last action tried a way out that is not one
+    bool enterInField_ = false;    ///< the last action pressed Enter in a field
+    bool keyReachedStop_ = false;  ///< a key of the last action had the stop picture as target
     std::pair<QPointer<SpinEdit>, int> expectedReading_;  ///< the field left, what it must hold
     QSet<QString> printButtons_;
     QString lastAction_;

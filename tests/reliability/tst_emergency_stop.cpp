@@ -52,13 +52,12 @@ struct StopCase {
 
 // clang-format off
 const StopCase kCases[] = {
-    // The sound script is one run, without a pause.
-    {"Tform9", "Button1", 0, true, false},
-    // The population script is one run of 60 steps, a few milliseconds, and no pause: the
-    // event pump, which hands control back at most every 10 ms, never comes round inside
-    // it, so no click can land in the middle of that script (the window's stop is clicked
-    // idle and during a run of its own).
-    {"TForm8", "Button1", 0, false, false},
+    // The sound script is one run; its results are held on screen after it.
+    {"Tform9", "Button1", 0, true, true},
+    // The population script's run is paced on the tick counter, which here moves on at each
+    // reading, so the run takes no time and the event pump (every 10 ms at most) need not
+    // come round inside it; its pause after the run is where the click lands.
+    {"TForm8", "Button1", 0, false, true},
     {"TForm1", "Activite", 1},
     {"TForm2", "Button1intervalles", 0},
     {"TForm4", "Button0", 0},

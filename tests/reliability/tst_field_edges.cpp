@@ -71,19 +71,9 @@ const FieldUse* useOf(const QString& className, const QString& field) {
 /** The windows the menu's demonstration made, silenced. */
 QList<Created> demonstrated;
 
-/** The menu or a new experiment window of the class, shown and activated as the opener does. */
 std::unique_ptr<QWidget> openWindow(const QString& className) {
-    if (className == QLatin1String("TForm3")) {
-        demonstrated.clear();
-        auto menu = std::make_unique<TForm3>(loggedTable(demonstrated));
-        menu->show();
-        return menu;
-    }
-    std::unique_ptr<QWidget> window(makeWindow(className));
-    if (!window) return nullptr;
-    window->show();
-    static_cast<ExperimentWindow*>(window.get())->Init();
-    return window;
+    if (className == QLatin1String("TForm3")) demonstrated.clear();
+    return openShown(className, &demonstrated);
 }
 
 QStringList spinFieldsOf(QWidget* window) {
@@ -106,10 +96,8 @@ private slots:
     void fieldPastItsEdges_data() {
         QTest::addColumn<QString>("className");
         QTest::addColumn<QString>("field");
-        QStringList classes{QStringLiteral("TForm3")};
-        for (const WindowEntry& entry : windowTable()) classes << entry.className;
         int rows = 0;
-        for (const QString& className : classes) {
+        for (const QString& className : menuAndWindowClasses()) {
             const std::unique_ptr<QWidget> window = openWindow(className);
             QVERIFY2(window, qPrintable(className));
             for (const QString& field : spinFieldsOf(window.get())) {

@@ -3,6 +3,7 @@
 #include "widgets/StopPicture.h"
 #include "widgets/SymbolLabel.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QRadioButton>
@@ -18,7 +19,7 @@ private slots:
     void radioGroupLaysItemsOutInColumns();
     void radioGroupReportsSelections();
     void radioGroupArrowKeysMoveTheChoice();
-    void stopPictureIsAFocusableNamedButton();
+    void stopPictureAnswersTheMouseAndScreenReadersNotKeys();
     void picturesAreDrawnAtTheAskedSize_data();
     void picturesAreDrawnAtTheAskedSize();
     void symbolLettersReadAsGreek_data();
@@ -103,7 +104,7 @@ void TestControls::radioGroupArrowKeysMoveTheChoice() {
     QCOMPARE(clicked.last().at(0).toInt(), 1);
 }
 
-void TestControls::stopPictureIsAFocusableNamedButton() {
+void TestControls::stopPictureAnswersTheMouseAndScreenReadersNotKeys() {
     const QString hint = QStringLiteral("Arret d'urgence et sortie du programme");
     StopPicture stop(hint);
     stop.show();
@@ -113,18 +114,22 @@ void TestControls::stopPictureIsAFocusableNamedButton() {
     QCOMPARE(stop.toolTip(), hint);
     QVERIFY(stop.text().isEmpty());
     QVERIFY(!stop.icon().isNull());
-    QCOMPARE(stop.focusPolicy(), Qt::StrongFocus);
+    QCOMPARE(stop.focusPolicy(), Qt::NoFocus);
 
+    // Even with the focus forced on it, no key presses it.
     QSignalSpy clicked(&stop, &QAbstractButton::clicked);
     stop.setFocus();
     QTRY_VERIFY(stop.hasFocus());
-    QTest::keyClick(&stop, Qt::Key_Space);
-    QTest::keyClick(&stop, Qt::Key_Return);
-    QTest::keyClick(&stop, Qt::Key_Enter);
-    QTest::keyClick(&stop, Qt::Key_A);
-    QCOMPARE(clicked.size(), 3);
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_A})
+        QTest::keyClick(&stop, key);
+    QCOMPARE(clicked.size(), 0);
     QTest::mouseClick(&stop, Qt::LeftButton);
-    QCOMPARE(clicked.size(), 4);
+    QCOMPARE(clicked.size(), 1);
+    // A screen reader's press action.
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&stop);
+    QVERIFY(face && face->actionInterface());
+    face->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(clicked.size(), 2);
 }
 
 void TestControls::picturesAreDrawnAtTheAskedSize_data() {

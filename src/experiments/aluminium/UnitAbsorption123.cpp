@@ -384,11 +384,11 @@ void TForm7::layOut() {
                           static_cast<QWidget*>(SpinEdit3)})
         FormKit::fitSpin(spin);
 
-    // Keyboard order: the settings, the start, the times, the grid row by row, then out.
-    QList<QWidget*> order = {SpinEdit1, SpinEdit2, Edit5, SpinEdit3, Button15, Edit40,
-                             Edit39,    Edit1,     Edit2, Edit3,     Edit4,    Edit6};
+    // Keyboard order as the screen reads: the settings with printing and "Menu" at the end of
+    // their row, the class size, the CPU time and the start, the times, the grid row by row.
+    QList<QWidget*> order = {SpinEdit1, SpinEdit2, Edit5, Button1, Fin,   SpinEdit3, Edit40,
+                             Edit39,    Button15,  Edit1, Edit2,   Edit3, Edit4,     Edit6};
     for (const Row& row : rows) order << countEdit(row.order) << fractionEdit(row.order);
-    order << Button1 << Fin << Image1;
     FormKit::chainTabOrder(order);
 }
 

@@ -437,29 +437,12 @@ void TForm2::layOut() {
     pageLayout->addWidget(lower_);
     fitPageToViewport();
 
-    // Keyboard order: inputs, the runs, read-outs, the charts' results, then the ways out.
-    const QList<QWidget*> order = {RadioGroup2,
-                                   RadioGroup1,
-                                   SpinEdit1,
-                                   SpinEdit3,
-                                   Button1intervalles,
-                                   Button1ReTrace,
-                                   Edit9,
-                                   Edit1min,
-                                   EditRecap,
-                                   Edit8,
-                                   Edit5,
-                                   Edit_decompte,
-                                   Edit4,
-                                   Edit7,
-                                   Edit10,
-                                   Edit11,
-                                   Edit1,
-                                   Edit3,
-                                   Edit2,
-                                   Impression,
-                                   Fin,
-                                   Image1};
+    // Keyboard order as the screen reads: printing and "Menu" in the row above the page, the
+    // choices, the inputs and the runs, the read-outs beside them, then the charts' results.
+    const QList<QWidget*> order = {
+        Impression,     Fin,   RadioGroup2, SpinEdit1, SpinEdit3, RadioGroup1, Button1intervalles,
+        Button1ReTrace, Edit9, Edit1min,    EditRecap, Edit8,     Edit5,       Edit_decompte,
+        Edit4,          Edit7, Edit10,      Edit11,    Edit1,     Edit3,       Edit2};
     FormKit::chainTabOrder(order);
 }
 

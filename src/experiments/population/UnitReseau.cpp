@@ -2,10 +2,12 @@
 
 #include "frame/EventPump.h"
 #include "frame/FormKit.h"
+#include "frame/Pauses.h"
 #include "frame/Printing.h"
 #include "frame/SharedSettings.h"
 #include "sim/ProgramWide.h"
 #include "sim/Real.h"
+#include "sim/TickClock.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/ChartSeries.h"
 #include "widgets/MouseZoom.h"
@@ -25,6 +27,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 using FormKit::general;
 
 namespace {
@@ -35,6 +41,13 @@ constexpr int kDefaultGridSize = 40;
 constexpr int kDefaultSteps = 100;
 /** Steps of the demonstration's run. */
 constexpr int kDemoSteps = 60;
+/** The demonstration's pause after its run, as long as the interval window's. */
+constexpr int kDemoHolds = 5;
+constexpr int kDemoHoldCount = 10000;
+/** Pace of the steps on screen: a frame at least, 50 ms at most, 3 s for a run if it can. */
+constexpr int kShortestStepMs = 16;
+constexpr int kLongestStepMs = 50;
+constexpr int kRunOnScreenMs = 3000;
 constexpr int kLinear = 0;
 /**
  * Markers of half-size 3 px; from a grid of 41 on, half-size 1 px, or the circles of
@@ -90,6 +103,7 @@ void TForm8::buildControls() {
     Impression = FormKit::button("Impression", QStringLiteral("Impression 1page"), p);
     Button1 = FormKit::button("Button1", QStringLiteral("Départ "), p);
     Button1->setDefault(true);
+    setEnterInFieldPresses(Button1);  // Enter in a field starts the run with its value
     QFont startFont = Button1->font();
     startFont.setBold(true);
     Button1->setFont(startFont);
@@ -290,9 +304,11 @@ void TForm8::layOut() {
     pageLayout->addLayout(charts, 1);
     placeDelta();
 
-    const QList<QWidget*> order = {Button1,     SpinEdit1,  Edit1, SpinEdit3, Edit4,
-                                   Edit6,       SpinEdit2,  Edit2, Edit5,     Edit3,
-                                   RadioGroup1, Impression, Fin,   Image1};
+    // Keyboard order as the screen reads: the top row, the inputs of the second row with the
+    // grid's figures, its read-only results, then the number of nuclei on the curve.
+    const QList<QWidget*> order = {Impression, Button1, Fin,   RadioGroup1, SpinEdit1,
+                                   SpinEdit3,  Edit6,   Edit4, SpinEdit2,   Edit1,
+                                   Edit2,      Edit5,   Edit3};
     FormKit::chainTabOrder(order);
 }
 
@@ -321,6 +337,8 @@ void TForm8::Init() {
     playScript([this] {
         SpinEdit2->setValue(kDemoSteps);
         press(Button1);
+        EventPump::pumpNow();
+        for (int i = 0; i < kDemoHolds; ++i) BusyWait(kDemoHoldCount);
     });
 }
 
@@ -329,6 +347,7 @@ void TForm8::Button1Click() {
     inputs_.probabilityPerMille = SpinEdit1->value();
     inputs_.steps = SpinEdit2->value();
     semiLog_ = RadioGroup1->itemIndex() != kLinear;
+    stepMs_ = stepOnScreenMs(inputs_.steps);
     pending_.clear();
     // The scale cannot be changed in the middle of a run: the group comes back at its end.
     ShowAgain scale(RadioGroup1);
@@ -371,11 +390,14 @@ void TForm8::onInitialPoint(std::int32_t t, std::int32_t n) {
     pending_.clear();
     addCurvePoint(t, n);
     pumpRun();
+    shownAt_ = tavrel::tickCountMs();
 }
 
 void TForm8::onDecay(std::int32_t a, std::int32_t b) { pending_.append(QPointF(a, b)); }
 
 void TForm8::onStepEnd(std::int32_t t, std::int32_t n) {
+    // The grid before this step has been seen; the sweep itself took no time to speak of.
+    holdStep();
     // The step's decays, green over their red points, in one addition.
     Series2->addPoints(pending_);
     pending_.clear();
@@ -384,6 +406,27 @@ void TForm8::onStepEnd(std::int32_t t, std::int32_t n) {
     Edit3->setText(QString::number(n));
     addCurvePoint(t, n);
     pumpRun();
+    shownAt_ = tavrel::tickCountMs();
+}
+
+int TForm8::stepOnScreenMs(int steps) {
+    const int share = steps > 0 ? (kRunOnScreenMs + steps - 1) / steps : kLongestStepMs;
+    return std::clamp(share, kShortestStepMs, kLongestStepMs);
+}
+
+void TForm8::holdStep() {
+    // Strictly more than the pace on the millisecond counter: a reading can come at the very
+    // end of its millisecond, so only one more guarantees the whole time. The machine's own
+    // clock ends the wait as well, should the counter be held still (tests pin it).
+    const std::int64_t realStart = tavrel::TickClock::systemMs();
+    std::int64_t last = tavrel::tickCountMs();
+    while (last - shownAt_ <= stepMs_ && tavrel::TickClock::systemMs() - realStart <= stepMs_) {
+        pumpRun();  // "Menu" and the stop picture answer while the step is shown
+        const std::int64_t now = tavrel::tickCountMs();
+        // Nothing to wait for within this millisecond: the processor is given away.
+        if (now == last) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        last = now;
+    }
 }
 
 void TForm8::onElapsed(std::int64_t ms) { Edit6->setText(QString::number(ms)); }

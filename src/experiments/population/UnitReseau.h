@@ -41,6 +41,14 @@ public:
     /** "Impression 1page": the print dialog, then the window as one page. */
     void ImpressionClick();
 
+    /**
+     * The least time, in ms of the tick counter, each step of a run of `steps` steps stays on
+     * screen, so that the class sees the grid and the curve grow: 50 ms a step for the short
+     * runs, 3 s for the run as a whole up to 187 steps, never under 16 ms (a frame of the
+     * screen), so the longest run lasts 16 s.
+     */
+    static int stepOnScreenMs(int steps);
+
     /** The model of the last run (its grid stays until the next run). */
     const tavrel::PopulationModel& model() const { return model_; }
 
@@ -91,11 +99,15 @@ private:
     void onStepEnd(std::int32_t t, std::int32_t n) override;
     void onElapsed(std::int64_t ms) override;
 
+    /** Waits, handling events, until the step shown last has been on screen its time. */
+    void holdStep();
     /** Adds (t, N) to the curve; a semi-log axis has no place for N = 0. */
     void addCurvePoint(std::int32_t t, std::int32_t n);
 
     tavrel::PopulationModel& model_;
     tavrel::PopulationInputs inputs_;
     bool semiLog_ = false;
+    int stepMs_ = 0;            ///< stepOnScreenMs() of the run in progress
+    std::int64_t shownAt_ = 0;  ///< tick when the last step was drawn
     QVector<QPointF> pending_;  ///< grid points reported since they were last drawn
 };

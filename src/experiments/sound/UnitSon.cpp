@@ -219,9 +219,10 @@ void Tform9::layOut() {
     FormKit::fitSpin(SpinEdit3);
     FormKit::fitSpin(SpinEdit4);
 
-    // Keyboard order: inputs, starts, read-outs, print, then the ways out.
-    const QList<QWidget*> order = {SpinEdit3, SpinEdit4, Button1, son,        Edit4, Edit11, Edit12,
-                                   Edit6,     Edit13,    Edit3,   Impression, Fin,   Image1};
+    // Keyboard order as the screen reads: printing and "Menu" on the top row, the starts, the
+    // inputs with their read-outs down the left column, then the read-outs over the chart.
+    const QList<QWidget*> order = {Impression, Fin,    Button1, son,   SpinEdit3, Edit4,
+                                   SpinEdit4,  Edit11, Edit12,  Edit6, Edit13,    Edit3};
     FormKit::chainTabOrder(order);
 }
 

@@ -27,6 +27,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <optional>
+
 using tavrel::PopulationModel;
 using namespace TestSupport;
 using Axis = ChartPanel::Axis;
@@ -71,8 +73,14 @@ private slots:
     void init() {
         session_.reset();
         tavrel::ProgramWide<PopulationModel>::resetForTests();
+        // Runs are paced on the tick counter: one that moves on at each reading plays them
+        // in no time.
+        ticks_.emplace(1'000'000, 1);
     }
-    void cleanup() { QCOMPARE(session_.errors.texts, QStringList{}); }
+    void cleanup() {
+        ticks_.reset();
+        QCOMPARE(session_.errors.texts, QStringList{});
+    }
 
     void designValuesAndNames() {
         OpenWindow w;
@@ -196,7 +204,9 @@ private slots:
         QCOMPARE(f.Edit5->text(), QStringLiteral("No x p(t)=") + general(tavrel::Real(n0) * p));
         QCOMPARE(f.Edit2->text(), QString::number(d));
         QCOMPARE(f.Edit3->text(), QString::number(left));
-        QCOMPARE(f.Edit6->text(), QStringLiteral("37"));
+        // The elapsed time includes the steps' time on screen, on the stepping clock.
+        QVERIFY2(f.Edit6->text().toLongLong() > qint64{d} * TForm8::stepOnScreenMs(d),
+                 qPrintable(f.Edit6->text()));
         QVERIFY(f.RadioGroup1->isVisible());
 
         QCOMPARE(f.Series1->points(), sweep(n));
@@ -394,6 +404,7 @@ private slots:
 
 private:
     WindowTestSession session_{654};
+    std::optional<PinnedTickClock> ticks_;
 };
 
 TAVREL_TEST_MAIN(TestUnitReseau)

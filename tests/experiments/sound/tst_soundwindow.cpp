@@ -315,12 +315,16 @@ private slots:
 
     void stopDuringARunEndsTheProgram() { QCOMPARE(exitStatusInChild("stop during a run"), 0); }
 
-    // Enter presses "Menu", the default button, from the inputs too.
+    // Enter presses "Menu", the default button, when the focus is not in a field; in a
+    // field it only confirms the field.
     void enterClosesTheWindow() {
         OpenWindow w;
         w.window.activateWindow();
         w.window.SpinEdit3->setFocus();
         QTest::keyClick(w.window.SpinEdit3, Qt::Key_Return);
+        QVERIFY(w.window.isVisible());
+        w.window.Fin->setFocus();
+        QTest::keyClick(w.window.Fin, Qt::Key_Return);
         QVERIFY(!w.window.isVisible());
         QCOMPARE(*w.clicks, 0);
     }
