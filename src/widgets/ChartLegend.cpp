@@ -39,10 +39,15 @@ private:
     QPointer<QWidget> widget_;
 };
 
-/** Lays the chart out again when the widget beside the plot changes its size or shows. */
+/**
+ * Lays the chart out again when the widget beside the plot changes its size or shows. It
+ * hears the plot's events until the very end, while the chart is being destroyed too: the
+ * chart is then looked up by a checked cast, never reached through a pointer of its type.
+ */
 class Relayout : public QObject {
 public:
-    Relayout(ChartPanel* chart, QWidget* widget) : QObject(widget), chart_(chart) {
+    Relayout(ChartPanel* chart, QWidget* widget)
+        : QObject(widget), chart_(chart), plot_(chart->plot()) {
         widget->installEventFilter(this);
         chart->plot()->installEventFilter(this);
         QObject::connect(chart->plot(), &QCustomPlot::afterLayout, this,
@@ -52,21 +57,28 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
+        const bool fromPlot = watched == plot_.data();
         // The widget's own layout asks its parent, the plot, for room when a row shows or hides.
-        if ((watched == chart_->plot() && type == QEvent::LayoutRequest) ||
-            (watched != chart_->plot() && (type == QEvent::Show || type == QEvent::Hide)))
-            chart_->queueReplot();
+        if ((fromPlot && type == QEvent::LayoutRequest) ||
+            (!fromPlot && (type == QEvent::Show || type == QEvent::Hide)))
+            if (ChartPanel* chart = panel()) chart->queueReplot();
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    /** The chart, or null once it is gone or being destroyed. */
+    ChartPanel* panel() const { return qobject_cast<ChartPanel*>(chart_.data()); }
+
     /** The chart never gets lower than what its title, axes and column need. */
     void keepColumnHeight() {
-        const int needed = chart_->plot()->plotLayout()->minimumOuterSizeHint().height();
-        if (chart_->minimumHeight() < needed) chart_->setMinimumHeight(needed);
+        ChartPanel* chart = panel();
+        if (!chart) return;
+        const int needed = chart->plot()->plotLayout()->minimumOuterSizeHint().height();
+        if (chart->minimumHeight() < needed) chart->setMinimumHeight(needed);
     }
 
-    QPointer<ChartPanel> chart_;
+    QPointer<QObject> chart_;
+    QPointer<QObject> plot_;
 };
 
 }  // namespace
