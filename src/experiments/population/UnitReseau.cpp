@@ -91,7 +91,11 @@ TForm8::TForm8(QWidget* parent)
     layOut();
 }
 
-TForm8::~TForm8() = default;
+TForm8::~TForm8() {
+    // The grid-size field gives up the focus, and says its editing finished, while the
+    // window's children are destroyed: by then nothing of this window may answer it.
+    SpinEdit3->disconnect(this);
+}
 
 void TForm8::buildControls() {
     QWidget* p = page();
