@@ -1247,5 +1247,9 @@
         <source>Noyaux présents N(t)</source>
         <translation>Nuclei present N(t)</translation>
     </message>
+    <message>
+        <source>césium 137  →  compteur Geiger</source>
+        <translation>caesium 137  →  Geiger counter</translation>
+    </message>
 </context>
 </TS>

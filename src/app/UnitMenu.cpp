@@ -311,6 +311,11 @@ void TForm3::setLanguageCode(const QString& code) {
     // The menu is not activated as the experiment windows are: its texts follow the code
     // when it is set, and the physics text keeps its lines whole in every language.
     if (Language::translateTexts(this, code)) {
+        // The banner's caption is part of its picture: drawn again in the language.
+        if (auto* banner = findChild<QLabel*>(QStringLiteral("Image2")))
+            banner->setPixmap(Pictures::banner(
+                banner->width(), banner->height(),
+                Language::translate(code, QString::fromUtf8(Pictures::kBannerCaption))));
         Accessibility::refreshNames(this);
         fitPhysicsPanel();
     }

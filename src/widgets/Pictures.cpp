@@ -249,15 +249,26 @@ QPixmap drawBanner(int width, int height) {
                               box.bottom() - box.height() * 0.22),
                       h * 0.02, h * 0.02);
 
-    // A discreet caption between the source and the tube.
+    return pixmap;
+}
+
+/**
+ * Writes the banner's discreet caption between the source and the tube (the room between the
+ * lead holder and the tube's window), in the banner's own geometry.
+ */
+void drawBannerCaption(QPixmap& banner, const QString& text) {
+    const double w = std::max(60, banner.width()), h = std::max(20, banner.height());
+    const double sourceRight = h * 0.85 + h * 0.30;
+    const double tubeWindow = w * 0.56 - h * 0.17 * 0.2;
+    QPainter p(&banner);
+    p.setRenderHint(QPainter::TextAntialiasing);
     QFont caption(QStringLiteral("DejaVu Sans"));
     caption.setPixelSize(std::max(8, static_cast<int>(h * 0.15)));
     caption.setItalic(true);
     p.setFont(caption);
     p.setPen(QColor(230, 238, 255, 200));
-    p.drawText(QRectF(source.x() + hw, h * 0.76, window.x() - source.x() - hw, h * 0.22),
-               Qt::AlignCenter, QStringLiteral("césium 137  →  compteur Geiger"));
-    return pixmap;
+    p.drawText(QRectF(sourceRight, h * 0.76, tubeWindow - sourceRight, h * 0.22), Qt::AlignCenter,
+               text);
 }
 
 }  // namespace
@@ -288,7 +299,12 @@ QPixmap draw(const char* name, QSize size) {
     const QLatin1String which(name);
     if (which == QLatin1String("stop")) return drawStopSign(size.width());
     if (which == QLatin1String("logo")) return drawLogo(size.width());
-    if (which == QLatin1String("banner")) return drawBanner(size.width(), size.height());
+    if (which == QLatin1String("banner")) {
+        QPixmap banner = drawBanner(size.width(), size.height());
+        drawBannerCaption(banner, QString::fromUtf8(kBannerCaption));
+        return banner;
+    }
+    if (which == QLatin1String("bannerplain")) return drawBanner(size.width(), size.height());
     return {};
 }
 
@@ -305,6 +321,13 @@ QPixmap stopSign(int size) { return keptOrDrawn("stop", QSize(size, size)); }
 
 QPixmap logo(int size) { return keptOrDrawn("logo", QSize(size, size)); }
 
-QPixmap banner(int width, int height) { return keptOrDrawn("banner", QSize(width, height)); }
+QPixmap banner(int width, int height, const QString& caption) {
+    const QSize size(width, height);
+    if (caption.isNull() || caption == QString::fromUtf8(kBannerCaption))
+        return keptOrDrawn("banner", size);
+    QPixmap banner = keptOrDrawn("bannerplain", size);
+    drawBannerCaption(banner, caption);
+    return banner;
+}
 
 }  // namespace Pictures

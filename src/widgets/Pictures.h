@@ -13,8 +13,13 @@ namespace Pictures {
 
 /** Red octagon with "STOP": the emergency-stop picture (about 40 × 40). */
 QPixmap stopSign(int size = 40);
-/** Wide title banner of the menu (about 640 × 90): a source, rays and a counter. */
-QPixmap banner(int width = 640, int height = 90);
+/** The banner's caption in the program's own language; the menu shows it translated. */
+inline constexpr char kBannerCaption[] = "césium 137  →  compteur Geiger";
+/**
+ * Wide title banner of the menu (about 640 × 90): a source, rays and a counter, with
+ * `caption` under the rays (a null caption: kBannerCaption).
+ */
+QPixmap banner(int width = 640, int height = 90, const QString& caption = QString());
 /** Small square logo (about 100 × 100): the radiation trefoil; also the window icon. */
 QPixmap logo(int size = 100);
 
@@ -23,7 +28,10 @@ QPixmap kept(const char* name, QSize size);
 /** The resource name under which the picture of `name` at `size` is kept. */
 QString keptName(const char* name, QSize size);
 
-/** Draws the picture of `name` ("stop", "logo", "banner") at `size`, never from the kept ones. */
+/**
+ * Draws the picture of `name` ("stop", "logo", "banner", "bannerplain": the banner without
+ * its caption) at `size`, never from the kept ones.
+ */
 QPixmap draw(const char* name, QSize size);
 
 }  // namespace Pictures

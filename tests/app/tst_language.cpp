@@ -7,6 +7,7 @@
 #include "experiments/activity/UnitActivite.h"
 #include "frame/ErrorReporter.h"
 #include "frame/Language.h"
+#include "widgets/Pictures.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/StopPicture.h"
 
@@ -141,8 +142,15 @@ private slots:
         auto* code = menu.findChild<QLabel*>(QStringLiteral("StaticText2"));
         auto* mode = menu.findChild<QLabel*>(QStringLiteral("StaticText1"));
         auto* end = menu.findChild<QPushButton*>(QStringLiteral("Fin"));
-        QVERIFY(code && mode && end);
+        auto* banner = menu.findChild<QLabel*>(QStringLiteral("Image2"));
+        QVERIFY(code && mode && end && banner);
+        const QImage frenchBanner = banner->pixmap().toImage();
         menu.setLanguageCode(QStringLiteral("EN"));
+        // The banner's caption is drawn in its picture: in English, the English one.
+        QCOMPARE(
+            banner->pixmap().toImage(),
+            Pictures::banner(640, 90, QStringLiteral("caesium 137  →  Geiger counter")).toImage());
+        QVERIFY(banner->pixmap().toImage() != frenchBanner);
         QCOMPARE(code->text(), QStringLiteral("EN"));
         QCOMPARE(menu.languageCode(), QStringLiteral("EN"));
         QCOMPARE(mode->text(), QStringLiteral("non"));  // a setting, never translated
@@ -153,6 +161,7 @@ private slots:
         menu.setLanguageCode(QStringLiteral("FR"));
         QCOMPARE(menu.windowTitle(), QStringLiteral("Menu de la séance de TP"));
         QCOMPARE(end->text(), QStringLiteral("Fin"));
+        QCOMPARE(banner->pixmap().toImage(), frenchBanner);
         // Back in French the physics text is its lines exactly, non-breaking spaces included.
         const QString physics = menu.findChild<QPlainTextEdit*>(QStringLiteral("RichEdit1"))
                                     ->document()
