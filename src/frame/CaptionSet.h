@@ -35,6 +35,14 @@ struct CaptionSet {
 };
 
 /**
+ * The rows of a window that counts series: its title, then the series' status controls that
+ * every such window names alike ("N", "Moyenne", "EcartType", "Total", the number of counts
+ * and the count's index), then the window's own rows.
+ */
+std::vector<CaptionRow> seriesCaptionRows(const char* windowTitle,
+                                          std::initializer_list<CaptionRow> own);
+
+/**
  * Writes each row's text into the control of that name inside `window` ("window" is the
  * window itself). Returns a description of every row that could not be applied (no such
  * control, no such line or item, a property the control does not have): each is a bug.

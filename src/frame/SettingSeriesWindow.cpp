@@ -473,22 +473,6 @@ void SettingSeriesWindow::recalculate() {
 
 void SettingSeriesWindow::refuseRecalculation() { firstWarning()->showWarning(); }
 
-std::vector<CaptionRow> SettingSeriesWindow::captionRows(const char* windowTitle,
-                                                         std::initializer_list<CaptionRow> own) {
-    using P = CaptionProperty;
-    std::vector<CaptionRow> rows = {
-        {"window", P::Caption, 0, windowTitle},
-        {"N", P::Caption, 0, "N"},
-        {"Moyenne_", P::Caption, 0, "Moyenne"},
-        {"EcartType", P::Caption, 0, "EcartType"},
-        {"Total", P::Caption, 0, "Total"},
-        {"Nb_de_mesures", P::Caption, 0, "Nb de mesures"},
-        {"No_de_mesure", P::Caption, 0, "No_de_mesure"},
-    };
-    rows.insert(rows.end(), own.begin(), own.end());
-    return rows;
-}
-
 QHBoxLayout* SettingSeriesWindow::inputsMenuActionsHint(const QList<QLayout*>& grids,
                                                         QLayout* actions, QWidget* farEnd) {
     auto* top = new QHBoxLayout;

@@ -190,14 +190,6 @@ public:
     ChartPanel* Chart1 = nullptr;
     QList<ChartSeries*> Series;
 
-    /**
-     * A member's caption rows: the window's title, then the rows of the series' status
-     * controls every member names alike ("N", "Moyenne", "EcartType", "Total", the number
-     * of counts and the count's index), then the member's own rows.
-     */
-    static std::vector<CaptionRow> captionRows(const char* windowTitle,
-                                               std::initializer_list<CaptionRow> own);
-
 protected:
     /** Builds the window from its description; the member's constructor calls it once. */
     void build(SettingSeriesDescription description);

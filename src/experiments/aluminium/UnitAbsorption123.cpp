@@ -89,14 +89,7 @@ const CaptionSet& TForm7::FR() {
     // clang-format off
     static const CaptionSet set{
         "FR",
-        {
-            {"window", P::Caption, 0, "Absorption Aluminium"},
-            {"N", P::Caption, 0, "N"},
-            {"Moyenne_", P::Caption, 0, "Moyenne"},
-            {"EcartType", P::Caption, 0, "EcartType"},
-            {"Total", P::Caption, 0, "Total"},
-            {"Nb_de_mesures", P::Caption, 0, "Nb de mesures"},
-            {"No_de_mesure", P::Caption, 0, "No_de_mesure"},
+        seriesCaptionRows("Absorption Aluminium", {
             {"Label1", P::Caption, 0, "Duree Comptage ms"},
             {"Label3", P::Caption, 0, "EctTh"},
             {"Label11", P::Caption, 0, "min    moy    max"},
@@ -127,7 +120,7 @@ const CaptionSet& TForm7::FR() {
             {"Button12", P::Caption, 0, "3mm"},
             {"SpinEdit3", P::Hint, 0, "entre 1 et 100 000"},
             {"Button15", P::Caption, 0, "Départ"},
-        },
+        }),
     };
     // clang-format on
     return set;

@@ -192,7 +192,7 @@ const CaptionSet& TForm4::FR() {
     // clang-format off
     static const CaptionSet set{
         "FR",
-        captionRows("Absorption par l'Aluminium", {
+        seriesCaptionRows("Absorption par l'Aluminium", {
             {"Label1", P::Caption, 0, "Duree Comptage ms"},
             {"Label2", P::Caption, 0, "arrondi_a"},
             {"Reste", P::Caption, 0, "Reste"},

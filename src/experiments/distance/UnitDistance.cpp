@@ -124,7 +124,7 @@ const CaptionSet& TForm6::FR() {
     // clang-format off
     static const CaptionSet set{
         "FR",
-        captionRows("Influence de la Distance", {
+        seriesCaptionRows("Influence de la Distance", {
             {"Label1", P::Caption, 0, "Durée de Comptage ms"},
             {"Reste", P::Caption, 0, "Reste"},
             {"Label3", P::Caption, 0, "EctTh"},

@@ -131,7 +131,7 @@ const CaptionSet& TForm5::FR() {
     // clang-format off
     static const CaptionSet set{
         "FR",
-        captionRows("Absorption par le Plomb", {
+        seriesCaptionRows("Absorption par le Plomb", {
             {"Label1", P::Caption, 0, "Duree_Comptage ms"},
             {"Label2", P::Caption, 0, "arrondi_a"},
             {"Reste", P::Caption, 0, "Reste"},
