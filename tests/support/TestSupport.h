@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QThreadPool>
 
 #include <cstdint>
 #include <functional>
@@ -187,5 +188,9 @@ std::optional<int> playChildScenario(int argc, char** argv);
         QTEST_DISABLE_KEYPAD_NAVIGATION                                                     \
         TestClass test;                                                                     \
         QTEST_SET_MAIN_SOURCE_PATH                                                          \
-        return QTest::qExec(&test, argc, argv);                                             \
+        const int status = QTest::qExec(&test, argc, argv);                                 \
+        /* Qt's fill threads joined while the program still runs, not during its exit,  */  \
+        /* where the leak checker stops every thread and can meet one half torn down.   */  \
+        QThreadPool::globalInstance()->waitForDone();                                       \
+        return status;                                                                      \
     }
