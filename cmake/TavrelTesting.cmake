@@ -25,12 +25,16 @@ endif()
 set(TAVREL_TEST_TIMEOUT 60)
 set(TAVREL_LONG_TEST_TIMEOUT 300)
 
+# Every test program joins Qt's fill threads before it exits (the file says why); a test
+# program made without tavrel_add_test() adds it to its sources too.
+set(TAVREL_JOIN_FILL_THREADS ${CMAKE_SOURCE_DIR}/tests/support/JoinFillThreads.cpp)
+
 # tavrel_add_test(<name> <source> [LONG] [LIBS <libs...>])
 # One Qt Test executable per test file, registered with CTest and run offscreen, with the
 # short timeout unless LONG.
 function(tavrel_add_test name source)
   cmake_parse_arguments(ARG "LONG" "" "LIBS" ${ARGN})
-  add_executable(${name} ${source})
+  add_executable(${name} ${source} ${TAVREL_JOIN_FILL_THREADS})
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
   add_test(NAME ${name} COMMAND ${name})
   set(environment "QT_QPA_PLATFORM=offscreen" ${TAVREL_TEST_ENVIRONMENT})

@@ -16,7 +16,6 @@
 
 #include <QApplication>
 #include <QTest>
-#include <QThreadPool>
 
 #include <cstdint>
 #include <functional>
@@ -188,9 +187,5 @@ std::optional<int> playChildScenario(int argc, char** argv);
         QTEST_DISABLE_KEYPAD_NAVIGATION                                                     \
         TestClass test;                                                                     \
         QTEST_SET_MAIN_SOURCE_PATH                                                          \
-        const int status = QTest::qExec(&test, argc, argv);                                 \
-        /* Qt's fill threads joined while the program still runs, not during its exit,  */  \
-        /* where the leak checker stops every thread and can meet one half torn down.   */  \
-        QThreadPool::globalInstance()->waitForDone();                                       \
-        return status;                                                                      \
+        return QTest::qExec(&test, argc, argv);                                             \
     }
