@@ -74,15 +74,31 @@ QLabel* makePicture(const QString& name, const QPixmap& pixmap, QWidget* parent)
 
 }  // namespace
 
-TForm3::TForm3(const WindowTable& windows, QWidget* parent) : QWidget(parent), windows_(windows) {
+TForm3::TForm3(const WindowTable& windows, QWidget* parent, Opening opening)
+    : QWidget(parent), windows_(windows) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Menu de la séance de TP"));
     setWindowIcon(QIcon(Pictures::logo(64)));
+    // The window manager takes several milliseconds to map a new window, during which the
+    // program would wait: shown first, the window is mapped while its controls are built.
+    // Nothing is painted before the constructor returns to the event loop.
+    if (opening == Opening::ShownMaximised) showMaximizedOnScreen(this);
     buildControls();
     buildConnections();
     installSharedSettings(this);
     // The menu grows with the program's zoom as the experiment windows do.
     ProgramZoom::manage(this);
+    if (opening == Opening::ShownMaximised) showBuiltControls();
+}
+
+void TForm3::showBuiltControls() {
+    // A control made inside a window already shown stays hidden until it is shown itself
+    // (the layout would only show it at the next pass of the event loop, possibly after the
+    // first paint); the settings the user never sees were hidden on purpose and stay so.
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!control->isWindow() && !control->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            control->show();
+    layout()->activate();
 }
 
 TForm3::~TForm3() {
@@ -318,6 +334,9 @@ void TForm3::setLanguageCode(const QString& code) {
                 Language::translate(code, QString::fromUtf8(Pictures::kBannerCaption))));
         Accessibility::refreshNames(this);
         fitPhysicsPanel();
+        // Laid out again at once: the menu may already be on screen, and its first paint
+        // must find the controls at their places in the language.
+        layout()->activate();
     }
 }
 QString TForm3::userNames() const { return Edit1->text(); }

@@ -57,8 +57,6 @@ int main(int argc, char* argv[]) {
     // also set from the program's own resources, for desktops that do not look the entry up
     // and for a program run from the build tree.
     QApplication::setDesktopFileName(QStringLiteral("fr.tavrel.Tavrel"));
-    QApplication::setWindowIcon(
-        QIcon(new IconFromFileWhenShown(QStringLiteral(":/icons/tavrel.png"))));
 
     // The language: the user's languages, or `--langue CODE`; the toolkit's own dialogs (print
     // dialog, message boxes) speak it too.
@@ -74,8 +72,12 @@ int main(int argc, char* argv[]) {
     ProgramZoom::setPersistent(true);
     ProgramZoom::setPercent(ProgramZoom::startPercent(QGuiApplication::primaryScreen()));
 
-    TForm3 menu;
+    TForm3 menu(windowTable(), nullptr, TForm3::Opening::ShownMaximised);
     menu.setLanguageCode(language.code);
-    showMaximizedOnScreen(&menu);
+    // The program's icon, for the windows that have none of their own, once the menu's
+    // window exists: a window asks for the program's icon as it is created, which would
+    // read the icon's file for a window that shows its own.
+    QApplication::setWindowIcon(
+        QIcon(new IconFromFileWhenShown(QStringLiteral(":/icons/tavrel.png"))));
     return QApplication::exec();
 }
