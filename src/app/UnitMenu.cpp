@@ -4,6 +4,7 @@
 #include "frame/ErrorReporter.h"
 #include "frame/ExperimentWindow.h"
 #include "frame/Language.h"
+#include "widgets/BandedScrollBarStyle.h"
 #include "widgets/NamedColours.h"
 #include "widgets/Pictures.h"
 #include "widgets/ProgramZoom.h"
@@ -256,6 +257,8 @@ QPlainTextEdit* TForm3::buildPhysicsPanel() {
     RichEdit1->setLineWrapMode(QPlainTextEdit::NoWrap);
     RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Always shown and as long as the window: drawn without the painter's helper threads.
+    BandedScrollBarStyle::install(RichEdit1);
     RichEdit1->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     QPalette textPalette = RichEdit1->palette();
     textPalette.setColor(QPalette::Text, NamedColours::navy);
