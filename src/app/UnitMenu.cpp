@@ -95,11 +95,11 @@ TForm3::TForm3(const WindowTable& windows, QWidget* parent, Opening opening)
 void TForm3::showBuiltControls() {
     // A control made inside a window already shown stays hidden until it is shown itself
     // (the layout would only show it at the next pass of the event loop, possibly after the
-    // first paint); the settings the user never sees were hidden on purpose and stay so.
+    // first paint); showing it lays the window out at once. The settings the user never
+    // sees were hidden on purpose and stay so.
     for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (!control->isWindow() && !control->testAttribute(Qt::WA_WState_ExplicitShowHide))
             control->show();
-    layout()->activate();
 }
 
 TForm3::~TForm3() {
@@ -337,9 +337,9 @@ void TForm3::setLanguageCode(const QString& code) {
                 Language::translate(code, QString::fromUtf8(Pictures::kBannerCaption))));
         Accessibility::refreshNames(this);
         fitPhysicsPanel();
-        // Laid out again at once: the menu may already be on screen, and its first paint
-        // must find the controls at their places in the language.
-        layout()->activate();
+        // Laid out again at once, every row that holds a text: the menu may already be on
+        // screen, and its first paint must find the controls at their places in the language.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     }
 }
 QString TForm3::userNames() const { return Edit1->text(); }

@@ -70,7 +70,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    /** Shows the controls built after the window was shown, and lays them out. */
+    /** Shows the controls built after the window was shown, which lays them out. */
     void showBuiltControls();
     void buildControls();
     void buildConnections();
