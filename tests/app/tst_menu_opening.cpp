@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QScrollBar>
 #include <QStyleFactory>
 #include <QStyleOptionSlider>
@@ -191,6 +192,36 @@ private slots:
         QCOMPARE(menu.geometry(), reference.geometry());
         QCOMPARE(shown, shownControls(reference));
         QVERIFY(shown.size() > 30);
+    }
+
+    // The real program, started as a person starts it, in both languages: it opens its menu
+    // and waits for the user, until it is told to end.
+    void theProgramOpensItsMenuAndWaits_data() {
+        QTest::addColumn<QString>("lang");
+        QTest::addRow("French") << QStringLiteral("fr_FR.UTF-8");
+        QTest::addRow("English") << QStringLiteral("en_GB.UTF-8");
+    }
+    void theProgramOpensItsMenuAndWaits() {
+        QFETCH(QString, lang);
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            env.remove(QString::fromLatin1(name));
+        env.insert(QStringLiteral("LANG"), lang);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // Its settings (the zoom) in a folder of the test's own.
+        const QString home = QDir::tempPath() + QStringLiteral("/tavrel-opening-home");
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home);
+        program.setProcessEnvironment(env);
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.start(QStringLiteral(TAVREL_PROGRAM), {});
+        QVERIFY(program.waitForStarted(60000));
+        // A start that fails ends the program (a crash, a sanitizer's report) within this time;
+        // a start that succeeds leaves it waiting for a click.
+        QVERIFY2(!program.waitForFinished(3000), "the program ended by itself at start");
+        program.terminate();
+        QVERIFY(program.waitForFinished(60000));
+        QDir(home).removeRecursively();
     }
 };
 
