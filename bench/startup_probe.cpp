@@ -2,11 +2,13 @@
 // a whole process (and its peak memory read) to measure what a user waits for.
 
 #include "app/UnitMenu.h"
-#include "frame/ExperimentWindow.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QTimer>
+
+#include <thread>
 
 namespace {
 
@@ -33,9 +35,11 @@ private:
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavrel"));
-    TForm3 menu;
+    // As the program opens its menu: the font list read beside, the window shown as it is
+    // built.
+    const std::jthread fontList([] { QFontDatabase::families(); });
+    TForm3 menu(windowTable(), nullptr, TForm3::Opening::ShownMaximised);
     QuitAfterFirstPaint quit;
     menu.installEventFilter(&quit);
-    showMaximizedOnScreen(&menu);
     return QApplication::exec();
 }

@@ -4,6 +4,7 @@
 #include "frame/ErrorReporter.h"
 #include "frame/ExperimentWindow.h"
 #include "frame/Language.h"
+#include "widgets/BandedScrollBarStyle.h"
 #include "widgets/NamedColours.h"
 #include "widgets/Pictures.h"
 #include "widgets/ProgramZoom.h"
@@ -74,15 +75,31 @@ QLabel* makePicture(const QString& name, const QPixmap& pixmap, QWidget* parent)
 
 }  // namespace
 
-TForm3::TForm3(const WindowTable& windows, QWidget* parent) : QWidget(parent), windows_(windows) {
+TForm3::TForm3(const WindowTable& windows, QWidget* parent, Opening opening)
+    : QWidget(parent), windows_(windows) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Menu de la séance de TP"));
     setWindowIcon(QIcon(Pictures::logo(64)));
+    // The window manager takes several milliseconds to map a new window, during which the
+    // program would wait: shown first, the window is mapped while its controls are built.
+    // Nothing is painted before the constructor returns to the event loop.
+    if (opening == Opening::ShownMaximised) showMaximizedOnScreen(this);
     buildControls();
     buildConnections();
     installSharedSettings(this);
     // The menu grows with the program's zoom as the experiment windows do.
     ProgramZoom::manage(this);
+    if (opening == Opening::ShownMaximised) showBuiltControls();
+}
+
+void TForm3::showBuiltControls() {
+    // A control made inside a window already shown stays hidden until it is shown itself
+    // (the layout would only show it at the next pass of the event loop, possibly after the
+    // first paint); showing it lays the window out at once. The settings the user never
+    // sees were hidden on purpose and stay so.
+    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!control->isWindow() && !control->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            control->show();
 }
 
 TForm3::~TForm3() {
@@ -240,6 +257,8 @@ QPlainTextEdit* TForm3::buildPhysicsPanel() {
     RichEdit1->setLineWrapMode(QPlainTextEdit::NoWrap);
     RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Always shown and as long as the window: drawn without the painter's helper threads.
+    BandedScrollBarStyle::install(RichEdit1);
     RichEdit1->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     QPalette textPalette = RichEdit1->palette();
     textPalette.setColor(QPalette::Text, NamedColours::navy);
@@ -318,6 +337,9 @@ void TForm3::setLanguageCode(const QString& code) {
                 Language::translate(code, QString::fromUtf8(Pictures::kBannerCaption))));
         Accessibility::refreshNames(this);
         fitPhysicsPanel();
+        // Laid out again at once, every row that holds a text: the menu may already be on
+        // screen, and its first paint must find the controls at their places in the language.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     }
 }
 QString TForm3::userNames() const { return Edit1->text(); }

@@ -24,7 +24,21 @@ class SpinEdit;
 class TForm3 : public QWidget, public SharedSettings {
     Q_OBJECT
 public:
-    explicit TForm3(const WindowTable& windows = windowTable(), QWidget* parent = nullptr);
+    /** How the menu comes on screen. */
+    enum class Opening {
+        /** Built hidden; the caller shows it. */
+        Hidden,
+        /**
+         * Shown maximised on its screen as soon as its window exists: the window manager
+         * maps the window while the controls are built, instead of after. Every control is
+         * in place and laid out before the constructor returns, so the first paint shows
+         * the whole menu.
+         */
+        ShownMaximised,
+    };
+
+    explicit TForm3(const WindowTable& windows = windowTable(), QWidget* parent = nullptr,
+                    Opening opening = Opening::Hidden);
     ~TForm3() override;
 
     /** The lines of the physics text panel, in order. */
@@ -56,6 +70,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    /** Shows the controls built after the window was shown, which lays them out. */
+    void showBuiltControls();
     void buildControls();
     void buildConnections();
     QWidget* buildTitle();

@@ -4,10 +4,12 @@
 #include "widgets/ProgramZoom.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QIconEngine>
 
 #include <cstdio>
+#include <thread>
 
 namespace {
 
@@ -50,15 +52,16 @@ private:
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    // The first text measured makes the toolkit read the system's font configuration and list
+    // every installed face, about ten milliseconds that the menu's title would wait for. Read
+    // on a second thread, the list is made while the menu's window is created and shown; the
+    // font database lets one user in at a time, so the title waits only for what is left.
+    const std::jthread fontList([] { QFontDatabase::families(); });
     QApplication::setApplicationName(QStringLiteral("Tavrel"));
     // The installed menu entry is fr.tavrel.Tavrel.desktop: Wayland compositors tie the
     // windows to it (and so to its icon) by this name; X11 desktops by the window class
-    // "Tavrel" (the application name), which the entry names as StartupWMClass. The icon is
-    // also set from the program's own resources, for desktops that do not look the entry up
-    // and for a program run from the build tree.
+    // "Tavrel" (the application name), which the entry names as StartupWMClass.
     QApplication::setDesktopFileName(QStringLiteral("fr.tavrel.Tavrel"));
-    QApplication::setWindowIcon(
-        QIcon(new IconFromFileWhenShown(QStringLiteral(":/icons/tavrel.png"))));
 
     // The language: the user's languages, or `--langue CODE`; the toolkit's own dialogs (print
     // dialog, message boxes) speak it too.
@@ -74,8 +77,13 @@ int main(int argc, char* argv[]) {
     ProgramZoom::setPersistent(true);
     ProgramZoom::setPercent(ProgramZoom::startPercent(QGuiApplication::primaryScreen()));
 
-    TForm3 menu;
+    TForm3 menu(windowTable(), nullptr, TForm3::Opening::ShownMaximised);
     menu.setLanguageCode(language.code);
-    showMaximizedOnScreen(&menu);
+    // The program's icon, from its own resources, for desktops that do not look the menu entry
+    // up and for a program run from the build tree; given once the menu's window exists, as
+    // a window asks for the program's icon when it is created, which would read the icon's
+    // file for a window that shows its own.
+    QApplication::setWindowIcon(
+        QIcon(new IconFromFileWhenShown(QStringLiteral(":/icons/tavrel.png"))));
     return QApplication::exec();
 }
