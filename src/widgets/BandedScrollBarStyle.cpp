@@ -14,11 +14,12 @@ BandedScrollBarStyle::BandedScrollBarStyle() : QProxyStyle(QApplication::style()
 void BandedScrollBarStyle::drawComplexControl(ComplexControl control,
                                               const QStyleOptionComplex* option, QPainter* painter,
                                               const QWidget* widget) const {
+    const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
     const QRect area = option->rect;
-    const bool standing = area.height() > area.width();
+    const bool standing = bar && bar->orientation == Qt::Vertical;
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
     const int step = std::max(1, static_cast<int>(kBand / ratio));
-    if (control != CC_ScrollBar || (standing ? area.height() : area.width()) <= step) {
+    if (control != CC_ScrollBar || !bar || (standing ? area.height() : area.width()) <= step) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
     }
