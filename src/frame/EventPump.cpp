@@ -8,7 +8,7 @@ namespace {
 
 // The coarse monotonic clock is read from the vDSO in a few nanoseconds; its resolution
 // (a few ms) is finer than the 10 ms between passes, which is all that matters here.
-constexpr long long kIntervalNs = 10'000'000;
+long long intervalNs = EventPump::kDefaultInterval.count();
 long long lastPassNs = 0;
 
 long long nowNs() {
@@ -23,7 +23,7 @@ namespace EventPump {
 
 void pump() {
     const long long now = nowNs();
-    if (now - lastPassNs < kIntervalNs) return;
+    if (now - lastPassNs < intervalNs) return;
     lastPassNs = now;
     QCoreApplication::processEvents();
 }
@@ -34,5 +34,11 @@ void pumpNow() {
 }
 
 void passMade() { lastPassNs = nowNs(); }
+
+std::chrono::nanoseconds setInterval(std::chrono::nanoseconds interval) {
+    const std::chrono::nanoseconds previous(intervalNs);
+    intervalNs = interval.count();
+    return previous;
+}
 
 }  // namespace EventPump

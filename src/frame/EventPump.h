@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 /**
  * Hands control back to the interface during long runs. pump() is cheap enough to call
  * at every step of a million-step loop: it processes pending events only when about
@@ -7,6 +9,9 @@
  * click on the stop picture or "Menu" is answered within a few milliseconds.
  */
 namespace EventPump {
+
+/** The time between two passes of pump() when nothing pins it. */
+inline constexpr std::chrono::nanoseconds kDefaultInterval = std::chrono::milliseconds(10);
 
 void pump();
 /** One pass at once, whatever the time since the last. */
@@ -18,5 +23,12 @@ void pumpNow();
  * pass of its own between the pauses, where the painting would lengthen the run.
  */
 void passMade();
+
+/**
+ * Sets the time between two passes of pump() and gives the previous one. Zero makes every
+ * call a pass: a run then hands control to the interface at each of its pump points,
+ * however fast the machine counts, which is how a test acts "in the middle of a run".
+ */
+std::chrono::nanoseconds setInterval(std::chrono::nanoseconds interval);
 
 }  // namespace EventPump

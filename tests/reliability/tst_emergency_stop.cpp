@@ -37,27 +37,18 @@ enum class When { Idle, DuringARun, DuringAScriptRun, BetweenScriptRuns };
 const char* const kWhenNames[] = {"idle", "during a run", "during a run of the demonstration",
                                   "between the runs of the demonstration"};
 
-/**
- * The button that starts each window's run, the status its stop ends the program with, and
- * whether its demonstration script hands control to the interface inside its runs, and
- * between them.
- */
+/** The button that starts each window's run, and the status its stop ends the program with. */
 struct StopCase {
     const char* className;
     const char* runButton;
     int exitStatus;
-    bool scriptRunPumps = true;
-    bool betweenRuns = true;
 };
 
 // clang-format off
 const StopCase kCases[] = {
     // The sound script is one run; its results are held on screen after it.
-    {"Tform9", "Button1", 0, true, true},
-    // The population script's run is paced on the tick counter, which here moves on at each
-    // reading, so the run takes no time and the event pump (every 10 ms at most) need not
-    // come round inside it; its pause after the run is where the click lands.
-    {"TForm8", "Button1", 0, false, true},
+    {"Tform9", "Button1", 0},
+    {"TForm8", "Button1", 0},
     {"TForm1", "Activite", 1},
     {"TForm2", "Button1intervalles", 0},
     {"TForm4", "Button0", 0},
@@ -67,12 +58,8 @@ const StopCase kCases[] = {
 };
 // clang-format on
 
-QList<When> momentsOf(const StopCase& stopCase) {
-    QList<When> moments{When::Idle, When::DuringARun};
-    if (stopCase.scriptRunPumps) moments << When::DuringAScriptRun;
-    if (stopCase.betweenRuns) moments << When::BetweenScriptRuns;
-    return moments;
-}
+const When kMoments[] = {When::Idle, When::DuringARun, When::DuringAScriptRun,
+                         When::BetweenScriptRuns};
 
 QByteArray scenarioName(const char* className, When when) {
     return QByteArray(className) + " stopped " + kWhenNames[static_cast<int>(when)];
@@ -90,6 +77,10 @@ void playStop(const StopCase& stopCase, When when) {
                                                             : std::chrono::nanoseconds(0));
     // The sound window's clicks wait on the tick counter: 1 ms per reading.
     TestSupport::PinnedTickClock ticks(1'000'000, 1);
+    // Every pump point of a run hands control to the interface, so that "during a run" is a
+    // moment of every run on every machine: the watcher below sees the run at its first pump
+    // point, however soon the machine would finish it.
+    const TestSupport::PinnedPumpInterval everyPumpPoint;
     TestSupport::ErrorCollector errors;
     const QString className = QString::fromLatin1(stopCase.className);
     QList<Created> created;
@@ -122,9 +113,9 @@ void playStop(const StopCase& stopCase, When when) {
                 if (window->isRunning()) stop();
                 if (runStarted) return;
                 runStarted = true;
-                // Later than the event pump's interval after the window's activation, so
-                // that the run's first pump point hands control back to this watcher.
-                QTimer::singleShot(50, window, [window, &stopCase] {
+                // Once the activation is over: the run's first pump point then hands
+                // control back to this watcher.
+                QTimer::singleShot(0, window, [window, &stopCase] {
                     auto* run =
                         window->findChild<QPushButton*>(QString::fromLatin1(stopCase.runButton));
                     if (!run) std::_Exit(kNeverClicked);
@@ -148,7 +139,7 @@ void playStop(const StopCase& stopCase, When when) {
 
 const bool scenariosRegistered = [] {
     for (const StopCase& stopCase : kCases)
-        for (const When when : momentsOf(stopCase))
+        for (const When when : kMoments)
             TestSupport::ChildScenario(scenarioName(stopCase.className, when).constData(),
                                        [&stopCase, when] { playStop(stopCase, when); });
     return true;
@@ -165,7 +156,7 @@ private slots:
         QTest::addColumn<int>("exitStatus");
         QVERIFY(scenariosRegistered);
         for (const StopCase& stopCase : kCases)
-            for (const When when : momentsOf(stopCase)) {
+            for (const When when : kMoments) {
                 const QByteArray name = scenarioName(stopCase.className, when);
                 QTest::newRow(name.constData()) << name << stopCase.exitStatus;
             }

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "frame/ErrorReporter.h"
+#include "frame/EventPump.h"
 #include "frame/Pauses.h"
 #include "sim/TickClock.h"
 #include "sim/UniformSource.h"
@@ -51,6 +52,11 @@ PinnedTickClock::PinnedTickClock(std::int64_t now, std::int64_t stepPerReading)
 }
 
 PinnedTickClock::~PinnedTickClock() { tavrel::TickClock::setSource({}); }
+
+PinnedPumpInterval::PinnedPumpInterval(std::chrono::nanoseconds interval)
+    : previous_(EventPump::setInterval(interval)) {}
+
+PinnedPumpInterval::~PinnedPumpInterval() { EventPump::setInterval(previous_); }
 
 PauseRecorder::PauseRecorder() {
     Pauses::setStepDuration(std::chrono::nanoseconds(1));

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -63,6 +64,22 @@ public:
 private:
     std::int64_t now_;
     std::int64_t step_;
+};
+
+/**
+ * Makes every pump point of a run a pass of the event loop while it lives (the program
+ * passes only every 10 ms): a test that acts "in the middle of a run" then finds that
+ * moment at the run's first pump point on any machine, however fast it counts.
+ */
+class PinnedPumpInterval {
+public:
+    explicit PinnedPumpInterval(std::chrono::nanoseconds interval = std::chrono::nanoseconds(0));
+    ~PinnedPumpInterval();
+    PinnedPumpInterval(const PinnedPumpInterval&) = delete;
+    PinnedPumpInterval& operator=(const PinnedPumpInterval&) = delete;
+
+private:
+    std::chrono::nanoseconds previous_;
 };
 
 /**
