@@ -11,11 +11,15 @@ namespace {
 long long intervalNs = EventPump::kDefaultInterval.count();
 long long lastPassNs = 0;
 
-long long nowNs() {
+long long machineNs() {
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC_COARSE, &ts);
     return static_cast<long long>(ts.tv_sec) * 1'000'000'000LL + ts.tv_nsec;
 }
+
+EventPump::Clock readClock = machineNs;
+
+long long nowNs() { return readClock(); }
 
 }  // namespace
 
@@ -40,5 +44,7 @@ std::chrono::nanoseconds setInterval(std::chrono::nanoseconds interval) {
     intervalNs = interval.count();
     return previous;
 }
+
+void setClock(Clock replacement) { readClock = replacement ? replacement : machineNs; }
 
 }  // namespace EventPump

@@ -31,4 +31,13 @@ void passMade();
  */
 std::chrono::nanoseconds setInterval(std::chrono::nanoseconds interval);
 
+/** A monotonic clock, in nanoseconds. */
+using Clock = long long (*)();
+
+/**
+ * Replaces the clock the pump measures its interval on (tests pin it to decide exactly
+ * when a pass is due); null puts the machine's monotonic clock back.
+ */
+void setClock(Clock clock);
+
 }  // namespace EventPump

@@ -15,7 +15,6 @@
 #include "widgets/StopPicture.h"
 
 #include <QAccessible>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -27,9 +26,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <chrono>
-#include <thread>
 
 namespace {
 
@@ -130,7 +127,8 @@ const TestSupport::ChildScenario stopDuringAPause("stop during a pause", [] {
     window.show();
     window.Init();
     window.body = [] { TempoX(30'000); };
-    QTimer::singleShot(50, &window, [&window] { window.Image1->click(); });
+    // At the pause's first pass of events.
+    QTimer::singleShot(0, &window, [&window] { window.Image1->click(); });
     window.press(window.start);
 });
 
@@ -248,10 +246,14 @@ private slots:
         if (throughADialog) {
             QDialog dialog(&window);
             bool deactivated = false;
-            QTimer::singleShot(50, &dialog, [&] {
+            // Once the dialog has become the active window (the window then lost it).
+            QTimer whenActive;
+            QObject::connect(&whenActive, &QTimer::timeout, &dialog, [&] {
+                if (!dialog.isActiveWindow()) return;
                 deactivated = !window.isActiveWindow();
                 dialog.accept();
             });
+            whenActive.start(0);
             dialog.exec();
             QVERIFY(deactivated);
             // Without a window manager nothing gives the window the focus back: do as one.
@@ -436,12 +438,13 @@ private slots:
         RealPauses pauses;
         QPointer<SampleWindow> window = new SampleWindow;
         bool pauseReturned = false;
-        window->body = [&pauseReturned] {
+        window->body = [window, &pauseReturned] {
+            // "Menu" at the pause's first pass of events.
+            QTimer::singleShot(0, window, [window] { window->Fin->click(); });
             TempoX(30'000);
             pauseReturned = true;
         };
         QTimer::singleShot(0, window, [window] { window->start->click(); });
-        QTimer::singleShot(50, window, [window] { window->Fin->click(); });
         ExperimentWindow::openModal(window);
         QVERIFY(!pauseReturned);
         QVERIFY(window.isNull());
@@ -454,7 +457,7 @@ private slots:
         QPointer<SampleWindow> window = new SampleWindow;
         bool hiddenDuringThePause = false;
         window->script = [&] {
-            QTimer::singleShot(10, window, [window] { window->Fin->click(); });
+            QTimer::singleShot(0, window, [window] { window->Fin->click(); });
             TempoX(200);
             hiddenDuringThePause = !window->isVisible();
             window->press(window->start);
@@ -480,7 +483,7 @@ private slots:
         bool pausing = false;
         bool clickedDuringThePause = false;
         const auto pause = [&] {
-            QTimer::singleShot(20, &window, [&] {
+            QTimer::singleShot(0, &window, [&] {
                 clickedDuringThePause = pausing;
                 window.start->click();
             });
@@ -559,56 +562,71 @@ private slots:
         QCOMPARE(pauses.steps, (QList<long long>{30, 3}));
     }
 
-    // A real pause ends on time. The event loop may move an ordinary timer to a round time
-    // up to 5 % of its wait away (33 ms for 670 ms), so the pause's wake-up must be a precise
-    // one. Each pause of 670 ms is started so that it falls due 25 ms before a whole second
-    // of the monotonic clock, the round time such a timer would be moved to; the median of
-    // three overruns stays within 15 ms, a bound a loaded machine does not miss either.
-    void aRealPauseEndsWithinMillisecondsOfItsDueTime() {
+    // A real pause never ends before its time, however early the event loop wakes it (an
+    // ordinary timer may be moved up to 5 % of its wait to a round time, earlier or later).
+    // How late it ends is a figure of the machine's load: bench_pauses measures it.
+    void aRealPauseNeverEndsEarly() {
         using namespace std::chrono;
         Pauses::setStepDuration(microseconds(67));
-        QList<double> overrunsMs;
         for (int i = 0; i < 3; ++i) {
-            const auto now = steady_clock::now();
-            auto start = now - now.time_since_epoch() % seconds(1) + milliseconds(305);
-            if (start < now) start += seconds(1);
-            std::this_thread::sleep_until(start);
             const auto started = steady_clock::now();
             TempoX(10'000);
             const auto elapsed = steady_clock::now() - started;
-            overrunsMs << duration<double, std::milli>(elapsed - milliseconds(670)).count();
+            QVERIFY2(elapsed >= milliseconds(670),
+                     qPrintable(QString::number(duration<double, std::milli>(elapsed).count())));
         }
-        std::sort(overrunsMs.begin(), overrunsMs.end());
-        const QByteArray shown = QByteArray::number(overrunsMs[0]) + " " +
-                                 QByteArray::number(overrunsMs[1]) + " " +
-                                 QByteArray::number(overrunsMs[2]) + " ms late";
-        QVERIFY2(overrunsMs[0] >= 0, shown.constData());  // never early
-        QVERIFY2(overrunsMs[1] <= 15, shown.constData());
     }
 
-    void pumpWithinTenMillisecondsLeavesAPostedEventPending() {
-        // The throttle is what keeps a million-step run fast: a pump right after a pass
-        // must not process events again. A try slower than 5 ms (a loaded machine) says
-        // nothing and is made again.
-        for (int attempt = 0; attempt < 20; ++attempt) {
-            bool delivered = false;
-            QElapsedTimer clock;
-            EventPump::pumpNow();
-            clock.start();
+    // The throttle is what keeps a million-step run fast: a pump within 10 ms of a pass
+    // processes nothing, the first pump 10 ms after it processes what is pending.
+    void pumpPassesOnlyTenMillisecondsAfterThePreviousPass() {
+        TestSupport::PinnedPumpClock clock;
+        bool delivered = false;
+        const auto post = [&] {
+            delivered = false;
             QMetaObject::invokeMethod(
                 this, [&delivered] { delivered = true; }, Qt::QueuedConnection);
-            EventPump::pump();
-            const bool quick = clock.elapsed() < 5;
-            const bool pendingAfterPump = !delivered;
-            EventPump::pumpNow();
-            QVERIFY(delivered);
-            if (!quick) continue;
-            QVERIFY(pendingAfterPump);
-            return;
-        }
-        QSKIP("the machine is too loaded to pump twice within 5 ms");
+        };
+        EventPump::pumpNow();
+        post();
+        EventPump::pump();
+        clock.advance(std::chrono::microseconds(9'999));
+        EventPump::pump();
+        QVERIFY(!delivered);
+        clock.advance(std::chrono::microseconds(1));
+        EventPump::pump();
+        QVERIFY(delivered);
+        // A pass made elsewhere (a pause) counts as the previous pass.
+        post();
+        clock.advance(std::chrono::milliseconds(5));
+        EventPump::passMade();
+        clock.advance(std::chrono::milliseconds(9));
+        EventPump::pump();
+        QVERIFY(!delivered);
+        EventPump::pumpNow();  // whatever the time since the last
+        QVERIFY(delivered);
     }
 
+    // The interval tests pin: zero makes every pump a pass, and the previous one comes back.
+    void pinnedIntervalMakesEveryPumpAPass() {
+        TestSupport::PinnedPumpClock clock;
+        EventPump::pumpNow();
+        bool delivered = false;
+        QTimer::singleShot(0, this, [&] { delivered = true; });
+        {
+            const TestSupport::PinnedPumpInterval everyPump;
+            EventPump::pump();
+            QVERIFY(delivered);
+        }
+        delivered = false;
+        QTimer::singleShot(0, this, [&] { delivered = true; });
+        EventPump::pump();
+        QVERIFY(!delivered);
+        QCOMPARE(EventPump::setInterval(EventPump::kDefaultInterval), EventPump::kDefaultInterval);
+        EventPump::pumpNow();
+    }
+
+    // On the machine's own clock a loop of pumps gets a pending event delivered soon.
     void pumpDeliversPendingEvents() {
         bool delivered = false;
         QTimer::singleShot(0, this, [&] { delivered = true; });
@@ -616,10 +634,7 @@ private slots:
         QVERIFY(delivered);
         delivered = false;
         QTimer::singleShot(0, this, [&] { delivered = true; });
-        // pump() passes at most every 10 ms; a loop of pumps gets there quickly.
-        QElapsedTimer clock;
-        clock.start();
-        while (!delivered && clock.elapsed() < 5000) EventPump::pump();
+        while (!delivered) EventPump::pump();
         QVERIFY(delivered);
     }
 };

@@ -58,6 +58,19 @@ PinnedPumpInterval::PinnedPumpInterval(std::chrono::nanoseconds interval)
 
 PinnedPumpInterval::~PinnedPumpInterval() { EventPump::setInterval(previous_); }
 
+namespace {
+long long pinnedPumpNs = 0;
+}  // namespace
+
+PinnedPumpClock::PinnedPumpClock(std::chrono::nanoseconds now) {
+    pinnedPumpNs = now.count();
+    EventPump::setClock([] { return pinnedPumpNs; });
+}
+
+PinnedPumpClock::~PinnedPumpClock() { EventPump::setClock(nullptr); }
+
+void PinnedPumpClock::advance(std::chrono::nanoseconds by) { pinnedPumpNs += by.count(); }
+
 PauseRecorder::PauseRecorder() {
     Pauses::setStepDuration(std::chrono::nanoseconds(1));
     Pauses::setSleeper([this](std::chrono::nanoseconds d) { steps << d.count(); });

@@ -83,6 +83,19 @@ private:
 };
 
 /**
+ * Pins the clock the event pump measures its 10 ms on while it lives: it reads `now` until
+ * moved on, so that a test decides exactly when the pump's next pass is due. One at a time.
+ */
+class PinnedPumpClock {
+public:
+    explicit PinnedPumpClock(std::chrono::nanoseconds now = std::chrono::seconds(1000));
+    ~PinnedPumpClock();
+    PinnedPumpClock(const PinnedPumpClock&) = delete;
+    PinnedPumpClock& operator=(const PinnedPumpClock&) = delete;
+    void advance(std::chrono::nanoseconds by);
+};
+
+/**
  * Records every pause in steps while it lives (each step lasts nothing); without a recorder
  * tests run with zero-length steps as well.
  */

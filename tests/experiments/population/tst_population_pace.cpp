@@ -10,7 +10,6 @@
 #include "widgets/SpinEdit.h"
 #include "widgets/StopPicture.h"
 
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -21,18 +20,38 @@ using namespace TestSupport;
 
 namespace {
 
-/** Clicks the stop picture 300 ms into a run of 1000 steps (16 s on screen). */
+/**
+ * Calls `act` once, at the run's first pass of the event loop after its tenth step: the
+ * middle of a run of 1000 steps. The tick counter moves on a millisecond at every reading and
+ * every pump point is a pass, so that moment comes on any machine and takes no time.
+ */
+void atTheTenthStep(TForm8& window, const std::function<void()>& act) {
+    auto* probe = new QTimer(&window);
+    QObject::connect(probe, &QTimer::timeout, &window, [probe, &window, act] {
+        if (!window.isRunning() || window.model().step() < 10) return;
+        probe->stop();
+        act();
+    });
+    probe->start(0);
+}
+
+/** Clicks the stop picture in the middle of a run of 1000 steps (16 s on screen). */
 const ChildScenario stopDuringAPacedRun("stop during a paced run", [] {
     StandaloneSettings settings;
     installSharedSettings(&settings);
     Pauses::setStepDuration(std::chrono::nanoseconds(0));
+    PinnedTickClock ticks(0, 1);
+    const PinnedPumpInterval everyPumpPoint;
     TForm8 window;
     window.show();
     window.Init();
     window.SpinEdit2->setValue(1000);
-    QTimer::singleShot(300, &window,
-                       [&window] { QTest::mouseClick(window.Image1, Qt::LeftButton); });
+    atTheTenthStep(window, [&window] {
+        QTest::mouseClick(window.Image1, Qt::LeftButton);
+        std::_Exit(97);  // the click did not end the program
+    });
     window.Button1->click();
+    std::_Exit(96);  // the run went to its end
 });
 
 }  // namespace
@@ -95,33 +114,26 @@ private slots:
         QCOMPARE(window.model().step(), steps);
     }
 
-    // Opened from the menu, in the middle of a 16 s run: "Menu" closes the window at once.
+    // Opened from the menu, in the middle of a 16 s run: "Menu" closes the window at once,
+    // without drawing another step.
     void menuAnswersDuringAPacedRun() {
+        PinnedTickClock ticks(0, 1);
+        const PinnedPumpInterval everyPumpPoint;
         QPointer<TForm8> window = new TForm8;
         window->SpinEdit2->setValue(1000);
-        QElapsedTimer sinceMenu;
-        bool runningAtTheClick = false;
+        int stepAtTheClick = -1;
         QTimer::singleShot(0, window, [window] { window->Button1->click(); });
-        QTimer::singleShot(300, window, [window, &sinceMenu, &runningAtTheClick] {
-            runningAtTheClick = window->isRunning();
-            sinceMenu.start();
+        atTheTenthStep(*window, [window, &stepAtTheClick] {
+            stepAtTheClick = window->model().step();
             QTest::mouseClick(window->Fin, Qt::LeftButton);
         });
         ExperimentWindow::openModal(window);
         QVERIFY(window.isNull());
-        QVERIFY(runningAtTheClick);
-        // 100 ms is what a user must get; the bound leaves room for a loaded machine and is
-        // still far below the 16 s the run would have lasted.
-        QVERIFY2(sinceMenu.isValid() && sinceMenu.elapsed() < 1000,
-                 qPrintable(QString::number(sinceMenu.elapsed())));
+        QVERIFY(stepAtTheClick >= 10);
+        QCOMPARE(tavrel::ProgramWide<tavrel::PopulationModel>::instance().step(), stepAtTheClick);
     }
 
-    void stopAnswersDuringAPacedRun() {
-        QElapsedTimer clock;
-        clock.start();
-        QCOMPARE(exitStatusInChild("stop during a paced run"), 0);
-        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
-    }
+    void stopAnswersDuringAPacedRun() { QCOMPARE(exitStatusInChild("stop during a paced run"), 0); }
 
 private:
     StandaloneSettings settings_;
