@@ -240,7 +240,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&window, 10000));
         window.question->setText(QStringLiteral("Poisson"));
         QDialog dialog(&window);
-        QTimer::singleShot(200, &dialog, &QDialog::accept);
+        // Closed once the window manager has made it the active window: the window has
+        // lost the focus by then and gets it back as the dialog closes.
+        QTimer whenActive;
+        QObject::connect(&whenActive, &QTimer::timeout, &dialog, [&dialog] {
+            if (dialog.isActiveWindow()) dialog.accept();
+        });
+        whenActive.start(0);
         dialog.exec();
         QTRY_COMPARE_WITH_TIMEOUT(window.question->text(), QStringLiteral("Gauss ou Poisson ?"),
                                   10000);

@@ -270,8 +270,8 @@ private slots:
             for (const ChartSeries* series : f.findChildren<ChartSeries*>())
                 pointsAtFirstPump += series->count();
         });
-        // The run's first pump point then comes more than 10 ms after the last pass: it is due.
-        QTest::qSleep(20);
+        // Every pump point is a pass: the run's first one hands control to the probe.
+        const PinnedPumpInterval everyPumpPoint;
         session_.seedClock.pin(700);
         w.run(4000, 100, 3);
         delete probe;

@@ -312,7 +312,8 @@ private slots:
         f.SpinEdit3->setValue(60);
         f.SpinEdit2->setValue(1000);
         bool checked = false, hidden = false, refused = false;
-        QTest::qWait(20);  // the event pump's next pass, at the run's first pump point, is due
+        // Every pump point is a pass: the probe below comes at the run's first one.
+        const PinnedPumpInterval everyPumpPoint;
         QTimer::singleShot(0, &f, [&] {
             checked = true;
             hidden = f.RadioGroup1->isHidden();
