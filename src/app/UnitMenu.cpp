@@ -258,7 +258,9 @@ QPlainTextEdit* TForm3::buildPhysicsPanel() {
     RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Always shown and as long as the window: drawn without the painter's helper threads.
+#if TAVREL_QT_SHARES_OUT_FILLS
     BandedScrollBarStyle::install(RichEdit1);
+#endif
     RichEdit1->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     QPalette textPalette = RichEdit1->palette();
     textPalette.setColor(QPalette::Text, NamedColours::navy);

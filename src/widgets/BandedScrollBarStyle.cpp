@@ -1,5 +1,7 @@
 #include "widgets/BandedScrollBarStyle.h"
 
+#if TAVREL_QT_SHARES_OUT_FILLS
+
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QImage>
@@ -51,3 +53,5 @@ void BandedScrollBarStyle::install(QAbstractScrollArea* area) {
     area->verticalScrollBar()->setStyle(style);
     area->horizontalScrollBar()->setStyle(style);
 }
+
+#endif  // TAVREL_QT_SHARES_OUT_FILLS

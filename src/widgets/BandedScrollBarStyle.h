@@ -1,5 +1,9 @@
 #pragma once
 
+#include "widgets/ToolkitWorkarounds.h"
+
+#if TAVREL_QT_SHARES_OUT_FILLS
+
 #include <QProxyStyle>
 
 class QAbstractScrollArea;
@@ -8,7 +12,8 @@ class QAbstractScrollArea;
  * The application's style for scroll bars, drawn in short bands along their length.
  *
  * The raster painter shares out to helper threads, started on first use, any drawing that
- * it cuts into many pieces (rows of a fill, pixels of an antialiased line). The long edge
+ * it cuts into many pieces (rows of a fill, pixels of an antialiased line): see
+ * ToolkitWorkarounds.h for the versions that do, and the test that shows it. The long edge
  * lines of a scroll bar are such drawings: left as they are, the first paint of a window
  * with an always-on scroll bar starts those threads and waits for them, several
  * milliseconds of every start for lines one pixel wide. Drawn band by band, each drawing
@@ -38,3 +43,5 @@ public:
     /** Gives both scroll bars of the area this style, owned by the area. */
     static void install(QAbstractScrollArea* area);
 };
+
+#endif  // TAVREL_QT_SHARES_OUT_FILLS

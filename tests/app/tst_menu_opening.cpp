@@ -5,6 +5,7 @@
 #include "app/UnitMenu.h"
 #include "frame/ExperimentWindow.h"
 #include "widgets/BandedScrollBarStyle.h"
+#include "widgets/ToolkitWorkarounds.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <QStyleFactory>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cstdlib>
@@ -56,8 +58,7 @@ QMap<QString, QRect> shownControls(const TForm3& menu) {
  * The picture of a scroll bar as a style draws it, away from the picture's origin so that
  * bands taken in the wrong coordinates show, over a colour no scroll bar uses.
  */
-QImage drawn(const QStyle& style, const QStyleOptionSlider& option, const QWidget* bar,
-             QPoint at) {
+QImage drawn(const QStyle& style, const QStyleOptionSlider& option, const QWidget* bar, QPoint at) {
     QImage image(option.rect.size() + QSize(60, 40), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::magenta);
     QPainter painter(&image);
@@ -75,6 +76,7 @@ private slots:
     // The fill threads, once started, stay for the rest of the run: this case comes first,
     // with both bars long, as the menu's panel has them on a large screen.
     void bandedScrollBarsStartNoThread() {
+#if TAVREL_QT_SHARES_OUT_FILLS
         QPlainTextEdit panel;
         panel.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         panel.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -83,6 +85,9 @@ private slots:
         const int before = threadCount();
         (void)panel.grab();
         QCOMPARE(threadCount(), before);
+#else
+        QSKIP("this toolkit draws in one thread: the bars are not banded");
+#endif
     }
 
     // The fixture shows the fault: the same bars drawn plainly start threads (on a toolkit
@@ -96,20 +101,41 @@ private slots:
         if (threadCount() == before) QSKIP("this toolkit draws long lines in one thread");
     }
 
+    // Before Qt 6.6 the fill threads are the global pool's, left to the static destructors
+    // unless joined: joining that pool ends them, which every test program does as its
+    // application object goes (tests/support/JoinFillThreads.cpp).
+    void fillThreadsBelongToTheGlobalPool() {
+#if TAVREL_QT_FILLS_ON_GLOBAL_POOL
+        QPlainTextEdit panel;
+        panel.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        panel.resize(1900, 200);
+        (void)panel.grab();
+        const int started = threadCount();
+        QThreadPool::globalInstance()->waitForDone();
+        QVERIFY2(threadCount() < started, qPrintable(QString::number(started)));
+#else
+        QSKIP("this toolkit joins its fill threads with the application object");
+#endif
+    }
+
     void thePhysicsPanelHasBandedScrollBars() {
+#if TAVREL_QT_SHARES_OUT_FILLS
         TForm3 menu;
         const auto* panel = menu.findChild<QPlainTextEdit*>(QStringLiteral("RichEdit1"));
         QVERIFY(panel);
         QVERIFY(dynamic_cast<BandedScrollBarStyle*>(panel->verticalScrollBar()->style()));
         QVERIFY(dynamic_cast<BandedScrollBarStyle*>(panel->horizontalScrollBar()->style()));
+#else
+        QSKIP("this toolkit draws in one thread: the bars are not banded");
+#endif
     }
 
     void bandedScrollBarsLookTheSame_data() {
         QTest::addColumn<int>("orientation");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("value");
-        QTest::addColumn<int>("state");   // extra state flags, for a pressed or hovered bar
-        QTest::addColumn<int>("active");  // the part pressed or hovered
+        QTest::addColumn<int>("state");        // extra state flags, for a pressed or hovered bar
+        QTest::addColumn<int>("active");       // the part pressed or hovered
         QTest::addColumn<int>("pixelsApart");  // how many may differ, by a few levels
         const int vertical = Qt::Vertical, horizontal = Qt::Horizontal;
         QTest::addRow("standing, top") << vertical << QSize(16, 700) << 0 << 0 << 0 << 0;
@@ -126,6 +152,7 @@ private slots:
         QTest::addRow("short, one band") << vertical << QSize(16, 30) << 0 << 0 << 0 << 0;
     }
     void bandedScrollBarsLookTheSame() {
+#if TAVREL_QT_SHARES_OUT_FILLS
         QFETCH(int, orientation);
         QFETCH(QSize, size);
         QFETCH(int, value);
@@ -168,6 +195,9 @@ private slots:
                             .arg(y)
                             .arg(got.name(QColor::HexArgb), want.name(QColor::HexArgb))));
             }
+#else
+        QSKIP("this toolkit draws in one thread: the bars are not banded");
+#endif
     }
 
     // Shown while it is built, the menu has every control shown and in its place when the
