@@ -28,7 +28,6 @@
 
 #include <functional>
 #include <memory>
-#include <thread>
 
 using tavrel::DecayClickModel;
 using namespace TestSupport;
@@ -51,24 +50,13 @@ private:
 };
 
 /**
- * A tick counter that moves on by 1 ms at each reading and takes 50 µs of real time to do
- * it: a run lasts a twentieth of its decay time, long enough for the event pump (one pass
- * per 10 ms of real time) to come round inside the waits.
+ * A run on a tick counter that moves on by 1 ms at each reading, with every pump point a
+ * pass of the event loop: the run takes no time, and what the interface is to do at a click
+ * (a zero-delay timer) comes at the run's next pump point, on any machine.
  */
-class SlowTicks {
-public:
-    SlowTicks() {
-        tavrel::TickClock::setSource([this] {
-            std::this_thread::sleep_for(std::chrono::microseconds(50));
-            return ++now_;
-        });
-    }
-    ~SlowTicks() { tavrel::TickClock::setSource({}); }
-    SlowTicks(const SlowTicks&) = delete;
-    SlowTicks& operator=(const SlowTicks&) = delete;
-
-private:
-    std::int64_t now_ = 0;
+class SteppedRun {
+    PinnedTickClock ticks_{0, 1};
+    PinnedPumpInterval everyPumpPoint_;
 };
 
 /**
@@ -113,7 +101,7 @@ void runInModalWindow(int n, int halfLife, bool curve,
 }
 
 const ChildScenario stopDuringRun("stop during a run", [] {
-    SlowTicks ticks;
+    SteppedRun steppedRun;
     int clicks = 0;
     runInModalWindow(
         10, 20, false, [](Tform9* window) { window->Image1->click(); }, clicks);
@@ -305,7 +293,7 @@ private slots:
     }
     void menuDuringAWaitEndsTheRun() {
         QFETCH(bool, curve);
-        SlowTicks ticks;
+        SteppedRun steppedRun;
         int clicks = 0;
         runInModalWindow(
             10, 20, curve, [](Tform9* window) { window->Fin->click(); }, clicks);
