@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmapCache>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -177,7 +178,15 @@ ExperimentWindow::ExperimentWindow(int stopExitStatus, QWidget* parent)
     connect(Image1, &QAbstractButton::clicked, this, &ExperimentWindow::Stop);
 }
 
-ExperimentWindow::~ExperimentWindow() = default;
+ExperimentWindow::~ExperimentWindow() {
+    // The style keeps each control's drawn bevel (buttons, spin boxes, the stop picture's
+    // scaled icon) in the program-wide picture cache, under a key that names the control's
+    // own palette or pixmap. Every new window's controls get new ones, so nothing of a
+    // window that is gone is ever found again: its pictures would only fill the cache, a
+    // megabyte per demonstration at a projector's zoom, until the cache's 10 MiB limit. They
+    // go with their window; the menu and the next window draw theirs again on their next paint.
+    QPixmapCache::clear();
+}
 
 void ExperimentWindow::openModal(ExperimentWindow* window) {
     QPointer<ExperimentWindow> guard(window);

@@ -17,6 +17,7 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmapCache>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -427,6 +428,36 @@ private slots:
         window->Fin->click();
         QVERIFY(!window.isNull() && !window->isVisible());
         QTRY_VERIFY(window.isNull());
+    }
+
+    void picturesCachedForAWindowGoWithIt_data() {
+        QTest::addColumn<bool>("releasedByItsScript");
+        QTest::addRow("deleted by its opener") << false;
+        QTest::addRow("released by its demonstration script") << true;
+    }
+    void picturesCachedForAWindowGoWithIt() {
+        // The style caches a control's drawn bevel under a key naming the control's palette,
+        // which no later window's controls share: such an entry, left behind, is never found
+        // again and only fills the program-wide cache, demonstration after demonstration.
+        QFETCH(bool, releasedByItsScript);
+        if (releasedByItsScript) settings_.setRunMode(QStringLiteral("demo"));
+        QPointer<SampleWindow> window = new SampleWindow;
+        window->show();
+        window->grab();
+        const QString key = QStringLiteral("bevel-%1").arg(window->Fin->palette().cacheKey());
+        QVERIFY(QPixmapCache::insert(key, QPixmap(16, 16)));
+        QPixmap found;
+        QVERIFY(QPixmapCache::find(key, &found));
+
+        if (releasedByItsScript) {
+            ExperimentWindow::openForDemo(window);
+            QVERIFY(window->isReleased());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(window.isNull());
+        } else {
+            delete window.data();
+        }
+        QVERIFY(!QPixmapCache::find(key, &found));
     }
 
     void stopPictureAnswersInTheMiddleOfAPause() {
