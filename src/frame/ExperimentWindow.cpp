@@ -11,6 +11,7 @@
 #include "widgets/StopPicture.h"
 
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -222,6 +223,20 @@ void ExperimentWindow::FinClick() {
 void ExperimentWindow::Stop() {
     // At once, from any state: nothing is closed or saved first.
     std::_Exit(stopExitStatus_);
+}
+
+ExperimentWindow::FocusKeeper::FocusKeeper(ExperimentWindow* window) : window_(window) {
+    QWidget* focused = QApplication::focusWidget();
+    if (focused && focused->window() == window) widget_ = focused;
+}
+
+ExperimentWindow::FocusKeeper::~FocusKeeper() {
+    // Not when the user has left the window (a "Menu" during the run), nor to a control the
+    // run has hidden or left disabled.
+    if (!widget_ || !window_->isVisible() || window_->leaving_ || !widget_->isVisible() ||
+        !widget_->isEnabled())
+        return;
+    if (QApplication::focusWidget() != widget_) widget_->setFocus(Qt::OtherFocusReason);
 }
 
 bool ExperimentWindow::runHandler(const std::function<void()>& handler) {

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QHash>
+#include <QPointer>
 #include <QStringList>
 
 #include <functional>
@@ -100,13 +101,18 @@ protected:
 
     /**
      * Connects a button to a handler that users start. A click is refused while the script
-     * plays or while a handler of this window runs; errors go to the error reporter.
+     * plays or while a handler of this window runs; errors go to the error reporter. After
+     * the handler, the keyboard focus is where the user acted (the button clicked or pressed
+     * with Space, or the field where Enter pressed it), so that Space measures again and never
+     * reaches "Menu".
      */
     template <class Handler>
     void connectAction(QAbstractButton* button, Handler handler) {
         actions_.insert(button, std::function<void()>(std::move(handler)));
         connect(button, &QAbstractButton::clicked, this, [this, button] {
-            if (!playingScript_) runHandler(actions_.value(button));
+            if (playingScript_) return;
+            const FocusKeeper focus(this);
+            runHandler(actions_.value(button));
         });
     }
 
@@ -170,6 +176,23 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    /**
+     * Gives the keyboard focus back, as it goes, to the widget of this window that had it
+     * when it was made: a run may move the focus (a button disabled while it counts passes
+     * it on), and the window's handlers must not leave it elsewhere.
+     */
+    class FocusKeeper {
+    public:
+        explicit FocusKeeper(ExperimentWindow* window);
+        ~FocusKeeper();
+        FocusKeeper(const FocusKeeper&) = delete;
+        FocusKeeper& operator=(const FocusKeeper&) = delete;
+
+    private:
+        ExperimentWindow* window_;
+        QPointer<QWidget> widget_;
+    };
+
     /**
      * Applies the remembered sets of the current language code, then writes the window's
      * texts in that language.
