@@ -69,9 +69,9 @@ void OpenedWindow::open(const Opening& opening) {
     }
     if (auto* experiment = qobject_cast<ExperimentWindow*>(window))
         ErrorReporter::guarded(experiment, [experiment] { experiment->Init(); });
-    if (opening.laidOut) QCoreApplication::processEvents();
     if (opening.exposed && window_ && !QTest::qWaitForWindowExposed(window))
         stopTheTest(describedWindow(window) + QStringLiteral(" was never exposed"));
+    if (opening.laidOut) QCoreApplication::processEvents();
 }
 
 }  // namespace TestSupport
