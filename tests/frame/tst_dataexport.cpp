@@ -3,6 +3,7 @@
 // write that fails. Run twice by CTest, under a French locale and under the C locale.
 
 #include "TestSupport.h"
+#include "WindowFixture.h"
 #include "app/WindowTable.h"
 #include "experiments/aluminium/UnitAbsorption123.h"
 #include "experiments/beta/UnitAbsorption.h"
@@ -43,14 +44,11 @@ using namespace TestSupport;
 
 namespace {
 
+/** The size the windows are opened at: a large screen, less a desktop panel. */
+constexpr QSize kExportWindow{1280, 860};
+
 /** The decimal separator the locale this run was started under should give. */
 QString expectedSeparator;
-
-/** A click that makes no sound. */
-class SilentClick : public tavrel::DecayClick {
-public:
-    void click() override {}
-};
 
 /** A short run in each window, through its own buttons. */
 void runSomething(ExperimentWindow* window) {
@@ -295,10 +293,8 @@ private slots:
     // the chart can draw only (0, N0), the file has every step's N, the zeros included.
     void semiLogPopulationExportsEveryStep() {
         PinnedTickClock ticks(1'000'000, 1);
-        TForm8 window;
-        window.resize(1280, 860);
-        window.show();
-        window.Init();
+        const TableWindow<TForm8> opened(kExportWindow);
+        TForm8& window = opened.window;
         window.SpinEdit3->setValue(10);
         window.SpinEdit1->setValue(1000);
         window.SpinEdit2->setValue(20);
@@ -320,15 +316,13 @@ private slots:
     void menuEntriesWriteTheirFiles() {
         QWidget window;
         window.setWindowTitle(QStringLiteral("Absorption des rayons gamma"));
-        window.resize(500, 400);
         auto* chart = new ChartPanel(&window);
         chart->resize(500, 400);
         chart->addSeries("Series1", {.title = "Mesures"})->addPoints({{0, 1}, {1, 0.5}});
         DataExport::offerTables(chart, [] {
             return QList<ExportTable>{{"Mesures", {"Épaisseur (mm)", "Moyenne"}, {{0.5, 12.25}}}};
         });
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const OpenedWindow shown(window, {.size = QSize(500, 400), .exposed = true});
         ExportAnswers answers;
         answers.scale = 1;
         std::unique_ptr<QMenu> menu(DataExport::contextMenu(chart));
@@ -403,13 +397,8 @@ private slots:
         QFETCH(int, entry);
         const WindowEntry& e = windowTable()[entry];
         PinnedTickClock ticks(1'000'000, 1);
-        std::unique_ptr<ExperimentWindow> window(e.create());
-        if (auto* sound = qobject_cast<Tform9*>(window.get()))
-            sound->setClick(std::make_unique<SilentClick>());
-        window->resize(1280, 860);
-        window->show();
-        window->Init();
-        runSomething(window.get());
+        const WindowFixture window(e.className, {.size = kExportWindow});
+        runSomething(window.experiment());
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         const WindowState before = stateOf(window.get());
 
@@ -485,12 +474,7 @@ private slots:
         tavrel::ProgramWide<tavrel::BetaAbsorptionModel>::resetForTests();
         tavrel::ProgramWide<tavrel::LeadAbsorptionModel>::resetForTests();
         tavrel::ProgramWide<tavrel::DistanceModel>::resetForTests();
-        std::unique_ptr<ExperimentWindow> window;
-        for (const WindowEntry& e : windowTable())
-            if (e.className == className) window.reset(e.create());
-        window->resize(1280, 860);
-        window->show();
-        window->Init();
+        const WindowFixture window(className, {.size = kExportWindow});
         QList<QPushButton*> buttons;
         QList<QLineEdit*> means, deviations;
         std::function<double(int)> setting;
@@ -534,10 +518,8 @@ private slots:
     // of means, as the window's fields show them.
     void aluminiumTables() {
         PinnedTickClock ticks(1'000'000, 1);
-        TForm7 window;
-        window.resize(1280, 860);
-        window.show();
-        window.Init();
+        const TableWindow<TForm7> opened(kExportWindow);
+        TForm7& window = opened.window;
         ExportAnswers answers;
         answers.path = answers.filePath("empty.csv");
         QVERIFY(DataExport::exportTables(window.findChild<QWidget*>("Label11")->parentWidget()));
@@ -635,10 +617,8 @@ private slots:
     }
     void failedWritesAreReported() {
         QFETCH(QString, what);
-        TForm4 window;
-        window.resize(1280, 860);
-        window.show();
-        window.Init();
+        const TableWindow<TForm4> opened(kExportWindow);
+        TForm4& window = opened.window;
         window.SpinEdit1->setValue(3);
         window.SpinEdit2->setValue(500);
         QTest::mouseClick(window.Buttons[0], Qt::LeftButton);
@@ -674,14 +654,12 @@ private slots:
     // press must not become the start of a drag that the next release would finish.
     void rightClickStartsNoZoom() {
         QWidget window;
-        window.resize(600, 400);
         auto* chart = new ChartPanel(&window);
         chart->resize(600, 400);
         chart->addSeries("Series1", {})->addPoints({{0, 0}, {10, 10}});
         MouseZoom::enable(chart);
         DataExport::installChartMenus(&window);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const OpenedWindow shown(window, {.size = QSize(600, 400), .exposed = true});
         chart->replotNow();
         const auto x = chart->axisRange(ChartPanel::Axis::Bottom);
         QWidget* plot = chart->plot();

@@ -1,3 +1,4 @@
+#include "OpenedWindow.h"
 #include "TestSupport.h"
 #include "frame/DataExport.h"
 #include "frame/FormKit.h"
@@ -115,9 +116,8 @@ ChartPanel* TestPrinting::makeChart() {
 }
 
 void TestPrinting::windowPageHasThePhysicalSizeOfTheWindow() {
-    std::unique_ptr<QWidget> window(filled(Qt::red, QSize(240, 120)));
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const OpenedWindow window(std::unique_ptr<QWidget>(filled(Qt::red, QSize(240, 120))),
+                              {.size = QSize(), .exposed = true});
 
     QVERIFY(Printing::printWindowPage(window.get()));
     QCOMPARE(printer_->dialogs, 1);
@@ -145,9 +145,8 @@ void TestPrinting::windowPageHasThePhysicalSizeOfTheWindow() {
 void TestPrinting::windowLargerThanThePageIsScaledToFit() {
     // A maximised window, 15 by 8 inches on the screen, on an A4 sheet in landscape.
     const int dpi = 96;
-    std::unique_ptr<QWidget> window(filled(Qt::red, QSize(15 * dpi, 8 * dpi)));
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const OpenedWindow window(std::unique_ptr<QWidget>(filled(Qt::red, QSize(15 * dpi, 8 * dpi))),
+                              {.size = QSize(), .exposed = true});
     QVERIFY(Printing::printWindowPage(window.get()));
     QCOMPARE(printer_->pageCount(), 1);
 
@@ -171,7 +170,6 @@ void TestPrinting::windowPagePrintsTheVisiblePartOfAScrolledWindow() {
     QFETCH(bool, scrolledDown);
     // A window whose page is red at the top and blue at the bottom, taller than the window.
     QWidget window;
-    window.resize(240, 200);
     auto* layout = new QVBoxLayout(&window);
     auto* area = new QScrollArea(&window);
     layout->addWidget(area);
@@ -182,8 +180,7 @@ void TestPrinting::windowPagePrintsTheVisiblePartOfAScrolledWindow() {
     column->addWidget(filled(Qt::red, QSize(150, 600)));
     column->addWidget(filled(Qt::blue, QSize(150, 600)));
     area->setWidget(content);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const OpenedWindow shown(window, {.size = QSize(240, 200), .exposed = true});
     if (scrolledDown) area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
 
     QVERIFY(Printing::printWindowPage(&window));
@@ -294,8 +291,7 @@ void TestPrinting::chartRectangleOnARealA4PageAt300Dpi() {
 void TestPrinting::cancelledDialogPrintsNothing() {
     printer_->accept = false;
     QWidget window;
-    window.resize(100, 80);
-    window.show();
+    const OpenedWindow shown(window, {.size = QSize(100, 80)});
     std::unique_ptr<ChartPanel> chart(makeChart());
     QVERIFY(!Printing::printWindowPage(&window));
     QVERIFY(!Printing::printTextAndChart(&window, {"x"}, chart.get()));
@@ -307,8 +303,7 @@ void TestPrinting::cancelledDialogPrintsNothing() {
 void TestPrinting::printerThatCannotOpenThrows() {
     const QString unreachable = printer_->filePath("no/such/folder/print.pdf");
     QWidget window;
-    window.resize(100, 80);
-    window.show();
+    const OpenedWindow shown(window, {.size = QSize(100, 80)});
     for (int kind = 0; kind < 2; ++kind) {
         printer_->setPath(unreachable);
         QString message;
@@ -335,9 +330,7 @@ void TestPrinting::printsToAFileNeverReplaceAnEarlierOne() {
 
     QWidget window;
     window.setWindowTitle(QStringLiteral("Absorption des rayons gamma"));
-    window.resize(200, 120);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const OpenedWindow shown(window, {.size = QSize(200, 120), .exposed = true});
     std::unique_ptr<ChartPanel> chart(makeChart());
     // Both kinds of print, twice each, from the same window in the same minute.
     QVERIFY(Printing::printWindowPage(&window));
@@ -366,7 +359,6 @@ void TestPrinting::printsToAFileNeverReplaceAnEarlierOne() {
 void TestPrinting::printedChartShowsItsFitResultsAndLegendInsideThePage() {
     // A chart with its fit results in a panel over the plot and a legend, as a window has.
     QWidget window;
-    window.resize(700, 500);
     auto* layout = new QVBoxLayout(&window);
     ChartPanel* chart = makeChart();
     layout->addWidget(chart);
@@ -377,8 +369,7 @@ void TestPrinting::printedChartShowsItsFitResultsAndLegendInsideThePage() {
     slope->setText(QStringLiteral("-0,98765"));
     grid->addWidget(slope, 0, 1);
     chart->setCornerWidget(Qt::BottomLeftCorner, panel);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const OpenedWindow shown(window, {.size = QSize(700, 500), .exposed = true});
 
     QVERIFY(Printing::printTextAndChart(&window, {Printing::kMargin + ".      N = 5"}, chart));
     const QString text = printer_->text();

@@ -5,7 +5,7 @@
 // after its last run still keeps the results on screen for the class to read.
 
 #include "TestSupport.h"
-#include "WindowFactories.h"
+#include "WindowFixture.h"
 #include "app/UnitMenu.h"
 #include "frame/Pauses.h"
 #include "frame/SharedSettings.h"
@@ -15,7 +15,8 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
-using namespace Reliability;
+using TestSupport::Created;
+using TestSupport::loggedTable;
 
 namespace {
 

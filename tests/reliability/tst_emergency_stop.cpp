@@ -5,7 +5,7 @@
 // or by the menu's demonstration.
 
 #include "TestSupport.h"
-#include "WindowFactories.h"
+#include "WindowFixture.h"
 #include "app/UnitMenu.h"
 #include "frame/Pauses.h"
 #include "widgets/StopPicture.h"
@@ -16,7 +16,8 @@
 
 #include <cstdlib>
 
-using namespace Reliability;
+using TestSupport::Created;
+using TestSupport::loggedTable;
 
 namespace {
 

@@ -5,7 +5,7 @@
 // their French set, so that a text added to a window and forgotten in the translation fails.
 
 #include "TestSupport.h"
-#include "WindowFactories.h"
+#include "WindowFixture.h"
 #include "app/UnitMenu.h"
 #include "experiments/beta/UnitAbsorption.h"
 #include "experiments/distance/UnitDistance.h"
@@ -34,10 +34,12 @@
 
 #include <memory>
 
-using namespace Reliability;
 using TestSupport::ErrorCollector;
 using TestSupport::ExportAnswers;
+using TestSupport::makeWindow;
+using TestSupport::menuAndWindowClasses;
 using TestSupport::PdfPrinter;
+using TestSupport::WindowFixture;
 
 namespace {
 
@@ -131,47 +133,15 @@ bool sameInBothLanguages(const QString& text) {
            !trimmed.contains(QRegularExpression(QStringLiteral("[A-Za-zÀ-ÿ]{2,}")));
 }
 
-/** The windows of the program: the menu and the eight experiment windows. */
-QStringList windowClasses() {
-    QStringList classes{QStringLiteral("TForm3")};
-    for (const WindowEntry& entry : windowTable()) classes << entry.className;
-    return classes;
-}
-
-/** A window of the class, shown at `size` and activated in the language `code`. */
-class OpenWindow {
-public:
-    OpenWindow(const QString& className, const QString& code, const QSize& size) {
-        if (className == QLatin1String("TForm3")) {
-            auto* menu = new TForm3;
-            menu->setLanguageCode(code);
-            widget_.reset(menu);
-        } else {
-            sharedSettings().setLanguageCode(code);
-            ExperimentWindow* window = makeWindow(className);
-            widget_.reset(window);
-        }
-        widget_->resize(size);
-        widget_->show();
-        if (auto* window = qobject_cast<ExperimentWindow*>(widget_.get())) window->Init();
-        QCoreApplication::processEvents();
-    }
-    QWidget* get() const { return widget_.get(); }
-
-private:
-    std::unique_ptr<QWidget> widget_;
-};
-
 /** The French texts of the whole program: every window as designed and after its set. */
 QSet<QString> frenchTexts() {
     QSet<QString> texts;
-    for (const QString& className : windowClasses()) {
-        std::unique_ptr<QWidget> designed(className == QLatin1String("TForm3")
-                                              ? static_cast<QWidget*>(new TForm3)
-                                              : makeWindow(className));
+    for (const QString& className : menuAndWindowClasses()) {
+        std::unique_ptr<QWidget> designed = makeWindow(className);
         for (const Shown& s : textsOf(designed.get())) texts << s.text;
         designed.reset();
-        OpenWindow opened(className, Language::kFrench, QSize(1024, 700));
+        WindowFixture opened(className, {.size = QSize(1024, 700), .laidOut = true},
+                             {.language = Language::kFrench});
         for (const Shown& s : textsOf(opened.get())) texts << s.text;
     }
     return texts;
@@ -285,11 +255,12 @@ private slots:
 
     void everyTextInEnglish_data() {
         QTest::addColumn<QString>("className");
-        for (const QString& c : windowClasses()) QTest::addRow("%s", qPrintable(c)) << c;
+        for (const QString& c : menuAndWindowClasses()) QTest::addRow("%s", qPrintable(c)) << c;
     }
     void everyTextInEnglish() {
         QFETCH(QString, className);
-        OpenWindow w(className, QStringLiteral("EN"), QSize(1024, 700));
+        WindowFixture w(className, {.size = QSize(1024, 700), .laidOut = true},
+                        {.language = QStringLiteral("EN")});
         QStringList french;
         QStringList empty;
         for (const Shown& s : textsOf(w.get()))
@@ -312,7 +283,7 @@ private slots:
         QTest::addColumn<QSize>("screen");
         for (const QString& code : {QStringLiteral("FR"), QStringLiteral("EN")})
             for (const QSize& screen : {QSize(1024, 768), QSize(1920, 1080)})
-                for (const QString& c : windowClasses())
+                for (const QString& c : menuAndWindowClasses())
                     QTest::addRow("%s %s %dx%d", qPrintable(c), qPrintable(code), screen.width(),
                                   screen.height())
                         << c << code << screen;
@@ -322,7 +293,9 @@ private slots:
         QFETCH(QString, code);
         QFETCH(QSize, screen);
         // What a maximised window gets: the screen less a desktop panel and a title bar.
-        OpenWindow w(className, code, QSize(screen.width(), screen.height() - 64));
+        WindowFixture w(className,
+                        {.size = QSize(screen.width(), screen.height() - 64), .laidOut = true},
+                        {.language = code});
         QStringList problems;
         for (QWidget* c : w.get()->findChildren<QWidget*>()) {
             if (!c->isVisibleTo(w.get())) continue;
@@ -361,7 +334,8 @@ private slots:
         QFETCH(QString, tableTitle);
         QFETCH(QString, headings);
         TestSupport::PinnedTickClock ticks(1'000'000, 1);
-        OpenWindow w(className, QStringLiteral("EN"), QSize(1280, 900));
+        WindowFixture w(className, {.size = QSize(1280, 900), .laidOut = true},
+                        {.language = QStringLiteral("EN")});
         measureFirstSettings(w.get(), 2);
         auto* chart = w.get()->findChild<ChartPanel*>(QStringLiteral("Chart1"));
 
@@ -391,7 +365,8 @@ private slots:
         // The text-and-chart page: its lines are the window's results with their captions.
         QFETCH(QString, className);
         TestSupport::PinnedTickClock ticks(1'000'000, 1);
-        OpenWindow w(className, QStringLiteral("EN"), QSize(1280, 900));
+        WindowFixture w(className, {.size = QSize(1280, 900), .laidOut = true},
+                        {.language = QStringLiteral("EN")});
         measureFirstSettings(w.get(), 1);
         PdfPrinter printer;
         QPushButton* print = printButton(w.get());

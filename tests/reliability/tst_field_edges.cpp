@@ -5,7 +5,7 @@
 // its button, goes to its end with that bound and reports no error.
 
 #include "TestSupport.h"
-#include "WindowFactories.h"
+#include "WindowFixture.h"
 #include "app/UnitMenu.h"
 #include "frame/Pauses.h"
 #include "widgets/SpinEdit.h"
@@ -17,7 +17,7 @@
 
 #include <memory>
 
-using namespace Reliability;
+using namespace TestSupport;
 
 namespace {
 
@@ -71,9 +71,10 @@ const FieldUse* useOf(const QString& className, const QString& field) {
 /** The windows the menu's demonstration made, silenced. */
 QList<Created> demonstrated;
 
-std::unique_ptr<QWidget> openWindow(const QString& className) {
-    if (className == QLatin1String("TForm3")) demonstrated.clear();
-    return openShown(className, &demonstrated);
+/** The menu or a window of the class, maximised on its screen as the menu shows them. */
+WindowFixture openWindow(const QString& className) {
+    if (className == QLatin1String(kMenuClass)) demonstrated.clear();
+    return WindowFixture(className, {.maximised = true}, {.log = &demonstrated});
 }
 
 QStringList spinFieldsOf(QWidget* window) {
@@ -98,7 +99,7 @@ private slots:
         QTest::addColumn<QString>("field");
         int rows = 0;
         for (const QString& className : menuAndWindowClasses()) {
-            const std::unique_ptr<QWidget> window = openWindow(className);
+            const WindowFixture window = openWindow(className);
             QVERIFY2(window, qPrintable(className));
             for (const QString& field : spinFieldsOf(window.get())) {
                 QTest::addRow("%s.%s", qPrintable(className), qPrintable(field))
@@ -120,7 +121,7 @@ private slots:
             TestSupport::ErrorCollector errors;
             // The sound window's clicks wait on the tick counter: 1 ms per reading.
             TestSupport::PinnedTickClock ticks(1'000'000, 1);
-            const std::unique_ptr<QWidget> window = openWindow(className);
+            const WindowFixture window = openWindow(className);
             window->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(window.get()));
             auto* spin = window->findChild<SpinEdit*>(field);
@@ -223,7 +224,7 @@ private slots:
         QFETCH(QString, className);
         TestSupport::ErrorCollector errors;
         TestSupport::PinnedTickClock ticks(1'000'000, 1);
-        const std::unique_ptr<QWidget> window = openWindow(className);
+        const WindowFixture window = openWindow(className);
         QString runButton;
         for (SpinEdit* spin : window->findChildren<SpinEdit*>()) {
             spin->setValue(spin->maximum());

@@ -4,15 +4,11 @@
 
 #include "TestSupport.h"
 #include "WindowFixture.h"
-#include "frame/ExperimentWindow.h"
-#include "frame/Pauses.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPointer>
 #include <QtTest>
-
-#include <memory>
 
 using namespace TestSupport;
 
@@ -52,14 +48,11 @@ private slots:
         QFETCH(int, key);
         // Runs wait on a counter that moves on at each reading: timed runs end at once.
         PinnedTickClock ticks(1'000'000, 1);
-        QPointer<ExperimentWindow> window = makeFromWindowTable(className.constData());
-        QVERIFY(window);
-        const std::unique_ptr<ExperimentWindow> owned(window.data());
-        openAsTheMenuDoes(window, kLaptopScreen);
+        const WindowFixture w(QString::fromLatin1(className), Opening{kLaptopScreen});
+        QPointer<QWidget> window = w.get();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
-        auto* pressed = window->findChild<QAbstractButton*>(QString::fromLatin1(button));
-        QVERIFY2(pressed, button.constData());
+        auto* pressed = w.child<QAbstractButton>(button.constData());
         pressed->setFocus(Qt::TabFocusReason);
         for (int time = 1; time <= 2; ++time) {
             QTest::keyClick(pressed, Qt::Key(key));

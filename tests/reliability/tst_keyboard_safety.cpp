@@ -8,7 +8,7 @@
 // lower bound however the old text was replaced.
 
 #include "TestSupport.h"
-#include "WindowFactories.h"
+#include "WindowFixture.h"
 #include "experiments/population/UnitReseau.h"
 #include "frame/Pauses.h"
 #include "sim/ProgramWide.h"
@@ -18,6 +18,7 @@
 #include "widgets/StopPicture.h"
 
 #include <QAbstractButton>
+#include <QHash>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -28,12 +29,23 @@
 #include <algorithm>
 #include <cstdlib>
 
-using namespace Reliability;
+using TestSupport::menuAndWindowClasses;
+using TestSupport::WindowFixture;
 
 namespace {
 
 /** How the old text of a field is replaced before "-7" is typed. */
 enum class Replace { SelectAllKeys, DoubleClick, Deleted, CursorInFront };
+
+/** The button that starts the main run of a window class ("" for the menu and the unknown). */
+QString runButtonOf(const QString& className) {
+    static const QHash<QString, QString> buttons = {
+        {"Tform9", "Button1"},  {"TForm8", "Button1"},
+        {"TForm1", "Activite"}, {"TForm2", "Button1intervalles"},
+        {"TForm4", "Button0"},  {"TForm7", "Button15"},
+        {"TForm5", "Button0"},  {"TForm6", "Button2"}};
+    return buttons.value(className);
+}
 
 QStringList spinFieldsOf(QWidget* window) {
     QStringList names;
@@ -150,7 +162,7 @@ void pressEveryControl(const QString& className) {
     TestSupport::PdfPrinter printer;
     ModalCloser closer;
     for (int index = 0;; ++index) {
-        const std::unique_ptr<QWidget> window = openShown(className);
+        const WindowFixture window(className, {.maximised = true});
         window->activateWindow();
         if (!QTest::qWaitForWindowActive(window.get())) std::_Exit(98);
         if (!QApplication::focusWidget()) QTest::keyClick(window.get(), Qt::Key_Tab);
@@ -163,7 +175,7 @@ void pressEveryControl(const QString& className) {
             QTest::keyClick(control, key);
         }
     }
-    const std::unique_ptr<QWidget> window = openShown(className);
+    const WindowFixture window(className, {.maximised = true});
     if (auto* stop = window->findChild<StopPicture*>()) {
         stop->setFocus();
         for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
@@ -213,7 +225,7 @@ private slots:
     void tabFollowsTheScreen_data() { windows_data(); }
     void tabFollowsTheScreen() {
         QFETCH(QString, className);
-        const std::unique_ptr<QWidget> window = openShown(className);
+        const WindowFixture window(className, {.maximised = true});
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         if (!QApplication::focusWidget()) QTest::keyClick(window.get(), Qt::Key_Tab);
@@ -272,7 +284,7 @@ private slots:
         QTest::addColumn<QString>("className");
         QTest::addColumn<QString>("field");
         for (const QString& className : menuAndWindowClasses()) {
-            const std::unique_ptr<QWidget> window = openShown(className);
+            const WindowFixture window(className, {.maximised = true});
             for (const QString& field : spinFieldsOf(window.get()))
                 QTest::addRow("%s.%s", qPrintable(className), qPrintable(field))
                     << className << field;
@@ -283,7 +295,7 @@ private slots:
         QFETCH(QString, field);
         TestSupport::ErrorCollector errors;
         TestSupport::PinnedTickClock ticks(1'000'000, 1);
-        const std::unique_ptr<QWidget> window = openShown(className);
+        const WindowFixture window(className, {.maximised = true});
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         if (const QString run = runButtonOf(className); !run.isEmpty()) {
@@ -330,7 +342,7 @@ private slots:
         QTest::addColumn<QString>("className");
         QTest::addColumn<QString>("field");
         for (const QString& className : menuAndWindowClasses()) {
-            const std::unique_ptr<QWidget> window = openShown(className);
+            const WindowFixture window(className, {.maximised = true});
             QVERIFY2(window, qPrintable(className));
             for (const QString& field : spinFieldsOf(window.get()))
                 QTest::addRow("%s.%s", qPrintable(className), qPrintable(field))
@@ -340,7 +352,7 @@ private slots:
     void negativeGivesTheLowerBound() {
         QFETCH(QString, className);
         QFETCH(QString, field);
-        const std::unique_ptr<QWidget> window = openShown(className);
+        const WindowFixture window(className, {.maximised = true});
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         auto* spin = window->findChild<SpinEdit*>(field);

@@ -5,6 +5,7 @@
 // With TAVREL_SCREENSHOTS set to a folder, each case is saved there as a picture.
 
 #include "TestSupport.h"
+#include "WindowFixture.h"
 #include "app/UnitMenu.h"
 #include "app/WindowTable.h"
 #include "experiments/beta/UnitAbsorption.h"
@@ -164,20 +165,17 @@ private slots:
         QFETCH(int, zoom);
         const WindowEntry& e = windowTable()[entry];
         ProgramZoom::setPercent(100);
-        std::unique_ptr<ExperimentWindow> window(e.create());
-        window->resize(size);
-        window->show();
-        window->Init();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const WindowFixture opened(e.className, {.size = size, .exposed = true});
+        ExperimentWindow* const window = opened.experiment();
         // Zoomed as a teacher does it: Ctrl++ in the open window, once per step.
         if (zoom > 100) {
             window->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(window.get()));
+            QVERIFY(QTest::qWaitForWindowActive(window));
             for (int step = 100; step < zoom; step += ProgramZoom::kStep)
-                QTest::keyClick(window.get(), Qt::Key_Plus, Qt::ControlModifier);
+                QTest::keyClick(window, Qt::Key_Plus, Qt::ControlModifier);
             QCOMPARE(ProgramZoom::percent(), zoom);
         }
-        const QList<std::pair<QString, QString>> widest = widestValues(window.get());
+        const QList<std::pair<QString, QString>> widest = widestValues(window);
         for (const auto& [name, text] : widest) {
             auto* edit = window->findChild<QLineEdit*>(name);
             QVERIFY2(edit, qPrintable(name));
@@ -204,7 +202,7 @@ private slots:
                 problems
                     << QStringLiteral("%1 wraps on %2 lines").arg(label->objectName()).arg(lines);
         }
-        problems << overlaps(window.get());
+        problems << overlaps(window);
         // Nothing makes the window wider than its screen: what does not fit scrolls.
         if (window->minimumSizeHint().width() > size.width())
             problems << QStringLiteral("the window needs %1 px across")
@@ -228,7 +226,7 @@ private slots:
         QCoreApplication::processEvents();
         for (QWidget* exit :
              {static_cast<QWidget*>(window->Fin), static_cast<QWidget*>(window->Image1)}) {
-            const QRect shown(exit->mapTo(window.get(), QPoint(0, 0)), exit->size());
+            const QRect shown(exit->mapTo(window, QPoint(0, 0)), exit->size());
             if (!window->rect().contains(shown))
                 problems
                     << QStringLiteral("%1 out of view after scrolling").arg(exit->objectName());
@@ -256,13 +254,8 @@ private slots:
     void populationGridIsSquare() {
         QFETCH(QSize, size);
         ProgramZoom::setPercent(100);
-        std::unique_ptr<ExperimentWindow> window;
-        for (const WindowEntry& e : windowTable())
-            if (e.className == "TForm8") window.reset(e.create());
-        window->resize(size);
-        window->show();
-        window->Init();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const WindowFixture opened(QStringLiteral("TForm8"), {.size = size, .exposed = true});
+        ExperimentWindow* const window = opened.experiment();
         auto* grid = window->findChild<ChartPanel*>("Chart1");
         QVERIFY(grid);
         grid->replotNow();
@@ -297,11 +290,9 @@ private slots:
         QFETCH(int, zoom);
         ProgramZoom::setPercent(zoom);
         {
-            TForm3 menu;
-            menu.resize(size);
-            menu.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&menu));
-            QCoreApplication::processEvents();
+            const WindowFixture opened(QString::fromLatin1(kMenuClass),
+                                       {.size = size, .laidOut = true, .exposed = true});
+            TForm3& menu = *static_cast<TForm3*>(opened.get());
             QStringList problems = overlaps(&menu);
             for (QPushButton* button : menu.findChildren<QPushButton*>())
                 if (button->fontMetrics().horizontalAdvance(button->text()) > button->width())

@@ -7,7 +7,7 @@
 // screen while its run is played, which a run over before the server maps it would not be.
 
 #include "TestSupport.h"
-#include "WindowFactories.h"
+#include "WindowFixture.h"
 #include "experiments/population/UnitReseau.h"
 #include "frame/Pauses.h"
 #include "frame/SharedSettings.h"
@@ -27,7 +27,8 @@
 #include <cstdint>
 #include <vector>
 
-using namespace Reliability;
+using TestSupport::menuAndWindowClasses;
+using TestSupport::WindowFixture;
 
 namespace {
 
@@ -172,7 +173,7 @@ private slots:
         QFETCH(QString, className);
         FakeInput input;
         QVERIFY2(input.ready(), "no XTEST extension on the X server");
-        const std::unique_ptr<QWidget> window = openShown(className);
+        const WindowFixture window(className, {.maximised = true});
         QVERIFY(window);
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -228,7 +229,7 @@ private slots:
         StandaloneSettings settings;
         settings.setRunMode(QStringLiteral("demo"));
         installSharedSettings(&settings);
-        QPointer<ExperimentWindow> window = makeWindow(QStringLiteral("TForm8"));
+        QPointer<ExperimentWindow> window = TestSupport::makeFromWindowTable("TForm8");
         auto* step = window->findChild<QLineEdit*>(QStringLiteral("Edit2"));
         QVERIFY(step);
         int steps = 0;

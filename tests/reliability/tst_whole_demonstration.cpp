@@ -5,7 +5,7 @@
 // the clicks are silent. The peak memory of the run is printed, not asserted.
 
 #include "TestSupport.h"
-#include "WindowFactories.h"
+#include "WindowFixture.h"
 #include "app/UnitMenu.h"
 #include "frame/Pauses.h"
 #include "widgets/SpinEdit.h"
@@ -18,7 +18,8 @@
 
 #include <sys/resource.h>
 
-using namespace Reliability;
+using TestSupport::Created;
+using TestSupport::loggedTable;
 
 namespace {
 

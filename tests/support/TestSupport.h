@@ -4,6 +4,7 @@
 // to PDF read back, the caption read-back and the emergency stop in a child process. Each
 // helper installs itself for its lifetime and puts the program's own mechanism back after.
 
+#include "TestStopped.h"
 #include "frame/CaptionSet.h"
 #include "frame/DataExport.h"
 #include "frame/Printing.h"
@@ -209,13 +210,18 @@ std::optional<int> playChildScenario(int argc, char** argv);
 
 }  // namespace TestSupport
 
-/** QTEST_MAIN that can also play a child scenario. */
-#define TAVREL_TEST_MAIN(TestClass)                                                         \
-    int main(int argc, char** argv) {                                                       \
-        QApplication application(argc, argv);                                               \
-        if (const auto status = TestSupport::playChildScenario(argc, argv)) return *status; \
-        QTEST_DISABLE_KEYPAD_NAVIGATION                                                     \
-        TestClass test;                                                                     \
-        QTEST_SET_MAIN_SOURCE_PATH                                                          \
-        return QTest::qExec(&test, argc, argv);                                             \
+/**
+ * QTEST_MAIN that can also play a child scenario; a test stopped by the fixture (TestStopped)
+ * ends the program with status 1 once its failure is logged.
+ */
+#define TAVREL_TEST_MAIN(TestClass)                                                             \
+    int main(int argc, char** argv) {                                                           \
+        QApplication application(argc, argv);                                                   \
+        return TestSupport::runUntilStopped([&] {                                               \
+            if (const auto status = TestSupport::playChildScenario(argc, argv)) return *status; \
+            QTEST_DISABLE_KEYPAD_NAVIGATION                                                     \
+            TestClass test;                                                                     \
+            QTEST_SET_MAIN_SOURCE_PATH                                                          \
+            return QTest::qExec(&test, argc, argv);                                             \
+        });                                                                                     \
     }

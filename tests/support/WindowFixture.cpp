@@ -1,12 +1,12 @@
 #include "WindowFixture.h"
 
-#include "app/WindowTable.h"
+#include "app/UnitMenu.h"
+#include "experiments/beta/UnitAbsorption.h"
+#include "experiments/distance/UnitDistance.h"
+#include "experiments/lead/UnitPLomb.h"
+#include "experiments/sound/UnitSon.h"
 #include "frame/Pauses.h"
 
-#include <QAbstractButton>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTimer>
 
@@ -26,28 +26,81 @@ void WindowTestSession::reset() {
     seedClock.pin(seedMillisecond_);
 }
 
+namespace {
+
+/** The sound window is given the silent click; any other window is left as it is. */
+ExperimentWindow* silenced(ExperimentWindow* window) {
+    if (auto* sound = qobject_cast<Tform9*>(window))
+        sound->setClick(std::make_unique<SilentClick>());
+    return window;
+}
+
+}  // namespace
+
 ExperimentWindow* makeFromWindowTable(const char* className) {
     for (const WindowEntry& entry : windowTable()) {
         if (entry.className != QLatin1String(className) || !entry.create) continue;
         // The menu names each window it makes after its class.
-        ExperimentWindow* window = entry.create();
+        ExperimentWindow* window = silenced(entry.create());
         window->setObjectName(entry.className);
         return window;
     }
     return nullptr;
 }
 
-void openAsTheMenuDoes(ExperimentWindow* window, QSize size) {
-    if (size.isValid()) window->resize(size);
-    window->show();
-    ErrorReporter::guarded(window, [window] { window->Init(); });
+WindowTable loggedTable(QList<Created>& log) {
+    WindowTable table = windowTable();
+    for (WindowEntry& entry : table) {
+        if (!entry.create) continue;
+        entry.create = [&log, className = entry.className, make = entry.create] {
+            ExperimentWindow* window = silenced(make());
+            log << Created{className, window};
+            return window;
+        };
+    }
+    return table;
 }
 
-QWidget* control(const QWidget* window, const char* name) {
-    auto* found = window ? window->findChild<QWidget*>(QString::fromUtf8(name)) : nullptr;
-    if (!found)
-        QTest::qFail(qPrintable(QStringLiteral("no control %1").arg(name)), __FILE__, __LINE__);
-    return found;
+QStringList menuAndWindowClasses() {
+    QStringList classes{QString::fromLatin1(kMenuClass)};
+    for (const WindowEntry& entry : windowTable())
+        if (entry.create) classes << entry.className;
+    return classes;
+}
+
+std::unique_ptr<QWidget> makeWindow(const QString& className, QList<Created>* log) {
+    if (className == QLatin1String(kMenuClass))
+        return log ? std::make_unique<TForm3>(loggedTable(*log)) : std::make_unique<TForm3>();
+    return std::unique_ptr<QWidget>(makeFromWindowTable(qPrintable(className)));
+}
+
+namespace {
+
+/** The window of that class made as `making` says; the test stops without one. */
+std::unique_ptr<QWidget> made(const QString& className, const Making& making) {
+    // An experiment window reads its language from the shared settings as it opens; the
+    // menu is told its own.
+    const bool menu = className == QLatin1String(kMenuClass);
+    if (!making.language.isEmpty() && !menu) sharedSettings().setLanguageCode(making.language);
+    std::unique_ptr<QWidget> window = makeWindow(className, making.log);
+    if (!window)
+        stopTheTest(QStringLiteral("the program has no window of class %1").arg(className));
+    if (!making.language.isEmpty() && menu)
+        static_cast<TForm3*>(window.get())->setLanguageCode(making.language);
+    if (making.prepare) making.prepare(*window);
+    return window;
+}
+
+}  // namespace
+
+WindowFixture::WindowFixture(const QString& className, const Opening& opening, const Making& making)
+    : OpenedWindow(made(className, making), opening) {}
+
+const tavrel::ResultTable& resultTableOf(const SettingSeriesWindow& window) {
+    if (auto* beta = qobject_cast<const TForm4*>(&window)) return beta->model().table();
+    if (auto* lead = qobject_cast<const TForm5*>(&window)) return lead->model().table();
+    if (auto* distance = qobject_cast<const TForm6*>(&window)) return distance->model().table();
+    stopTheTest(describedWindow(&window) + QStringLiteral(" is not a window of the family"));
 }
 
 QString spinDesign(const QWidget* window, const char* name) {
@@ -58,15 +111,6 @@ QString spinDesign(const QWidget* window, const char* name) {
         .arg(spin->maximum())
         .arg(spin->singleStep())
         .arg(spin->value());
-}
-
-QString shownText(const QWidget* window, const char* name) {
-    QObject* c = window ? window->findChild<QObject*>(QString::fromUtf8(name)) : nullptr;
-    if (auto* e = qobject_cast<QLineEdit*>(c)) return e->text();
-    if (auto* m = qobject_cast<QPlainTextEdit*>(c)) return m->toPlainText();
-    if (auto* l = qobject_cast<QLabel*>(c)) return l->text();
-    if (auto* b = qobject_cast<QAbstractButton*>(c)) return b->text();
-    return QStringLiteral("<missing>");
 }
 
 QTimer* duringTheRun(ExperimentWindow& window, std::function<void()> action,
@@ -80,17 +124,6 @@ QTimer* duringTheRun(ExperimentWindow& window, std::function<void()> action,
     });
     probe->start();
     return probe;
-}
-
-void click(QAbstractButton* button) {
-    // A missing control has failed the test already: the click is skipped, not a crash.
-    if (button) QTest::mouseClick(button, Qt::LeftButton);
-}
-
-int pagesPrintedBy(QAbstractButton* pagePrintButton) {
-    PdfPrinter printer;
-    click(pagePrintButton);
-    return printer.dialogs == 1 ? printer.pageCount() : -1;
 }
 
 }  // namespace TestSupport

@@ -1,9 +1,11 @@
 #pragma once
 
 // The fixture of the window tests: the settings, the error collector and the pinned seed
-// clock a test case runs under, and a window made from the program's window table, shown
-// and activated as the menu opens it. Controls are reached by their object names, the
-// names the caption sets and the screen readers use, so a test reads what a user sees.
+// clock a test case runs under, and a window of the program (the menu, or a window of the
+// program's window table) made by its class name, shown and activated as the menu opens it.
+// Controls are reached by their object names, the names the caption sets and the screen
+// readers use, so a test reads what a user sees; a control that is not there stops the test
+// with its name and the window's (OpenedWindow.h).
 //
 // A window test file typically reads:
 //
@@ -20,27 +22,37 @@
 //     private:
 //         WindowTestSession session_;
 //     };
+//
+// A table-driven test opens its window by the class name its row holds:
+//
+//     WindowFixture w(className, {.size = kLaptopScreen}, {.language = "EN"});
 
+#include "OpenedWindow.h"
 #include "TestSupport.h"
+#include "app/WindowTable.h"
+#include "experiments/sound/DecayClickModel.h"
 #include "frame/ExperimentWindow.h"
+#include "frame/SettingSeriesWindow.h"
 #include "frame/SharedSettings.h"
 #include "widgets/ChartSeries.h"
 
 #include <QAbstractButton>
+#include <QList>
 #include <QPointer>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 
 namespace TestSupport {
 
-/** A laptop's screen and a large screen: the two sizes the windows are laid out for. */
-inline constexpr QSize kLaptopScreen{1024, 768};
-inline constexpr QSize kLargeScreen{1280, 800};
+/** The menu's class: opened by name as the windows are. */
+inline constexpr char kMenuClass[] = "TForm3";
 
 /**
  * What the test functions of a window test run under, for the test object's lifetime:
@@ -70,9 +82,22 @@ private:
     int seedMillisecond_;
 };
 
+/** A loudspeaker that makes no sound: the sound window's runs stay silent in tests. */
+class SilentClick : public tavrel::DecayClick {
+public:
+    void click() override {}
+};
+
+/** One window a logged factory made: its class, and the window while it exists. */
+struct Created {
+    QString className;
+    QPointer<ExperimentWindow> window;
+};
+
 /**
  * Makes the window the table names `className` as the menu makes it (its entry's factory,
- * named after its class); null when the table has no such window.
+ * named after its class), the sound window with a silent click; null when the table has no
+ * such window.
  */
 ExperimentWindow* makeFromWindowTable(const char* className);
 
@@ -83,23 +108,26 @@ Window* makeFromWindowTable() {
 }
 
 /**
- * Shows a window at `size` and activates it as the opener does (a failure of the
- * activation goes to the error reporter). The menu shows it maximised; a test pins the size
- * so that the layout is the same on every machine. An invalid size keeps the window's own.
+ * The program's window table with every factory making its window as makeFromWindowTable()
+ * does and logging it in `log` (which must outlive the table's use): what a menu under test
+ * is given to see which windows it made and whether they have gone.
  */
-void openAsTheMenuDoes(ExperimentWindow* window, QSize size);
+WindowTable loggedTable(QList<Created>& log);
 
-/** The control of `window` with that object name; a test failure when there is none. */
-QWidget* control(const QWidget* window, const char* name);
+/** The menu's class followed by the class of every window of the table, in its order. */
+QStringList menuAndWindowClasses();
+
+/**
+ * Makes the menu (with a logged table when `log` is given) or a window of the table by its
+ * class name, not shown; null when the program has no such window.
+ */
+std::unique_ptr<QWidget> makeWindow(const QString& className, QList<Created>* log = nullptr);
 
 /**
  * How the spin field of that object name is set up, as "minimum..maximum step s: value";
  * "<missing>" without one.
  */
 QString spinDesign(const QWidget* window, const char* name);
-
-/** What a field, a memo, a label or a button of `window` shows; "<missing>" without one. */
-QString shownText(const QWidget* window, const char* name);
 
 /**
  * Calls `action` once, at the first pass of the event loop that finds a run of `window` in
@@ -111,64 +139,71 @@ QString shownText(const QWidget* window, const char* name);
 QTimer* duringTheRun(ExperimentWindow& window, std::function<void()> action,
                      std::function<bool()> ready = {});
 
+/** What a window is made with, besides how it is shown. */
+struct Making {
+    /** The language it opens in ("FR", "EN"); empty: the shared settings' as they are. */
+    QString language{};
+    /** The menu only: the windows it makes, logged (loggedTable()). */
+    QList<Created>* log = nullptr;
+    /** Runs on the new window before it is shown (a click sink, a setting). */
+    std::function<void(QWidget&)> prepare{};
+};
+
 /**
- * Clicks a page-print button with the print dialog answered by a PDF file and gives the
- * pages of the file: what a page print is to write is one page. -1 when the click asked the
- * print dialog other than once or wrote no file.
+ * A window of the program made by class name at run time (the menu, kMenuClass, or a window
+ * of the table), as `making` says, then shown and activated as `opening` says. A class the
+ * program does not have stops the test.
  */
-int pagesPrintedBy(QAbstractButton* pagePrintButton);
+class WindowFixture : public OpenedWindow {
+public:
+    explicit WindowFixture(const QString& className, const Opening& opening = {},
+                           const Making& making = {});
 
-/** Clicks a button (a left click at its centre, as a user does). */
-void click(QAbstractButton* button);
+    /** The experiment window; null for the menu. */
+    ExperimentWindow* experiment() const { return qobject_cast<ExperimentWindow*>(get()); }
+};
 
 /**
- * A window of the program under test, made from the window table and opened as the menu
- * opens it; deleted with the fixture unless it has gone already (a released demonstration
- * window deletes itself). `window` is the window itself, for its public API.
+ * A window of class Window from the program's window table, opened at `size` as the menu
+ * opens it. `window` is the window itself, for its public API.
  */
 template <class Window>
-class TableWindow {
+class TableWindow : public WindowFixture {
 public:
     /** `prepare` runs on the new window before it is shown (a click sink, a setting). */
     explicit TableWindow(QSize size = kLargeScreen,
                          const std::function<void(Window&)>& prepare = {})
-        : owned_(made()), window(*owned_) {
-        if (prepare) prepare(window);
-        openAsTheMenuDoes(&window, size);
-    }
-    ~TableWindow() { delete owned_.data(); }
-    TableWindow(const TableWindow&) = delete;
-    TableWindow& operator=(const TableWindow&) = delete;
+        : TableWindow(QString::fromLatin1(Window::staticMetaObject.className()), size, prepare) {}
+    /**
+     * The table's window of that class, which is a Window (a base of the class: a test of a
+     * family of windows whose rows name the classes).
+     */
+    TableWindow(const QString& className, QSize size,
+                const std::function<void(Window&)>& prepare = {})
+        : WindowFixture(className, {.size = size}, {.prepare = preparing(prepare)}),
+          window(*windowOf(get(), className)) {}
 
-    /** The control of that object name, of type T; a test failure when there is none. */
-    template <class T = QWidget>
-    T* child(const char* name) const {
-        return qobject_cast<T*>(control(owned_.data(), name));
-    }
-    /** Clicks the button of that object name. */
-    void click(const char* button) const { TestSupport::click(child<QAbstractButton>(button)); }
-    void click(QAbstractButton* button) const { TestSupport::click(button); }
-    /** Prints the window's page with the button of that object name (pagesPrintedBy). */
-    int pagesPrintedBy(const char* button) const {
-        return TestSupport::pagesPrintedBy(child<QAbstractButton>(button));
-    }
-    /** What the control of that object name shows. */
-    QString text(const char* name) const { return shownText(owned_.data(), name); }
+    Window& window;
 
 private:
-    static Window* made() {
-        Window* window = makeFromWindowTable<Window>();
-        if (!window)
-            qFatal("the window table has no window of class %s",
-                   Window::staticMetaObject.className());
-        return window;
+    static std::function<void(QWidget&)> preparing(const std::function<void(Window&)>& prepare) {
+        if (!prepare) return {};
+        return [prepare](QWidget& made) {
+            if (auto* w = qobject_cast<Window*>(&made)) prepare(*w);
+        };
     }
-
-    QPointer<Window> owned_;
-
-public:
-    Window& window;
+    static Window* windowOf(QWidget* made, const QString& className) {
+        auto* w = qobject_cast<Window*>(made);
+        if (!w)
+            stopTheTest(
+                QStringLiteral("the window %1 is no %2")
+                    .arg(className, QString::fromLatin1(Window::staticMetaObject.className())));
+        return w;
+    }
 };
+
+/** The result table of a setting-series window (beta, gamma, distance): its slots' results. */
+const tavrel::ResultTable& resultTableOf(const SettingSeriesWindow& window);
 
 /**
  * A window with a row of setting buttons (thicknesses, distances) over one mean field and
@@ -201,7 +236,7 @@ public:
     bool timerFiresMidSeries(int index, int n, const std::function<bool()>& counting) {
         bool fired = false;
         QTimer* probe = duringTheRun(
-            window, [&] { fired = !window.model().table().isMeasured(index); },
+            window, [&] { fired = !resultTableOf(window).isMeasured(index); },
             [&] {
                 if (counting()) return true;
                 QTest::qSleep(20);

@@ -40,11 +40,6 @@ using FormKit::fixed;
 /** The window of a test, made from the window table and opened as the menu opens it. */
 using OpenWindow = SeriesWindowUnderTest<TForm4>;
 
-const ChildScenario stopClicked("stop clicked", [] {
-    OpenWindow w;
-    w.window.Image1->click();
-});
-
 }  // namespace
 
 class TestUnitAbsorption : public QObject {
@@ -289,18 +284,6 @@ private slots:
         QVERIFY(!f.Edit30->isVisible());
     }
 
-    // A thickness button or a trace pressed while a series runs is refused.
-    void startsRefusedDuringASeries() {
-        OpenWindow w;
-        TForm4& f = w.window;
-        QVERIFY(w.clickedDuringASeries(0, 2000, "Button14Trace"));
-        QVERIFY(f.model().table().isMeasured(0));
-        QVERIFY(!f.model().table().isMeasured(1));
-        QVERIFY(!f.Memo1->isVisible());
-        QCOMPARE(w.totalPoints(), 0);
-        QVERIFY(!f.MeanEdits[0]->text().startsWith(QStringLiteral("N0")));
-    }
-
     // The value page: its lines before any measurement and after all thirteen, and the page
     // printed with the chart.
     void valuePage() {
@@ -346,28 +329,6 @@ private slots:
         QCOMPARE(printer.dialogs, 1);
         QCOMPARE(printer.pageCount(), 1);
     }
-
-    // The demonstration measures the thirteen thicknesses, draws the three traces between its
-    // pauses and releases the window.
-    void demonstrationScript() {
-        session_.settings.setRunMode(QStringLiteral("demo"));
-        QPointer<TForm4> window = makeFromWindowTable<TForm4>();
-        PauseRecorder pauses;
-        ExperimentWindow::openForDemo(window);
-        QVERIFY(window);
-        QCOMPARE(pauses.steps, (QList<long long>{5000, 10000, 10000, 10000, 1000, 10000, 10000,
-                                                 10000, 1000, 10000, 10000, 10000}));
-        QVERIFY(window->isReleased());
-        QCOMPARE(window->model().table().measured().size(), std::size_t(13));
-        QCOMPARE(window->series(16)->count(), 7);
-        QCOMPARE(window->series(1)->count(), 0);
-        QVERIFY(!window->Edit33->text().isEmpty());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!window);
-    }
-
-    // The stop picture ends the program at once with exit status 0.
-    void stopExitStatus() { QCOMPARE(exitStatusInChild("stop clicked"), 0); }
 
 private:
     WindowTestSession session_;

@@ -38,11 +38,6 @@ using FormKit::fixed;
 /** The window of a test, made from the window table and opened as the menu opens it. */
 using OpenWindow = SeriesWindowUnderTest<TForm6>;
 
-const ChildScenario stopClicked("stop clicked", [] {
-    OpenWindow w;
-    w.window.Image1->click();
-});
-
 }  // namespace
 
 class TestUnitDistance : public QObject {
@@ -190,24 +185,6 @@ private slots:
         QCOMPARE(f.EditR1->text(), slope);
     }
 
-    // A distance button, "Trace" or a double-click on a mean while a series runs is refused.
-    void startsRefusedDuringASeries() {
-        OpenWindow w;
-        TForm6& f = w.window;
-        QVERIFY(w.clickedDuringASeries(0, 3000, "Button14Trace"));
-        QVERIFY(f.model().table().isMeasured(0));
-        QVERIFY(!f.model().table().isMeasured(1));
-        QVERIFY(!f.Memo1->isVisible());
-    }
-
-    // While a series counts, the window answers: the running mean is shown as it comes, a
-    // click on "Menu" is seen. A zero-delay timer fires between the first count and the result.
-    void theInterfaceRunsDuringASeries() {
-        OpenWindow w;
-        QVERIFY(w.timerFiresMidSeries(1, 10000, [&w] { return !w.text("Edit2M").isEmpty(); }));
-        QVERIFY(w.window.model().table().isMeasured(1));
-    }
-
     // The value page, before any run and with the five labelled distances.
     void valuePage() {
         PdfPrinter printer;
@@ -239,23 +216,6 @@ private slots:
         QCOMPARE(printer.pageCount(), 1);
         QVERIFY(printer.text().contains(QStringLiteral("4.25 cm")));
     }
-
-    void demonstrationScript() {
-        session_.settings.setRunMode(QStringLiteral("demo"));
-        QPointer<TForm6> window = makeFromWindowTable<TForm6>();
-        PauseRecorder pauses;
-        ExperimentWindow::openForDemo(window);
-        QVERIFY(window);
-        QCOMPARE(pauses.steps, QList<long long>(9, 10000));
-        QVERIFY(window->isReleased());
-        QCOMPARE(window->model().table().measured().size(), std::size_t(5));
-        QCOMPARE(window->series(1)->count(), 5);
-        QCOMPARE(window->series(2)->count(), 6);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!window);
-    }
-
-    void stopExitStatus() { QCOMPARE(exitStatusInChild("stop clicked"), 0); }
 
 private:
     WindowTestSession session_;

@@ -44,11 +44,6 @@ struct OpenWindow : SeriesWindowUnderTest<TForm5> {
     }
 };
 
-const ChildScenario stopClicked("stop clicked", [] {
-    OpenWindow w;
-    w.window.Image1->click();
-});
-
 }  // namespace
 
 class TestUnitPLomb : public QObject {
@@ -228,25 +223,6 @@ private slots:
         QVERIFY(!f.Memo1->isVisible());
     }
 
-    // A thickness button or "Trace" pressed while a series runs is refused.
-    void startsRefusedDuringASeries() {
-        OpenWindow w;
-        TForm5& f = w.window;
-        QVERIFY(w.clickedDuringASeries(0, 3000, "Button14Trace"));
-        QVERIFY(f.model().table().isMeasured(0));
-        QVERIFY(!f.model().table().isMeasured(1));
-        QVERIFY(!f.Memo1->isVisible());
-        QVERIFY(!f.MeanEdits[0]->text().isEmpty());
-    }
-
-    // While a series counts, the window answers: the counts are shown as they come, a click
-    // on "Menu" is seen. A zero-delay timer fires between the first count and the result.
-    void theInterfaceRunsDuringASeries() {
-        OpenWindow w;
-        QVERIFY(w.timerFiresMidSeries(2, 10000, [&w] { return !w.text("Edit1C").isEmpty(); }));
-        QVERIFY(w.window.model().table().isMeasured(2));
-    }
-
     // The value page before any run (nothing between "= " and "  ms") and after all five;
     // every result is set off from the next thickness by two blanks, so that a deviation
     // and "10 mm" never print as one number ("6.94010 mm").
@@ -284,25 +260,6 @@ private slots:
         w.click(f.Button1Imp);
         QCOMPARE(printer.dialogs, 1);
     }
-
-    // The demonstration measures the five thicknesses, plots, waits four more periods and
-    // releases the window.
-    void demonstrationScript() {
-        session_.settings.setRunMode(QStringLiteral("demo"));
-        QPointer<TForm5> window = makeFromWindowTable<TForm5>();
-        PauseRecorder pauses;
-        ExperimentWindow::openForDemo(window);
-        QVERIFY(window);
-        QCOMPARE(pauses.steps, QList<long long>(9, 10000));
-        QVERIFY(window->isReleased());
-        QCOMPARE(window->model().table().measured().size(), std::size_t(5));
-        QCOMPARE(window->series(1)->count(), 5);
-        QVERIFY(!window->EditR1->text().isEmpty());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!window);
-    }
-
-    void stopExitStatus() { QCOMPARE(exitStatusInChild("stop clicked"), 0); }
 
 private:
     WindowTestSession session_;

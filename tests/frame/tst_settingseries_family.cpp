@@ -1,23 +1,25 @@
-// The three setting-series windows (beta absorption, gamma absorption, distance) as a class
-// sees them on its screens: the colours the charts are named in, read-outs that show their
-// widest values whole at the sizes of a school's screens and in a smaller window, the
-// keyboard going through each page as it reads, and the beta chart's legend and fit results
-// where they hide nothing.
+// The setting-series windows (beta absorption TForm4, gamma absorption TForm5, distance
+// TForm6) in what they share, one row per window: a setting's button or a trace refused while
+// a series counts, the interface answering in the middle of a series, the demonstration's
+// script, the stop picture; and as a class sees them on its screens: the colours the charts
+// are named in, read-outs that show their widest values whole at the sizes of a school's
+// screens and in a smaller window, the keyboard going through each page as it reads, and
+// the beta chart's legend and fit results where they hide nothing.
 
 #include "TestSupport.h"
 #include "WindowFixture.h"
-#include "experiments/beta/UnitAbsorption.h"
-#include "experiments/distance/UnitDistance.h"
-#include "experiments/lead/UnitPLomb.h"
+#include "frame/Pauses.h"
 #include "frame/SettingSeriesWindow.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/ChartSeries.h"
 #include "widgets/NamedColours.h"
 #include "widgets/SpinEdit.h"
+#include "widgets/StopPicture.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -27,18 +29,41 @@
 
 #include <qcustomplot.h>
 
-#include <memory>
-
 using namespace TestSupport;
 
 namespace {
 
-/** A setting-series window of the table, opened as the menu opens it at `size`. */
-std::unique_ptr<SettingSeriesWindow> open(const QString& className, QSize size) {
-    std::unique_ptr<SettingSeriesWindow> w(
-        qobject_cast<SettingSeriesWindow*>(makeFromWindowTable(qPrintable(className))));
-    if (w) openAsTheMenuDoes(w.get(), size);
-    return w;
+/** A window of the family, made by the class name its row holds. */
+using FamilyWindow = SeriesWindowUnderTest<SettingSeriesWindow>;
+
+/** The three windows of the family, one row each. */
+void familyRows() {
+    QTest::addColumn<QString>("className");
+    QTest::addRow("beta") << "TForm4";
+    QTest::addRow("gamma") << "TForm5";
+    QTest::addRow("distance") << "TForm6";
+}
+
+/** The scenario of the stop picture clicked in a window of the family. */
+QByteArray stopScenario(const QString& className) {
+    return "stop clicked in " + className.toLatin1();
+}
+
+const bool stopScenariosRegistered = [] {
+    for (const char* className : {"TForm4", "TForm5", "TForm6"}) {
+        static QList<QByteArray> names;
+        names << stopScenario(QString::fromLatin1(className));
+        ChildScenario(names.last().constData(), [className] {
+            WindowFixture w(QString::fromLatin1(className));
+            w.experiment()->Image1->click();
+        });
+    }
+    return true;
+}();
+
+/** The field that shows, while a series counts, what it has counted so far. */
+const char* countingField(const QString& className) {
+    return className == QLatin1String("TForm5") ? "Edit1C" : "Edit2M";
 }
 
 /** The button that draws the window's fit and shows its results. */
@@ -93,12 +118,104 @@ QStringList names(const char* prefix, std::initializer_list<int> numbers) {
 
 }  // namespace
 
-class TestSettingSeriesWindows : public QObject {
+class TestSettingSeriesFamily : public QObject {
     Q_OBJECT
 
 private slots:
     void init() { session_.reset(); }
     void cleanup() { QCOMPARE(session_.errors.texts, QStringList{}); }
+
+    // A setting's button or the trace pressed while a series runs is refused (and, for the
+    // distance window, a double-click on a mean): the first series is stored, the next setting
+    // not measured, no warning and no plot.
+    void startsRefusedDuringASeries_data() {
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<int>("counts");
+        QTest::addRow("beta") << "TForm4" << 2000;
+        QTest::addRow("gamma") << "TForm5" << 3000;
+        QTest::addRow("distance") << "TForm6" << 3000;
+    }
+    void startsRefusedDuringASeries() {
+        QFETCH(QString, className);
+        QFETCH(int, counts);
+        FamilyWindow w(className, kLargeScreen);
+        SettingSeriesWindow& f = w.window;
+        QVERIFY(w.clickedDuringASeries(0, counts, "Button14Trace"));
+        QVERIFY(resultTableOf(f).isMeasured(0));
+        QVERIFY(!resultTableOf(f).isMeasured(1));
+        QVERIFY(!w.child("Memo1")->isVisible());
+        QCOMPARE(w.totalPoints(), 0);
+        // The first mean shows the series' result, not the reference's placeholder ("N0").
+        QVERIFY(!f.MeanEdits[0]->text().isEmpty());
+        QVERIFY(!f.MeanEdits[0]->text().startsWith(QStringLiteral("N0")));
+    }
+
+    // While a series counts, the window answers: what it has counted shows as it comes, a
+    // click on "Menu" is seen. A zero-delay timer fires between the first count and the result.
+    void theInterfaceRunsDuringASeries_data() {
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<int>("slot");
+        QTest::addRow("gamma") << "TForm5" << 2;
+        QTest::addRow("distance") << "TForm6" << 1;
+    }
+    void theInterfaceRunsDuringASeries() {
+        QFETCH(QString, className);
+        QFETCH(int, slot);
+        FamilyWindow w(className, kLargeScreen);
+        const char* field = countingField(className);
+        QVERIFY(
+            w.timerFiresMidSeries(slot, 10000, [&w, field] { return !w.text(field).isEmpty(); }));
+        QVERIFY(resultTableOf(w.window).isMeasured(slot));
+    }
+
+    // The demonstration measures every setting, draws its traces between its pauses and
+    // releases the window: the pauses, the settings measured, the points of the chart's
+    // series and the fit's field it fills.
+    void demonstrationScript_data() {
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QList<long long>>("pauses");
+        QTest::addColumn<int>("measured");
+        QTest::addColumn<QList<QPoint>>("seriesPoints");  // (series, points)
+        QTest::addColumn<QString>("fitField");            // filled by the fit; "" for none read
+        QTest::addRow("beta") << "TForm4"
+                              << QList<long long>{5000,  10000, 10000, 10000, 1000,  10000,
+                                                  10000, 10000, 1000,  10000, 10000, 10000}
+                              << 13 << QList<QPoint>{{16, 7}, {1, 0}} << "Edit33";
+        QTest::addRow("gamma") << "TForm5" << QList<long long>(9, 10000) << 5
+                               << QList<QPoint>{{1, 5}} << "EditR1";
+        QTest::addRow("distance") << "TForm6" << QList<long long>(9, 10000) << 5
+                                  << QList<QPoint>{{1, 5}, {2, 6}} << "";
+    }
+    void demonstrationScript() {
+        QFETCH(QString, className);
+        QFETCH(QList<long long>, pauses);
+        QFETCH(int, measured);
+        QFETCH(QList<QPoint>, seriesPoints);
+        QFETCH(QString, fitField);
+        session_.settings.setRunMode(QStringLiteral("demo"));
+        QPointer<SettingSeriesWindow> window =
+            qobject_cast<SettingSeriesWindow*>(makeFromWindowTable(qPrintable(className)));
+        QVERIFY(window);
+        PauseRecorder recorded;
+        ExperimentWindow::openForDemo(window);
+        QVERIFY(window);
+        QCOMPARE(recorded.steps, pauses);
+        QVERIFY(window->isReleased());
+        QCOMPARE(resultTableOf(*window).measured().size(), std::size_t(measured));
+        for (const QPoint& s : seriesPoints) QCOMPARE(window->series(s.x())->count(), s.y());
+        if (!fitField.isEmpty())
+            QVERIFY(!control<QLineEdit>(window, qPrintable(fitField))->text().isEmpty());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!window);
+    }
+
+    // The stop picture ends the program at once with exit status 0.
+    void stopExitStatus_data() { familyRows(); }
+    void stopExitStatus() {
+        QFETCH(QString, className);
+        QVERIFY(stopScenariosRegistered);
+        QCOMPARE(exitStatusInChild(stopScenario(className).constData()), 0);
+    }
 
     // The chart colours by the names the windows give them, as drawn: "green" is the dark
     // #008000 (not lime), "gray" #808080, so that the beta legend's thirteen error bars are
@@ -118,8 +235,8 @@ private slots:
     void namedColours() {
         QFETCH(QString, className);
         QFETCH(QList<QColor>, colours);
-        const auto w = open(className, maximisedOn(kLaptopScreen));
-        QVERIFY(w);
+        const FamilyWindow opened(className, maximisedOn(kLaptopScreen));
+        SettingSeriesWindow* const w = &opened.window;
         for (int j = 0; j < colours.size(); ++j)
             QCOMPARE(w->series(2 + j)->plottable()->pen().color().name(), colours[j].name());
         if (className == QLatin1String("TForm4")) {
@@ -149,15 +266,15 @@ private slots:
         QFETCH(QString, className);
         QFETCH(QSize, window);
         PinnedTickClock ticks(1'000'000, 1);
-        const auto w = open(className, window);
-        QVERIFY(w);
+        const FamilyWindow opened(className, window);
+        SettingSeriesWindow* const w = &opened.window;
         QStringList cut;
         const auto checkShown = [&] {
             QCoreApplication::processEvents();
             for (QLineEdit* field : w->findChildren<QLineEdit*>()) {
                 // The spin fields' editors are checked below; the line under the chart holds
                 // names of any length and has the page's whole width.
-                if (!field->isVisibleTo(w.get()) || field->objectName() == QLatin1String("Edit4") ||
+                if (!field->isVisibleTo(w) || field->objectName() == QLatin1String("Edit4") ||
                     qobject_cast<QAbstractSpinBox*>(field->parentWidget()))
                     continue;
                 const QString why = cutIn(field, field->text());
@@ -177,7 +294,7 @@ private slots:
         checkShown();  // the predicted time of the longest series
         w->SpinEdit1->setValue(2);
         for (QPushButton* b : w->Buttons) click(b);
-        click(w->findChild<QPushButton*>(QString::fromLatin1(fitButton(className))));
+        opened.click(fitButton(className));
         checkShown();
         w->SpinEdit1->setValue(w->SpinEdit1->maximum());
         click(w->Buttons[0]);  // the setting that counts most, to the largest total
@@ -225,15 +342,15 @@ private slots:
     void tabFollowsTheScreen() {
         QFETCH(QString, className);
         QFETCH(QStringList, order);
-        const auto w = open(className, maximisedOn(kLaptopScreen));
-        QVERIFY(w);
+        const FamilyWindow opened(className, maximisedOn(kLaptopScreen));
+        SettingSeriesWindow* const w = &opened.window;
         w->SpinEdit1->setValue(2);
         w->SpinEdit2->setValue(500);
         // Every setting measured and the fit drawn: the fit results are on show.
         for (QPushButton* b : w->Buttons) click(b);
-        click(w->findChild<QPushButton*>(QString::fromLatin1(fitButton(className))));
+        opened.click(fitButton(className));
         w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QVERIFY(QTest::qWaitForWindowActive(w));
         w->SpinEdit1->setFocus();
         QStringList walked{focusName()};
         for (int i = 0; i < 2 * order.size(); ++i) {
@@ -257,14 +374,14 @@ private slots:
     }
     void betaLegendAndFitBesideThePlot() {
         QFETCH(QSize, window);
-        const auto w = open(QStringLiteral("TForm4"), window);
-        QVERIFY(w);
+        const FamilyWindow opened(QStringLiteral("TForm4"), window);
+        SettingSeriesWindow* const w = &opened.window;
         w->SpinEdit1->setValue(2);
         for (QPushButton* b : w->Buttons) click(b);
         for (const char* trace : {"Button14Trace", "Button14TraceBeta", "Button14"})
-            click(w->findChild<QPushButton*>(QString::fromLatin1(trace)));
+            opened.click(trace);
         // As the screen shows it once the window manager has placed the window.
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(w));
         QCoreApplication::processEvents();
         w->Chart1->replotNow();
         QCustomPlot* plot = w->Chart1->plot();
@@ -300,5 +417,5 @@ private:
     WindowTestSession session_;
 };
 
-TAVREL_TEST_MAIN(TestSettingSeriesWindows)
-#include "tst_settingserieswindows.moc"
+TAVREL_TEST_MAIN(TestSettingSeriesFamily)
+#include "tst_settingseries_family.moc"
