@@ -13,7 +13,6 @@
 #include "widgets/Pictures.h"
 #include "widgets/SpinEdit.h"
 #include "widgets/StopPicture.h"
-#include "widgets/SymbolLabel.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -46,8 +45,6 @@ tavrel::Real figure(const tavrel::RegressionResult& fit, FitFigure f) {
             return fit.pente;
         case FitFigure::D:
             return fit.d;
-        case FitFigure::None:
-            break;
     }
     return 0;
 }
@@ -99,60 +96,24 @@ bool isReadOnlyField(const QWidget* w) {
 
 }  // namespace
 
-FitRow FitRow::heading(const char* name, const QString& text, QLabel** label) {
-    FitRow row;
-    row.labelName = name;
-    row.labelText = text;
-    row.label = label;
-    return row;
-}
-
-FitRow FitRow::value(const char* labelName, const QString& text, QLabel** label,
-                     const char* fieldName, QLineEdit** field, FitFigure figure, int precision,
-                     int digits) {
-    FitRow row = heading(labelName, text, label);
-    row.fieldName = fieldName;
-    row.field = field;
-    row.figure = figure;
-    row.precision = precision;
-    row.digits = digits;
-    return row;
-}
-
-FitRow FitRow::rho(const char* symbolName, SymbolLabel** symbol, const char* squareName,
-                   QLabel** square, const char* fieldName, QLineEdit** field) {
-    FitRow row =
-        value(squareName, QStringLiteral("^2"), square, fieldName, field, FitFigure::R2, 7, 5);
-    row.symbolName = symbolName;
-    row.symbol = symbol;
-    return row;
-}
-
-FitRow FitRow::withHint(const QString& text, bool onField) const {
-    FitRow row = *this;
-    row.hint = text;
-    row.hintOnField = onField;
-    return row;
-}
-
-SettingSeriesWindow::SettingSeriesWindow(tavrel::SettingSeriesModel& model, QWidget* parent)
-    : ExperimentWindow(0, parent), model_(model) {}
+SettingSeriesWindow::SettingSeriesWindow(tavrel::SettingSeriesModel& model,
+                                         SettingSeriesDescription description, QWidget* parent)
+    : ExperimentWindow(0, parent), model_(model), d_(std::move(description)) {}
 
 SettingSeriesWindow::~SettingSeriesWindow() = default;
 
-void SettingSeriesWindow::build(SettingSeriesDescription description) {
-    d_ = std::move(description);
+void SettingSeriesWindow::buildSharedControls() {
     buildInputs();
-    buildActions();
-    buildOwnControls();
     buildRow();
-    buildHintAndWarnings();
+    buildLogo();
     buildHidden();
-    buildChart();
+}
+
+void SettingSeriesWindow::setBaseWidgets(const SettingSeriesWidgets& widgets) {
+    w_ = widgets;
     layOut();
     chainKeyboardOrder();
-    connectRow();
-    runFields_ = std::make_unique<SeriesRunFields>(runFieldList(), [this] { pumpRun(); });
+    runFields_ = std::make_unique<SeriesRunFields>(w_.runFields, [this] { pumpRun(); });
     // The settings' results, as the plot reads them: measured slots only.
     DataExport::offerTables(Chart1, [this] {
         return QList<ExportTable>{DataExport::measuredSlots(d_.exportTitle, d_.exportSettingHeader,
@@ -180,13 +141,6 @@ void SettingSeriesWindow::buildInputs() {
     Fin->setMinimumSize(89, 59);
 }
 
-void SettingSeriesWindow::buildActions() {
-    for (const SeriesAction& a : d_.actions) {
-        *a.button = FormKit::button(a.name, a.text, page());
-        connectAction(*a.button, a.handler);
-    }
-}
-
 void SettingSeriesWindow::buildRow() {
     QWidget* p = page();
     Label5 = FormKit::label("Label5", QStringLiteral("Pour chaque épaisseur on a la Moyenne"), p);
@@ -199,39 +153,38 @@ void SettingSeriesWindow::buildRow() {
         MeanEdits << row_->meanField(k);
         DeviationEdits << row_->deviationField(k);
     }
-    rowBuilt();
 }
 
-void SettingSeriesWindow::buildHintAndWarnings() {
-    QWidget* p = page();
-    QPlainTextEdit* hint = new QPlainTextEdit(p);
-    *d_.hint = hint;
-    hint->setObjectName(QString::fromLatin1(d_.hintName));
+QPlainTextEdit* SettingSeriesWindow::hintMemo(const char* name, const QStringList& lines,
+                                              const QString& widestLine) {
+    auto* hint = new QPlainTextEdit(page());
+    hint->setObjectName(QString::fromLatin1(name));
     hint->setReadOnly(true);
     hint->setFocusPolicy(Qt::NoFocus);
     hint->setLineWrapMode(QPlainTextEdit::NoWrap);
     hint->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     hint->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    hint->setPlainText(d_.hintLines.join(QLatin1Char('\n')));
+    hint->setPlainText(lines.join(QLatin1Char('\n')));
     hint->setAccessibleName(hint->toPlainText().simplified());
     connect(hint, &QPlainTextEdit::textChanged, hint,
             [hint] { hint->setAccessibleName(hint->toPlainText().simplified()); });
     const QFontMetrics metrics(hint->font());
-    hint->setFixedSize(metrics.horizontalAdvance(d_.hintWidestLine) + 24,
-                       static_cast<int>(d_.hintLines.size()) * metrics.lineSpacing() + 16);
+    hint->setFixedSize(metrics.horizontalAdvance(widestLine) + 24,
+                       static_cast<int>(lines.size()) * metrics.lineSpacing() + 16);
+    return hint;
+}
 
-    for (const SeriesWarning& w : d_.warnings) *w.memo = FormKit::warningMemo(w.name, w.lines, p);
-
-    Image3 = FormKit::label("Image3", QString(), p);
+void SettingSeriesWindow::buildLogo() {
+    Image3 = FormKit::label("Image3", QString(), page());
     Image3->setPixmap(Pictures::logo(90));
     Image3->setAccessibleName(QStringLiteral("Logo"));
 }
 
 void SettingSeriesWindow::buildHidden() {
-    for (const auto& [name, text] : d_.hiddenLabels)
-        hidden_ << FormKit::label(name, QString::fromUtf8(text), page());
-    for (const auto& [name, text] : d_.hiddenButtons)
-        hidden_ << FormKit::button(name, QString::fromUtf8(text), page());
+    for (const DesignControl& c : d_.hiddenLabels)
+        hidden_ << FormKit::label(c.name, QString::fromUtf8(c.text), page());
+    for (const DesignControl& c : d_.hiddenButtons)
+        hidden_ << FormKit::button(c.name, QString::fromUtf8(c.text), page());
     for (QWidget* w : hidden_) w->hide();
 }
 
@@ -239,9 +192,12 @@ void SettingSeriesWindow::buildChart() {
     Chart1 = new ChartPanel(page());
     Chart1->setObjectName(QStringLiteral("Chart1"));
     Chart1->setTitleLines({d_.chartTitle});
-    d_.axes(Chart1);
+    // Named Series1, Series2… in drawing order, as the caption sets know them.
     const auto add = [this](const SeriesStyle& style) {
-        Series << Chart1->addSeries(QStringLiteral("Series%1").arg(Series.size() + 1), style);
+        ChartSeries* s =
+            Chart1->addSeries(QStringLiteral("Series%1").arg(Series.size() + 1), style);
+        Series << s;
+        seriesByTitle_.insert(style.title, s);
     };
     add({.kind = SeriesKind::Points,
          .title = QStringLiteral("Mesures"),
@@ -249,61 +205,58 @@ void SettingSeriesWindow::buildChart() {
          .outline = NamedColours::blue,
          .shape = PointShape::Circle,
          .pointSize = 8});
-    for (const SeriesStyle& style : d_.seriesBeforeErrors) add(style);
-    for (int j = 0; j < d_.errorTitles.size(); ++j)
+    for (const SeriesStyle& style : d_.seriesUnderBars) add(style);
+    for (const ErrorBarSeries& bars : d_.errorBars)
         add({.kind = SeriesKind::FastLine,
-             .title = d_.errorTitles[j],
-             .color = d_.errorColours[j],
+             .title = bars.title,
+             .color = bars.colour,
              .penWidth = 3});
-    for (const SeriesStyle& style : d_.seriesAfterErrors) add(style);
-    placeFitPanel(buildFitPanel());
+    for (const SeriesStyle& style : d_.seriesOverBars) add(style);
 }
 
-void SettingSeriesWindow::placeFitPanel(QWidget* panel) {
-    Chart1->setCornerWidget(d_.fitCorner, panel);
+ChartSeries* SettingSeriesWindow::errorSeries(int rank) const {
+    if (rank < 0 || rank >= d_.errorBars.size()) return nullptr;
+    return series(d_.errorBars[rank].title);
 }
 
-QWidget* SettingSeriesWindow::buildFitPanel() {
-    QWidget* results = FormKit::resultPanel("resultatsAjustement");
-    auto* grid = new QGridLayout(results);
+QLineEdit* SettingSeriesWindow::fitField(const char* name, FitFigure figure, int precision,
+                                         int digits, QWidget* panel) {
+    QLineEdit* field = FormKit::resultField(name, panel);
+    fitFields_.append({field, figure, precision, digits});
+    return field;
+}
+
+void SettingSeriesWindow::layOutFitPanel(QWidget* panel, const QList<FitPanelRow>& rows) {
+    auto* grid = new QGridLayout(panel);
     grid->setContentsMargins(6, 4, 6, 4);
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(2);
-    for (int r = 0; r < d_.fitRows.size(); ++r) addFitRow(grid, r, d_.fitRows[r], results);
-    return results;
-}
-
-void SettingSeriesWindow::addFitRow(QGridLayout* grid, int r, const FitRow& f, QWidget* panel) {
-    QLabel* label = FormKit::label(f.labelName, f.labelText, panel);
-    *f.label = label;
-    if (!f.hint.isEmpty()) label->setToolTip(f.hint);
-    if (!f.field) {
-        grid->addWidget(label, r, 0, 1, 2);
-        return;
+    for (int r = 0; r < rows.size(); ++r) {
+        const FitPanelRow& row = rows[r];
+        if (!row.field) {
+            grid->addWidget(row.label, r, 0, 1, 2);
+            continue;
+        }
+        grid->addWidget(row.field, r, 1);
+        if (!row.suffix) {
+            grid->addWidget(row.label, r, 0);
+            Accessibility::nameByLabel(row.label, row.field);
+            continue;
+        }
+        // ρ²: the Symbol-font "r" shows as ρ, its "^2" right beside it.
+        auto* labels = new QHBoxLayout;
+        labels->setSpacing(0);
+        labels->addWidget(row.label);
+        labels->addWidget(row.suffix);
+        labels->addStretch();
+        grid->addLayout(labels, r, 0);
+        Accessibility::nameByLabels({row.label, row.suffix}, row.field);
     }
-    QLineEdit* field = FormKit::resultField(f.fieldName, panel);
-    *f.field = field;
-    if (f.hintOnField) field->setToolTip(f.hint);
-    grid->addWidget(field, r, 1);
-    if (!f.symbol) {
-        grid->addWidget(label, r, 0);
-        Accessibility::nameByLabel(label, field);
-        return;
-    }
-    // ρ²: the Symbol-font "r" shows as ρ, its "^2" right beside it.
-    *f.symbol = FormKit::symbolLabel(f.symbolName, QStringLiteral("r"), panel);
-    auto* rho = new QHBoxLayout;
-    rho->setSpacing(0);
-    rho->addWidget(*f.symbol);
-    rho->addWidget(label);
-    rho->addStretch();
-    grid->addLayout(rho, r, 0);
-    Accessibility::nameByLabels({*f.symbol, label}, field);
 }
 
 void SettingSeriesWindow::layOut() {
     auto* captions = new QHBoxLayout;
-    for (QWidget* lead : captionLead()) {
+    for (QWidget* lead : w_.captionLead) {
         captions->addWidget(lead);
         captions->addSpacing(24);
     }
@@ -314,12 +267,12 @@ void SettingSeriesWindow::layOut() {
 
     // The warnings keep their place when hidden, so that showing one moves nothing.
     auto* side = new QVBoxLayout;
-    for (const SeriesWarning& w : d_.warnings) {
-        FormKit::keepPlaceWhenHidden(*w.memo);
-        side->addWidget(*w.memo);
+    for (WarningMemo* warning : w_.warnings) {
+        FormKit::keepPlaceWhenHidden(warning);
+        side->addWidget(warning);
     }
     side->addStretch(1);
-    if (QWidget* extra = sideWidget()) side->addWidget(extra);
+    if (w_.sideWidget) side->addWidget(w_.sideWidget);
     side->addWidget(Image3, 0, Qt::AlignHCenter);
 
     auto* body = new QHBoxLayout;
@@ -327,16 +280,15 @@ void SettingSeriesWindow::layOut() {
     body->addWidget(Chart1, 1);
     body->addLayout(side);
 
-    topLayout_ = topRow();
     bodyLayout_ = body;
     auto* pageLayout = new QVBoxLayout(page());
     pageLayout->setContentsMargins(6, 6, 6, 6);
     // The top row holds "Menu" and the stop picture: above the page, it never scrolls away.
-    pinRow(topLayout_);
+    pinRow(w_.topRow);
     pageLayout->addLayout(captions);
     pageLayout->addLayout(row_->layout());
     pageLayout->addLayout(body, 1);
-    if (QWidget* bottom = bottomField()) pageLayout->addWidget(bottom);
+    if (w_.bottomField) pageLayout->addWidget(w_.bottomField);
     sizeReadOuts();
 }
 
@@ -345,7 +297,7 @@ void SettingSeriesWindow::sizeReadOuts() {
     // limits: the longest count of the most counts, at the setting that counts most.
     const int longest = SpinEdit2->maximum();
     const int most = SpinEdit1->maximum();
-    const tavrel::Real background = d_.background ? d_.background(longest) : 0;
+    const tavrel::Real background = model_.bench().expectedBackground(longest);
     // A member shows only some of the run's fields: the others are null.
     const auto fit = [](QLineEdit* field, const QString& widest) {
         if (field) FormKit::fitReadOut(field, widest);
@@ -357,7 +309,7 @@ void SettingSeriesWindow::sizeReadOuts() {
         fit(DeviationEdits[k], fixed(largestDeviation(c), 12, 3));
         largest = std::max(largest, c);
     }
-    const SeriesRunFields::Fields run = runFieldList();
+    const SeriesRunFields::Fields& run = w_.runFields;
     const tavrel::Real highest = highestCount(largest);
     fit(run.count, QString::number(std::llround(highest)));
     fit(run.index, QString::number(most));
@@ -367,8 +319,7 @@ void SettingSeriesWindow::sizeReadOuts() {
     fit(run.deviation, fixed(largestDeviation(largest), 10, 3));
     fit(run.theoreticalDeviation, fixed(std::sqrt(highest), 10, 3));
     fit(run.time, fixed(tavrel::SettingSeriesRun::predictedSeconds({most, longest}), 12, 1));
-    for (const FitRow& f : d_.fitRows)
-        if (f.field) fit(*f.field, d_.fitWidest);
+    for (const FitField& f : fitFields_) fit(f.field, d_.fitWidest);
 }
 
 void SettingSeriesWindow::chainKeyboardOrder() {
@@ -385,24 +336,23 @@ void SettingSeriesWindow::chainKeyboardOrder() {
         order << band;
     };
     QList<QWidget*> band;
-    addInReadingOrder(topLayout_, band);
+    addInReadingOrder(w_.topRow, band);
     addBand(band);
     band.clear();
     addInReadingOrder(row_->layout(), band);
     addBand(band);
     band.clear();
     addInReadingOrder(bodyLayout_, band);
-    for (const FitRow& f : d_.fitRows)
-        if (f.field) band << *f.field;
+    for (const FitField& f : fitFields_) band << f.field;
     addBand(band);
-    if (QWidget* bottom = bottomField()) addBand({bottom});
+    if (w_.bottomField) addBand({w_.bottomField});
     FormKit::chainTabOrder(order);
     // Nor is the page's scroll area, which shows nothing of its own: a Tab into a control
     // scrolls the page to it.
     scrollArea()->setFocusPolicy(Qt::NoFocus);
 }
 
-void SettingSeriesWindow::connectRow() {
+void SettingSeriesWindow::connectSettings() {
     for (int k = 0; k < row_->size(); ++k) connectAction(Buttons[k], [this, k] { ButtonClick(k); });
     // Emptying a slot in the middle of a series would race the series for the same slot.
     connect(row_, &SettingButtonRow::meanDoubleClicked, this, [this](int k) {
@@ -433,8 +383,8 @@ void SettingSeriesWindow::openingSequence() {
     runFields_->clear();
     showPredictedTime();
     model_.resetEntries();
-    (*d_.actions.front().button)->setEnabled(true);
-    for (const SeriesAction& a : d_.actions) (*a.button)->show();
+    w_.traceButton->setEnabled(true);
+    for (QPushButton* action : w_.actions) action->show();
     Chart1->show();
     openSpecific();
     showStopPicture();
@@ -468,13 +418,16 @@ void SettingSeriesWindow::recalculate() {
         return;
     }
     recalculateSpecific();
-    firstWarning()->hide();
+    w_.preconditionWarning->hide();
 }
 
-void SettingSeriesWindow::refuseRecalculation() { firstWarning()->showWarning(); }
+bool SettingSeriesWindow::mayRecalculate() const { return model_.canPlot(); }
+
+void SettingSeriesWindow::refuseRecalculation() { w_.preconditionWarning->showWarning(); }
 
 QHBoxLayout* SettingSeriesWindow::inputsMenuActionsHint(const QList<QLayout*>& grids,
-                                                        QLayout* actions, QWidget* farEnd) {
+                                                        QLayout* actions, QWidget* hint,
+                                                        QWidget* farEnd) {
     auto* top = new QHBoxLayout;
     top->addWidget(Image1, 0, Qt::AlignTop);
     top->addSpacing(8);
@@ -486,7 +439,7 @@ QHBoxLayout* SettingSeriesWindow::inputsMenuActionsHint(const QList<QLayout*>& g
     top->addSpacing(16);
     top->addLayout(actions);
     top->addSpacing(16);
-    top->addWidget(*d_.hint, 0, Qt::AlignTop);
+    top->addWidget(hint, 0, Qt::AlignTop);
     top->addStretch(1);
     if (farEnd) top->addWidget(farEnd, 0, Qt::AlignTop);
     return top;
@@ -506,17 +459,14 @@ QList<ScriptStep> SettingSeriesWindow::eachSettingInTurn(int pauseMs) const {
     return steps;
 }
 
-WarningMemo* SettingSeriesWindow::firstWarning() const { return *d_.warnings.front().memo; }
-
-void SettingSeriesWindow::showFit(const tavrel::RegressionResult& fit) {
-    for (const FitRow& f : d_.fitRows)
-        if (f.field && f.figure != FitFigure::None)
-            (*f.field)->setText(fixed(figure(fit, f.figure), f.precision, f.digits));
+void SettingSeriesWindow::showFit() {
+    const tavrel::RegressionResult& fit = model_.fit();
+    for (const FitField& f : fitFields_)
+        f.field->setText(fixed(figure(fit, f.figure), f.precision, f.digits));
 }
 
 void SettingSeriesWindow::clearFitFields() {
-    for (const FitRow& f : d_.fitRows)
-        if (f.field && f.figure != FitFigure::None) (*f.field)->clear();
+    for (const FitField& f : fitFields_) f.field->clear();
 }
 
 void SettingSeriesWindow::clearAllSeries() {
@@ -536,8 +486,8 @@ QStringList SettingSeriesWindow::valuePageLines() const {
         m + Language::text(".      Nombre de mesures = ") + QString::number(SpinEdit1->value())};
     for (const QList<ValueEntry>& entries : d_.valueLines) {
         QString line = prefix;
-        for (const auto& [label, k] : entries)
-            line += label + MeanEdits[k]->text() + "  " + DeviationEdits[k]->text();
+        for (const ValueEntry& e : entries)
+            line += e.label + MeanEdits[e.slot]->text() + "  " + DeviationEdits[e.slot]->text();
         lines << line;
     }
     return lines;

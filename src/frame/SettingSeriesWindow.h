@@ -4,25 +4,20 @@
 #include "frame/ExperimentWindow.h"
 #include "frame/SeriesRunFields.h"
 #include "frame/SettingButtonRow.h"
-#include "sim/Regression.h"
-#include "sim/SettingSeriesRun.h"
+#include "sim/SettingSeriesModel.h"
 #include "widgets/ChartSeries.h"
 
 #include <QColor>
+#include <QHash>
 #include <QList>
 #include <QPointF>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
-#include <functional>
-#include <initializer_list>
 #include <memory>
-#include <utility>
-#include <vector>
 
 class ChartPanel;
-class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QLayout;
@@ -30,61 +25,28 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class SpinEdit;
-class SymbolLabel;
 class WarningMemo;
 
 /** Which figure of a straight-line fit a result field shows. */
-enum class FitFigure { None, PenteX, PenteY, R2, Pente, D };
+enum class FitFigure { PenteX, PenteY, R2, Pente, D };
 
-/**
- * One row of a chart's fit-results panel: a label and the field beside it, or a heading
- * across both columns (no field), or ρ² (a Symbol-font "r" with its "^2" beside it). The
- * created controls are written to the window's own members.
- */
-struct FitRow {
-    const char* labelName;
-    QString labelText;
-    QLabel** label = nullptr;  ///< the label, or the "^2" of a ρ² row
-    const char* fieldName = nullptr;
-    QLineEdit** field = nullptr;
-    FitFigure figure = FitFigure::None;
-    int precision = 0;  ///< the figure as fixed(precision, digits)
-    int digits = 0;
-    QString hint;                      ///< tooltip of the label
-    bool hintOnField = false;          ///< the field carries the same tooltip
-    const char* symbolName = nullptr;  ///< a ρ² row: the name of its "r"
-    SymbolLabel** symbol = nullptr;
-
-    /** A heading across both columns. */
-    static FitRow heading(const char* name, const QString& text, QLabel** label);
-    /** A figure of the fit in a field beside its label, fixed(precision, digits). */
-    static FitRow value(const char* labelName, const QString& text, QLabel** label,
-                        const char* fieldName, QLineEdit** field, FitFigure figure, int precision,
-                        int digits);
-    /** r², shown as ρ (the Symbol-font "r") and "^2". */
-    static FitRow rho(const char* symbolName, SymbolLabel** symbol, const char* squareName,
-                      QLabel** square, const char* fieldName, QLineEdit** field);
-    /** The same row with a tooltip on its label, and on its field if asked. */
-    FitRow withHint(const QString& text, bool onField = false) const;
+/** A series of error bars on the chart: its title and its colour. */
+struct ErrorBarSeries {
+    QString title;
+    QColor colour;
 };
 
-/** A button of the window besides the settings, with what it does. */
-struct SeriesAction {
-    QPushButton** button;
+/** A control of the window's design that has no function here: kept hidden, its text set. */
+struct DesignControl {
     const char* name;
-    QString text;
-    std::function<void()> handler;
-};
-
-/** A warning memo that replaces a plot whose precondition is not met. */
-struct SeriesWarning {
-    WarningMemo** memo;
-    const char* name;
-    QStringList lines;
+    const char* text;
 };
 
 /** One result on a line of the value page: its label (with any blanks before it) and slot. */
-using ValueEntry = std::pair<QString, int>;
+struct ValueEntry {
+    QString label;
+    int slot;
+};
 
 /** A step of the demonstration: buttons pressed, the interface updated, then pauses. */
 struct ScriptStep {
@@ -93,9 +55,9 @@ struct ScriptStep {
 };
 
 /**
- * What one setting-series window is: its inputs, its settings, its warnings and hint, its
- * chart (series, axes, fit results) and its printed and exported results. Everything the
- * family base builds and runs is read from here; the window adds only what is its own.
+ * What one setting-series window is, as data: the texts and ranges of its inputs, its
+ * settings, its chart's title and series, and its results as exported and printed. The
+ * window's own controls are built by the window itself.
  */
 struct SettingSeriesDescription {
     const CaptionSet* captions = nullptr;
@@ -103,35 +65,23 @@ struct SettingSeriesDescription {
     // The two inputs: counts per series and the duration of one count.
     QString countsLabel;
     QString durationLabel;
+    QString durationHint;
     int minimumDurationMs = 500;
     int defaultDurationMs = 10000;
-    QString durationHint;
 
     // The settings, and the text the first mean field shows while it is empty ("N0").
     QList<SettingButton> settings;
     QString referenceText;
-    /** The background the counter sees besides the source at every setting, if any. */
-    tavrel::BackgroundLaw background = nullptr;
 
-    // The hint on double-clicking, and the warnings.
-    const char* hintName = nullptr;
-    QPlainTextEdit** hint = nullptr;
-    QStringList hintLines;
-    QString hintWidestLine;
-    QList<SeriesWarning> warnings;
-    QList<SeriesAction> actions;  ///< in keyboard order
-
-    // The chart: "Mesures", the series before the error bars, the bars, the series after.
+    // The chart "Mesures" heads: then the series drawn under the error bars, the bars, and
+    // the series drawn over them.
     QString chartTitle;
-    std::function<void(ChartPanel*)> axes;
-    QList<SeriesStyle> seriesBeforeErrors;
-    QStringList errorTitles;
-    QList<QColor> errorColours;
-    QList<SeriesStyle> seriesAfterErrors;
-    QList<FitRow> fitRows;
+    QList<SeriesStyle> seriesUnderBars;
+    /** One series per rank: the bar of the j-th measured setting goes to the j-th. */
+    QList<ErrorBarSeries> errorBars;
+    QList<SeriesStyle> seriesOverBars;
     /** The widest figure a fit field shows: the fields are kept wide enough for it. */
     QString fitWidest = QStringLiteral("-00000.00000");
-    Qt::Corner fitCorner = Qt::BottomLeftCorner;
 
     // The results as exported and printed.
     QString exportTitle;
@@ -139,8 +89,41 @@ struct SettingSeriesDescription {
     QList<QList<ValueEntry>> valueLines;
 
     // Controls of the design that have no function here: hidden, their texts still set.
-    QList<std::pair<const char*, const char*>> hiddenLabels;
-    QList<std::pair<const char*, const char*>> hiddenButtons;
+    QList<DesignControl> hiddenLabels;
+    QList<DesignControl> hiddenButtons;
+};
+
+/**
+ * The controls a member of the family builds for itself and hands to the base, which lays
+ * the page out with them, shows and hides them at the opening and around the plot, and
+ * writes the series' progress into them.
+ */
+struct SettingSeriesWidgets {
+    /** The row above the captions: inputs, "Menu", actions and hint, as the member lays them. */
+    QLayout* topRow = nullptr;
+    /** Widgets before the captions of the row ("Pour chaque épaisseur…"). */
+    QList<QWidget*> captionLead = {};
+    /** The side column's warnings, top to bottom; each keeps its place when hidden. */
+    QList<WarningMemo*> warnings = {};
+    /** The warning shown when the plot's precondition does not hold, hidden after a plot. */
+    WarningMemo* preconditionWarning = nullptr;
+    /** A widget of the side column between the warnings and the logo. */
+    QWidget* sideWidget = nullptr;
+    /** A field under the chart. */
+    QWidget* bottomField = nullptr;
+    /** The button that draws the plot: enabled at every opening. */
+    QPushButton* traceButton = nullptr;
+    /** The buttons besides the settings: shown at every opening. */
+    QList<QPushButton*> actions = {};
+    /** The fields that follow a series (the time field shows the predicted time). */
+    SeriesRunFields::Fields runFields = {};
+};
+
+/** A row of a fit-results panel: a label and its field, or a heading across both columns. */
+struct FitPanelRow {
+    QLabel* label;
+    QLineEdit* field = nullptr;  ///< none: the label is a heading
+    QLabel* suffix = nullptr;    ///< right after the label: the "^2" of ρ²
 };
 
 /**
@@ -148,13 +131,18 @@ struct SettingSeriesDescription {
  * settings (thicknesses, distances) and plots the means with their fits: two spin fields,
  * one button per setting with its mean and deviation under it, warnings, a chart with its
  * fit results, the value page and the page print, the export of the results and the
- * demonstration's script. A member of the family describes itself and supplies its own
- * top row, the precondition of its plot and the plot itself (recalculateSpecific()).
+ * demonstration's script.
+ *
+ * A member of the family builds its own controls, then its chart, then its connections; the
+ * base builds the controls every member has (buildSharedControls(), buildChart()) and lays
+ * the page out with the member's (setBaseWidgets()). The member supplies the precondition of
+ * its plot and the plot itself (recalculateSpecific()).
  */
 class SettingSeriesWindow : public ExperimentWindow {
     Q_OBJECT
 public:
-    SettingSeriesWindow(tavrel::SettingSeriesModel& model, QWidget* parent);
+    SettingSeriesWindow(tavrel::SettingSeriesModel& model, SettingSeriesDescription description,
+                        QWidget* parent);
     ~SettingSeriesWindow() override;
 
     /** Activation: the opening sequence, then the script in demo mode. */
@@ -174,8 +162,10 @@ public:
     /** The text lines of the value page, as they would print now. */
     QStringList valuePageLines() const;
 
-    /** Series n (1..) of the chart. */
-    ChartSeries* series(int n) const { return Series.value(n - 1); }
+    /** The chart's series of that title (as described, whatever a caption set shows); or null. */
+    ChartSeries* series(const QString& title) const { return seriesByTitle_.value(title); }
+    /** The error-bar series of rank j; null beyond the last. */
+    ChartSeries* errorSeries(int rank) const;
 
     SpinEdit* SpinEdit1 = nullptr;  ///< N, 2..10000
     SpinEdit* SpinEdit2 = nullptr;  ///< D in ms, step 25
@@ -191,29 +181,34 @@ public:
     QList<ChartSeries*> Series;
 
 protected:
-    /** Builds the window from its description; the member's constructor calls it once. */
-    void build(SettingSeriesDescription description);
+    /**
+     * The controls every member has, from the description: the two inputs with their labels
+     * and the look of "Menu", the row of settings with its captions, the logo, and the
+     * design's hidden controls.
+     */
+    void buildSharedControls();
+    /** The chart with its title and the description's series, "Mesures" first. */
+    void buildChart();
+    /**
+     * Takes the member's controls and lays the page out: the top row pinned above it, the
+     * captions, the row of settings, the chart with the side column, the bottom field. The
+     * read-outs are kept wide enough for their widest values and Tab follows the page.
+     */
+    void setBaseWidgets(const SettingSeriesWidgets& widgets);
+    /** The settings' buttons, their mean fields and the inputs, connected to their handlers. */
+    void connectSettings();
 
     SettingButtonRow* settingRow() const { return row_; }
+    /** The hint on double-clicking: read-only, sized for its widest line. */
+    QPlainTextEdit* hintMemo(const char* name, const QStringList& lines, const QString& widestLine);
+    /** A result field on `panel` that shows `figure` of the fit as fixed(precision, digits). */
+    QLineEdit* fitField(const char* name, FitFigure figure, int precision, int digits,
+                        QWidget* panel);
+    /** Lays the fit-results panel out, one row each, and names each field by its label. */
+    static void layOutFitPanel(QWidget* panel, const QList<FitPanelRow>& rows);
 
-    /** The controls of the member, made before the row of settings. */
-    virtual void buildOwnControls() {}
-    /** The row of settings is made: the member may adjust its widths and spacing. */
-    virtual void rowBuilt() {}
-    /** The fields that follow a series (the time field shows the predicted time). */
-    virtual SeriesRunFields::Fields runFieldList() const { return {}; }
-    /** The row above the captions: inputs, "Menu", actions and hint, as the member lays them. */
-    virtual QLayout* topRow() = 0;
-    /** Widgets before the captions of the row ("Pour chaque épaisseur…"). */
-    virtual QList<QWidget*> captionLead() const { return {}; }
-    /** A widget of the side column between the warnings and the logo. */
-    virtual QWidget* sideWidget() const { return nullptr; }
-    /** A field under the chart. */
-    virtual QWidget* bottomField() const { return nullptr; }
     /** The demonstration: the steps the script plays. */
     virtual QList<ScriptStep> script() const = 0;
-    /** Lays the fit-results panel on the chart: by default in the description's corner. */
-    virtual void placeFitPanel(QWidget* panel);
     /** The opening sequence's own part, after the shared one. */
     virtual void openSpecific() {}
     /** Before a series: the rounded duration where the member shows it. */
@@ -221,17 +216,17 @@ protected:
     /** The duration line of the value page; by default the last series' rounded duration. */
     virtual QString durationText() const;
 
-    /** May the plot be drawn now? */
-    virtual bool mayRecalculate() const = 0;
-    /** The plot's precondition does not hold: by default the first warning is shown. */
+    /** May the plot be drawn now? By default when the model can plot what is measured. */
+    virtual bool mayRecalculate() const;
+    /** The plot's precondition does not hold: by default its warning is shown. */
     virtual void refuseRecalculation();
     /** The plot itself (a failing fit throws before any field is written). */
     virtual void recalculateSpecific() = 0;
 
     /** The opening sequence: captions, cleared fields and entries, stop picture. */
     void openingSequence();
-    /** Writes the fit's figures into the result fields of the description. */
-    void showFit(const tavrel::RegressionResult& fit);
+    /** Writes the model's last fit into the fit fields. */
+    void showFit();
     void clearFitFields();
     void clearAllSeries();
     /**
@@ -239,42 +234,45 @@ protected:
      * the hint, and `farEnd` at the right.
      */
     QHBoxLayout* inputsMenuActionsHint(const QList<QLayout*>& grids, QLayout* actions,
-                                       QWidget* farEnd = nullptr);
+                                       QWidget* hint, QWidget* farEnd = nullptr);
     /** The read-only line under the chart (the session stamp, the users' names). */
     QLineEdit* bottomLine(const QString& accessibleName);
     /** The steps of a demonstration that measures each setting in turn, pausing after each. */
     QList<ScriptStep> eachSettingInTurn(int pauseMs) const;
-    /** Adds the points `toPoint` makes of each element of `from` to series n. */
+    /** Adds the points `toPoint` makes of each element of `from` to the series of that title. */
     template <class Range, class ToPoint>
-    void plot(int n, const Range& from, ToPoint toPoint) {
+    void plot(const QString& title, const Range& from, ToPoint toPoint) {
         QVector<QPointF> points;
         for (const auto& p : from) points.append(toPoint(p));
-        series(n)->addPoints(points);
+        series(title)->addPoints(points);
     }
-    /** The first warning of the description. */
-    WarningMemo* firstWarning() const;
 
 private:
+    /** A fit field with the figure it shows and its format. */
+    struct FitField {
+        QLineEdit* field;
+        FitFigure figure;
+        int precision;
+        int digits;
+    };
+
     void buildInputs();
     void buildRow();
-    void buildHintAndWarnings();
-    void buildChart();
-    QWidget* buildFitPanel();
-    void addFitRow(QGridLayout* grid, int r, const FitRow& row, QWidget* panel);
-    void buildActions();
+    void buildLogo();
     void buildHidden();
     void layOut();
     void sizeReadOuts();
     void chainKeyboardOrder();
-    void connectRow();
     void showPredictedTime();
 
     tavrel::SettingSeriesModel& model_;
-    SettingSeriesDescription d_;
+    const SettingSeriesDescription d_;
+    SettingSeriesWidgets w_;
     SettingButtonRow* row_ = nullptr;
+    QList<FitField> fitFields_;
+    QHash<QString, ChartSeries*> seriesByTitle_;
     std::unique_ptr<SeriesRunFields> runFields_;
     QList<QWidget*> hidden_;
     // The bands of the page as laid out, read in that order by the keyboard.
-    QLayout* topLayout_ = nullptr;
     QLayout* bodyLayout_ = nullptr;
 };

@@ -32,6 +32,10 @@ std::int32_t SettingSeriesRun::expectedCount(int k, std::int32_t durationMs) con
     return law_(durationMs, setting(k));
 }
 
+std::int32_t SettingSeriesRun::expectedBackground(std::int32_t durationMs) const {
+    return background_ ? background_(durationMs) : 0;
+}
+
 SeriesStatistics SettingSeriesRun::measure(int k, const SeriesInputs& inputs,
                                            CountingObserver& observer) {
     clear(k);

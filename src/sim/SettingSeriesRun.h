@@ -6,7 +6,6 @@
 #include "sim/ResultTable.h"
 
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 namespace tavrel {
@@ -45,6 +44,8 @@ public:
     Real setting(int k) const;
     /** Expected count of one period at slot k's setting, background left out. */
     std::int32_t expectedCount(int k, std::int32_t durationMs) const;
+    /** Expected background count of one period; 0 for an experiment without a background. */
+    std::int32_t expectedBackground(std::int32_t durationMs) const;
 
     /**
      * Measures slot k: empties it, runs the series at its setting and stores mean and
@@ -85,38 +86,6 @@ private:
     std::int32_t lastRounded_ = 0;
     bool hasRun_ = false;
     Real lastElapsed_ = 0;
-};
-
-/**
- * What the three setting-series experiments have in common, for their windows: a bench of
- * settings, an entry measured, an entry emptied, every entry reset, and the table of results.
- * Each experiment adds its own law, its own plot and its own fit.
- */
-class SettingSeriesModel {
-public:
-    SettingSeriesModel(CountLaw law, std::vector<Real> settings, BackgroundLaw background = nullptr)
-        : bench_(law, std::move(settings), background) {}
-    virtual ~SettingSeriesModel() = default;
-
-    SettingSeriesRun& bench() { return bench_; }
-    const SettingSeriesRun& bench() const { return bench_; }
-    const ResultTable& table() const { return bench_.table(); }
-    /** The counts of the last series. */
-    const CountingSeries& series() const { return bench_.series(); }
-
-    /** Measures slot k (emptied first); a failure leaves it empty. */
-    SeriesStatistics measure(int k, const SeriesInputs& inputs, CountingObserver& observer) {
-        return bench_.measure(k, inputs, observer);
-    }
-    /** Stores a series' mean and deviation in slot k with its setting. */
-    void store(int k, Real mean, Real deviation) { bench_.store(k, mean, deviation); }
-    /** Empties slot k (mean and deviation 0; the setting stays). */
-    void clearEntry(int k) { bench_.clear(k); }
-    /** Every slot to zero, as opening the window does. */
-    void resetEntries() { bench_.reset(); }
-
-private:
-    SettingSeriesRun bench_;
 };
 
 }  // namespace tavrel

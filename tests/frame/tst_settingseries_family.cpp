@@ -238,11 +238,11 @@ private slots:
         const FamilyWindow opened(className, maximisedOn(kLaptopScreen));
         SettingSeriesWindow* const w = &opened.window;
         for (int j = 0; j < colours.size(); ++j)
-            QCOMPARE(w->series(2 + j)->plottable()->pen().color().name(), colours[j].name());
+            QCOMPARE(w->Series[1 + j]->plottable()->pen().color().name(), colours[j].name());
         if (className == QLatin1String("TForm4")) {
             QSet<QString> errorColours;
             for (int n = 2; n <= 14; ++n)
-                errorColours << w->series(n)->plottable()->pen().color().name();
+                errorColours << w->Series[n - 1]->plottable()->pen().color().name();
             QCOMPARE(errorColours.size(), 13);
         }
     }

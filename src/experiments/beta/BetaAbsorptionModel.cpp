@@ -29,6 +29,8 @@ BetaAbsorptionModel::BetaAbsorptionModel()
                          std::vector<Real>(std::begin(kThicknesses), std::end(kThicknesses)),
                          &gammaMean) {}
 
+bool BetaAbsorptionModel::canPlot() const { return table().mean(0) > ResultTable::kMeasuredAbove; }
+
 Real BetaAbsorptionModel::thicknessMm(int k) {
     if (k < 0 || k >= kThicknessCount) throw FloatError(FloatError::Kind::RangeCheck);
     return kThicknesses[k];

@@ -6,7 +6,7 @@
 #include "sim/Real.h"
 #include "sim/Regression.h"
 #include "sim/ResultTable.h"
-#include "sim/SettingSeriesRun.h"
+#include "sim/SettingSeriesModel.h"
 
 #include <array>
 #include <cstdint>
@@ -62,6 +62,9 @@ public:
 
     BetaAbsorptionModel();
 
+    /** "Trace Béta + Gamma" needs the 0 mm reference N0. */
+    bool canPlot() const override;
+
     /**
      * Gathers the measured slots and prepares the fit arrays: RegX[j] = xⱼ and
      * RegY[j] = Ln((Nⱼ − N₃ₘₘ) / N0β) for j = 1..J, with N0β the first beta-only mean
@@ -91,7 +94,7 @@ public:
      */
     void traceBeta(BetaOnlyTrace& trace);
     /** Results of the last beta fit, kept until the next one overwrites them. */
-    const RegressionResult& fit() const { return fit_; }
+    const RegressionResult& fit() const override { return fit_; }
 
     /** Smoothed curve through points already computed (the rule of traceBetaGamma()). */
     static std::vector<ChartPoint> smooth(const std::vector<LogRatioPoint>& points);

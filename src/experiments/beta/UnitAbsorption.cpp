@@ -2,6 +2,7 @@
 
 #include "frame/FormKit.h"
 #include "frame/WarningMemo.h"
+#include "sim/FloatError.h"
 #include "sim/ProgramWide.h"
 #include "widgets/ChartLegend.h"
 #include "widgets/ChartPanel.h"
@@ -38,18 +39,29 @@ protected:
 
 QPointF chartPoint(const tavrel::ChartPoint& p) { return QPointF(double(p.x), double(p.y)); }
 
+BetaAbsorptionModel& beta() { return tavrel::ProgramWide<BetaAbsorptionModel>::instance(); }
+
 }  // namespace
 
-TForm4::TForm4(QWidget* parent)
-    : SettingSeriesWindow(tavrel::ProgramWide<BetaAbsorptionModel>::instance(), parent),
-      model_(tavrel::ProgramWide<BetaAbsorptionModel>::instance()) {
+TForm4::TForm4(QWidget* parent) : SettingSeriesWindow(beta(), describe(), parent) {
     setObjectName(QStringLiteral("TForm4"));
     setWindowTitle(QStringLiteral("Absorption par l'Aluminium"));
-    build(describe());
+    buildControls();
+    buildCharts();
+    setBaseWidgets(
+        {.topRow = topRow(),
+         .warnings = {Memo1, Memo2},
+         .preconditionWarning = Memo1,
+         .sideWidget = Impression,
+         .traceButton = Button14Trace,
+         .actions = {Button14Trace, Button14TraceBeta, Button14, Button13, Button15, Impression}});
+    buildConnections();
     for (QWidget* control : resultControls()) control->hide();
 }
 
 TForm4::~TForm4() = default;
+
+const BetaAbsorptionModel& TForm4::model() const { return beta(); }
 
 SettingSeriesDescription TForm4::describe() {
     SettingSeriesDescription d;
@@ -68,88 +80,33 @@ SettingSeriesDescription TForm4::describe() {
     };
     // "N0": the 0 mm mean is the reference every ratio is taken to.
     d.referenceText = QStringLiteral("N0");
-    // The gamma rays that pass every screen add their counts to each thickness.
-    d.background = &BetaAbsorptionModel::gammaMean;
-    d.hintName = "Memo3";
-    d.hint = &Memo3;
-    d.hintLines = {QStringLiteral("DoubleClicquer sur"), QStringLiteral(" la valeur de la "),
-                   QStringLiteral("moyenne pour "), QStringLiteral("supprimer la mesure")};
-    d.hintWidestLine = QStringLiteral("supprimer la mesure");
-    d.warnings = {
-        {&Memo1,
-         "Memo1",
-         {QStringLiteral("La mesure "), QStringLiteral("sans "), QStringLiteral("Aluminium  "),
-          QStringLiteral("épaisseur 0 "), QStringLiteral("doit être "), QStringLiteral("faite")}},
-        {&Memo2,
-         "Memo2",
-         {QStringLiteral("Les mesures"), QStringLiteral("sans "), QStringLiteral("Aluminium  "),
-          QStringLiteral("épaisseur 0  et"), QStringLiteral("épaisseur 3mm"),
-          QStringLiteral("doivent être "), QStringLiteral("faites")}}};
-    d.actions = {
-        {&Button14Trace, "Button14Trace", QStringLiteral("Trace Béta + Gamma"),
-         [this] { Button14TraceClick(); }},
-        {&Button14TraceBeta, "Button14TraceBeta", QStringLiteral("Trace Béta "),
-         [this] { Button14TraceBetaClick(); }},
-        {&Button14, "Button14", QStringLiteral("Trace Béta seul"), [this] { Button14Click(); }},
-        {&Button13, "Button13", QStringLiteral("Efface tout"), [this] { Button13Click(); }},
-        {&Button15, "Button15", QStringLiteral("Impression_page"), [this] { Button15Click(); }},
-        {&Impression, "Impression", QStringLiteral("Impression_Graphique"),
-         [this] { ImpressionClick(); }}};
-    describeChart(d);
-    describeResults(d);
-    return d;
-}
-
-void TForm4::describeChart(SettingSeriesDescription& d) {
     d.chartTitle = QStringLiteral(
         "Ln(Nombre  de désintégrations pour différentes épaisseurs d'Aluminium / N0)");
-    d.axes = [](ChartPanel* chart) {
-        chart->setLegendVisible(true);
-        chart->setAxisAutomatic(ChartPanel::Axis::Bottom);
-        chart->setAxisMinorTicks(ChartPanel::Axis::Bottom, 9);
-        // Points below −4.5 fall outside the fixed axis and are clipped.
-        chart->setAxisRange(ChartPanel::Axis::Left, -4.5, 0);
-        chart->setAxisMinorTicks(ChartPanel::Axis::Left, 4);
-    };
-    d.errorTitles = {
-        QStringLiteral("erreur 0"),   QStringLiteral("erreur 0.1"), QStringLiteral("erreur 0.2"),
-        QStringLiteral("erreur 0.3"), QStringLiteral("erreur 0.4"), QStringLiteral("erreur 0.5"),
-        QStringLiteral("erreur 0.6"), QStringLiteral("erreur 0.7"), QStringLiteral("erreur 0.8"),
-        QStringLiteral("erreur 0.9"), QStringLiteral("erreur 1"),   QStringLiteral("erreur 2"),
-        QStringLiteral("erreur 3")};
     {
         using namespace NamedColours;
-        d.errorColours = {green,  yellow, blue,  gray,   fuchsia, teal, navy,
-                          maroon, lime,   olive, purple, silver,  aqua};
+        d.errorBars = {
+            {QStringLiteral("erreur 0"), green},     {QStringLiteral("erreur 0.1"), yellow},
+            {QStringLiteral("erreur 0.2"), blue},    {QStringLiteral("erreur 0.3"), gray},
+            {QStringLiteral("erreur 0.4"), fuchsia}, {QStringLiteral("erreur 0.5"), teal},
+            {QStringLiteral("erreur 0.6"), navy},    {QStringLiteral("erreur 0.7"), maroon},
+            {QStringLiteral("erreur 0.8"), lime},    {QStringLiteral("erreur 0.9"), olive},
+            {QStringLiteral("erreur 1"), purple},    {QStringLiteral("erreur 2"), silver},
+            {QStringLiteral("erreur 3"), aqua}};
     }
-    d.seriesAfterErrors = {{.kind = SeriesKind::Line,
-                            .title = QStringLiteral("Lissage"),
-                            .color = NamedColours::black},
-                           {.kind = SeriesKind::Points,
-                            .title = QStringLiteral("Béta"),
-                            .color = QColor(255, 128, 128),
-                            .outline = QColor(255, 128, 0),
-                            .shape = PointShape::Square,
-                            .pointSize = 8},
-                           {.kind = SeriesKind::FastLine,
-                            .title = QStringLiteral("Ajustement"),
-                            .color = NamedColours::red}};
-    // The fit results, in the chart beside the plot (placeFitPanel).
-    d.fitRows = {
-        FitRow::value("Label7", QStringLiteral("penteX"), &Label7, "Edit30", &Edit30,
-                      FitFigure::PenteX, 10, 4)
-            .withHint(QStringLiteral("pente calculée par la méthode de régression linéaire"), true),
-        FitRow::value("Label9", QStringLiteral("penteY"), &Label9, "Edit31", &Edit31,
-                      FitFigure::PenteY, 10, 4),
-        FitRow::rho("Label10", &Label10, "Label12", &Label12, "Edit32", &Edit32),
-        FitRow::value("Labelpente", QStringLiteral("pente"), &Labelpente, "Edit33", &Edit33,
-                      FitFigure::Pente, 10, 4)
-            .withHint(QStringLiteral("pente calculée par la méthode d'ajustement linéaire (avec "
-                                     "7 points expérimentaux 0->0,6mm)"),
-                      true),
-        FitRow::value("Labeld", QStringLiteral("d"), &Labeld, "Edit34", &Edit34, FitFigure::D, 10,
-                      5),
-    };
+    d.seriesOverBars = {{.kind = SeriesKind::Line,
+                         .title = QStringLiteral("Lissage"),
+                         .color = NamedColours::black},
+                        {.kind = SeriesKind::Points,
+                         .title = QStringLiteral("Béta"),
+                         .color = QColor(255, 128, 128),
+                         .outline = QColor(255, 128, 0),
+                         .shape = PointShape::Square,
+                         .pointSize = 8},
+                        {.kind = SeriesKind::FastLine,
+                         .title = QStringLiteral("Ajustement"),
+                         .color = NamedColours::red}};
+    describeResults(d);
+    return d;
 }
 
 void TForm4::describeResults(SettingSeriesDescription& d) {
@@ -274,25 +231,97 @@ const CaptionSet& TForm4::FR() {
     return set;
 }
 
-void TForm4::buildOwnControls() {
+void TForm4::buildControls() {
+    buildSharedControls();
+    // Thirteen columns share the width: each may narrow below its hint down to the widest
+    // mean of its thickness, which the family keeps its fields wide enough for.
+    for (QPushButton* button : Buttons) button->setMinimumWidth(48);
+    settingRow()->layout()->setHorizontalSpacing(3);
+    settingRow()->layout()->setVerticalSpacing(3);
+    SpinEdit1->installEventFilter(new NoToolTip(SpinEdit1));
+    Fin->setToolTip(QStringLiteral("Retour menu"));
+
     QWidget* p = page();
+    Button14Trace = FormKit::button("Button14Trace", QStringLiteral("Trace Béta + Gamma"), p);
+    Button14TraceBeta = FormKit::button("Button14TraceBeta", QStringLiteral("Trace Béta "), p);
+    Button14 = FormKit::button("Button14", QStringLiteral("Trace Béta seul"), p);
+    Button13 = FormKit::button("Button13", QStringLiteral("Efface tout"), p);
+    Button15 = FormKit::button("Button15", QStringLiteral("Impression_page"), p);
+    Impression = FormKit::button("Impression", QStringLiteral("Impression_Graphique"), p);
+
     Label11 = FormKit::label("Label11", QStringLiteral("La distance est de 3 cm"), p);
     QFont bold = Label11->font();
     bold.setBold(true);
     Label11->setFont(bold);
-    SpinEdit1->installEventFilter(new NoToolTip(SpinEdit1));
-    Fin->setToolTip(QStringLiteral("Retour menu"));
     Edit7a = FormKit::field("Edit7a", p);
     Edit7a->hide();
+
+    Memo3 = hintMemo("Memo3",
+                     {QStringLiteral("DoubleClicquer sur"), QStringLiteral(" la valeur de la "),
+                      QStringLiteral("moyenne pour "), QStringLiteral("supprimer la mesure")},
+                     QStringLiteral("supprimer la mesure"));
+    Memo1 = FormKit::warningMemo(
+        "Memo1",
+        {QStringLiteral("La mesure "), QStringLiteral("sans "), QStringLiteral("Aluminium  "),
+         QStringLiteral("épaisseur 0 "), QStringLiteral("doit être "), QStringLiteral("faite")},
+        p);
+    Memo2 = FormKit::warningMemo(
+        "Memo2",
+        {QStringLiteral("Les mesures"), QStringLiteral("sans "), QStringLiteral("Aluminium  "),
+         QStringLiteral("épaisseur 0  et"), QStringLiteral("épaisseur 3mm"),
+         QStringLiteral("doivent être "), QStringLiteral("faites")},
+        p);
 }
 
-void TForm4::rowBuilt() {
-    thicknessRow = settingRow();
-    // Thirteen columns share the width: each may narrow below its hint down to the widest
-    // mean of its thickness, which the family keeps its fields wide enough for.
-    for (QPushButton* button : Buttons) button->setMinimumWidth(48);
-    thicknessRow->layout()->setHorizontalSpacing(3);
-    thicknessRow->layout()->setVerticalSpacing(3);
+void TForm4::buildCharts() {
+    buildChart();
+    Chart1->setLegendVisible(true);
+    Chart1->setAxisAutomatic(ChartPanel::Axis::Bottom);
+    Chart1->setAxisMinorTicks(ChartPanel::Axis::Bottom, 9);
+    // Points below −4.5 fall outside the fixed axis and are clipped.
+    Chart1->setAxisRange(ChartPanel::Axis::Left, -4.5, 0);
+    Chart1->setAxisMinorTicks(ChartPanel::Axis::Left, 4);
+
+    const QString regressionHint =
+        QStringLiteral("pente calculée par la méthode de régression linéaire");
+    const QString adjustmentHint = QStringLiteral(
+        "pente calculée par la méthode d'ajustement linéaire (avec 7 points expérimentaux "
+        "0->0,6mm)");
+    QWidget* results = FormKit::resultPanel("resultatsAjustement");
+    Label7 = FormKit::label("Label7", QStringLiteral("penteX"), results);
+    Label7->setToolTip(regressionHint);
+    Edit30 = fitField("Edit30", FitFigure::PenteX, 10, 4, results);
+    Edit30->setToolTip(regressionHint);
+    Label9 = FormKit::label("Label9", QStringLiteral("penteY"), results);
+    Edit31 = fitField("Edit31", FitFigure::PenteY, 10, 4, results);
+    Label12 = FormKit::label("Label12", QStringLiteral("^2"), results);
+    Edit32 = fitField("Edit32", FitFigure::R2, 7, 5, results);
+    Label10 = FormKit::symbolLabel("Label10", QStringLiteral("r"), results);
+    Labelpente = FormKit::label("Labelpente", QStringLiteral("pente"), results);
+    Labelpente->setToolTip(adjustmentHint);
+    Edit33 = fitField("Edit33", FitFigure::Pente, 10, 4, results);
+    Edit33->setToolTip(adjustmentHint);
+    Labeld = FormKit::label("Labeld", QStringLiteral("d"), results);
+    Edit34 = fitField("Edit34", FitFigure::D, 10, 5, results);
+    layOutFitPanel(results, {{Label7, Edit30},
+                             {Label9, Edit31},
+                             {Label10, Edit32, Label12},
+                             {Labelpente, Edit33},
+                             {Labeld, Edit34}});
+    // Seventeen entries: inside the plot the legend would hide the points of 2 and 3 mm, and
+    // no corner of the plot stays free of points whatever was measured. The legend goes beside
+    // the plot in two columns, the fit results under it.
+    ChartLegend::placeBesidePlot(Chart1, 9, results);
+}
+
+void TForm4::buildConnections() {
+    connectAction(Button14Trace, [this] { Button14TraceClick(); });
+    connectAction(Button14TraceBeta, [this] { Button14TraceBetaClick(); });
+    connectAction(Button14, [this] { Button14Click(); });
+    connectAction(Button13, [this] { Button13Click(); });
+    connectAction(Button15, [this] { Button15Click(); });
+    connectAction(Impression, [this] { ImpressionClick(); });
+    connectSettings();
 }
 
 QLayout* TForm4::topRow() {
@@ -321,15 +350,6 @@ QLayout* TForm4::topRow() {
     return top;
 }
 
-QWidget* TForm4::sideWidget() const { return Impression; }
-
-void TForm4::placeFitPanel(QWidget* panel) {
-    // Seventeen entries: inside the plot the legend would hide the points of 2 and 3 mm, and
-    // no corner of the plot stays free of points whatever was measured. The legend goes beside
-    // the plot in two columns, the fit results under it.
-    ChartLegend::placeBesidePlot(Chart1, 9, panel);
-}
-
 QList<ScriptStep> TForm4::script() const {
     const QList<int> watch = {10000, 10000, 10000};
     return {{Buttons, {5000}},
@@ -355,10 +375,6 @@ void TForm4::seriesStarting(const tavrel::SeriesInputs& inputs) {
 
 QString TForm4::durationText() const { return Edit7a->text(); }
 
-bool TForm4::mayRecalculate() const {
-    return model_.table().mean(0) > tavrel::ResultTable::kMeasuredAbove;
-}
-
 QList<QWidget*> TForm4::resultControls() const {
     return {Label7, Edit30,     Label9, Edit31, Label10, Label12,
             Edit32, Labelpente, Edit33, Labeld, Edit34};
@@ -367,19 +383,19 @@ QList<QWidget*> TForm4::resultControls() const {
 void TForm4::recalculateSpecific() {
     Memo1->hide();
     for (QWidget* control : resultControls()) control->hide();
-    const tavrel::BetaGammaTrace trace = model_.traceBetaGamma();
+    const tavrel::BetaGammaTrace trace = beta().traceBetaGamma();
     clearAllSeries();
-    plot(1, trace.points,
+    plot(QStringLiteral("Mesures"), trace.points,
          [](const tavrel::LogRatioPoint& p) { return QPointF(double(p.x), double(p.y)); });
     for (const tavrel::ErrorBar& bar : trace.bars)
-        series(2 + bar.rank)
-            ->addErrorBar(double(bar.x), double(bar.centre), double(bar.upper - bar.centre));
-    plot(15, trace.smoothed, chartPoint);
+        errorSeries(bar.rank)->addErrorBar(double(bar.x), double(bar.centre),
+                                           double(bar.upper - bar.centre));
+    plot(QStringLiteral("Lissage"), trace.smoothed, chartPoint);
 }
 
 bool TForm4::traceBeta() {
     // A beta point needs the 0 mm reference and the 3 mm background.
-    const tavrel::ResultTable& table = model_.table();
+    const tavrel::ResultTable& table = beta().table();
     if (!(table.mean(0) >= 0.1L && table.mean(BetaAbsorptionModel::kBackgroundSlot) >= 0.1L)) {
         Memo2->showWarning();
         return false;
@@ -387,13 +403,15 @@ bool TForm4::traceBeta() {
     Memo2->hide();
     tavrel::BetaOnlyTrace trace;
     try {
-        model_.traceBeta(trace);
-    } catch (...) {
-        plot(16, trace.points, chartPoint);  // what was drawn before the fit failed stays
+        beta().traceBeta(trace);
+    } catch (const tavrel::FloatError&) {
+        // The fit fails (all points at one thickness, no slope to take) once the points are
+        // gathered: they are drawn, and the error is reported.
+        plot(QStringLiteral("Béta"), trace.points, chartPoint);
         throw;
     }
-    plot(16, trace.points, chartPoint);
-    plot(17, trace.line, chartPoint);
+    plot(QStringLiteral("Béta"), trace.points, chartPoint);
+    plot(QStringLiteral("Ajustement"), trace.line, chartPoint);
     return true;
 }
 
@@ -403,7 +421,7 @@ void TForm4::Button14Click() {
     clearAllSeries();
     if (!traceBeta()) return;
     for (QWidget* control : resultControls()) control->show();
-    showFit(model_.fit());
+    showFit();
 }
 
 void TForm4::Button13Click() {

@@ -40,7 +40,7 @@ public:
     static const CaptionSet& FR();
 
     /** The program-wide model: the thirteen results, the fit arrays and the last fit. */
-    const tavrel::BetaAbsorptionModel& model() const { return model_; }
+    const tavrel::BetaAbsorptionModel& model() const;
 
     // Inputs and actions
     QLabel* Label11 = nullptr;
@@ -51,8 +51,8 @@ public:
     QPushButton* Button13 = nullptr;
     QPushButton* Impression = nullptr;
 
-    // The thirteen thicknesses: Button0..12, means Edit0..12, deviations Edit13..25
-    SettingButtonRow* thicknessRow = nullptr;
+    // The thirteen thicknesses are Button0..12, with the means Edit0..12 and the deviations
+    // Edit13..25 under them.
     QPlainTextEdit* Memo3 = nullptr;
     QLineEdit* Edit7a = nullptr;  ///< hidden: rounded duration of the last series
 
@@ -72,30 +72,28 @@ public:
     QLineEdit* Edit34 = nullptr;
 
 protected:
-    void buildOwnControls() override;
-    void rowBuilt() override;
-    QLayout* topRow() override;
-    QWidget* sideWidget() const override;
-    void placeFitPanel(QWidget* panel) override;
     QList<ScriptStep> script() const override;
     void openSpecific() override;
     void seriesStarting(const tavrel::SeriesInputs& inputs) override;
     QString durationText() const override;
-    /** "Trace Béta + Gamma" needs the 0 mm reference. */
-    bool mayRecalculate() const override;
     void recalculateSpecific() override;
 
 private:
-    /** The inputs, settings, hint, warnings and actions; then the two parts below. */
-    SettingSeriesDescription describe();
-    /** The chart: title, axes, series and fit results. */
-    void describeChart(SettingSeriesDescription& d);
+    /** The inputs, the settings and the chart's series; then the results below. */
+    static SettingSeriesDescription describe();
     /** The results as exported and printed, and the hidden controls of the design. */
-    void describeResults(SettingSeriesDescription& d);
+    static void describeResults(SettingSeriesDescription& d);
+
+    /** The inputs and the row, then the actions, the hint and the two warnings. */
+    void buildControls();
+    /** The chart with its axes, the legend beside the plot and the fit results under it. */
+    void buildCharts();
+    void buildConnections();
+    /** The inputs under the distance, "Menu", the traces with the stop picture, the hint. */
+    QLayout* topRow();
+
     /** The eleven result controls inside the chart. */
     QList<QWidget*> resultControls() const;
     /** Gathers, fits and draws the beta-only points; false when 0 or 3 mm is missing. */
     bool traceBeta();
-
-    tavrel::BetaAbsorptionModel& model_;
 };

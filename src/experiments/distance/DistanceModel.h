@@ -2,7 +2,7 @@
 
 #include "sim/Real.h"
 #include "sim/Regression.h"
-#include "sim/SettingSeriesRun.h"
+#include "sim/SettingSeriesModel.h"
 
 #include <cstdint>
 #include <vector>
@@ -44,6 +44,8 @@ public:
 
     /** Number of measured distances (mean above 0.1); the plot needs two. */
     int measuredCount() const;
+    /** A line needs two measured distances. */
+    bool canPlot() const override { return measuredCount() >= 2; }
 
     /**
      * Fits the mean count against 1/d² with r² = cov²/(vx·vy). The result replaces fit() only
@@ -51,7 +53,7 @@ public:
      * the last good one.
      */
     void regression();
-    const RegressionResult& fit() const { return fit_; }
+    const RegressionResult& fit() const override { return fit_; }
 
     /** The points and the fitted line, from the table and the current fit. */
     InverseSquareTrace trace() const;

@@ -10,6 +10,7 @@
 #include "widgets/NamedColours.h"
 #include "widgets/SpinEdit.h"
 #include "widgets/StopPicture.h"
+#include "widgets/SymbolLabel.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -21,15 +22,35 @@
 
 using tavrel::DistanceModel;
 
-TForm6::TForm6(QWidget* parent)
-    : SettingSeriesWindow(tavrel::ProgramWide<DistanceModel>::instance(), parent),
-      model_(tavrel::ProgramWide<DistanceModel>::instance()) {
+namespace {
+
+DistanceModel& distance() { return tavrel::ProgramWide<DistanceModel>::instance(); }
+
+}  // namespace
+
+TForm6::TForm6(QWidget* parent) : SettingSeriesWindow(distance(), describe(), parent) {
     setObjectName(QStringLiteral("TForm6"));
     setWindowTitle(QStringLiteral("Influence de la Distance"));
-    build(describe());
+    buildControls();
+    buildCharts();
+    // The count just drawn, its index and the counts to come are not shown in this window.
+    setBaseWidgets({.topRow = topRow(),
+                    .warnings = {Memo1},
+                    .preconditionWarning = Memo1,
+                    .bottomField = Edit4,
+                    .traceButton = Button14Trace,
+                    .actions = {Button14Trace, Button1Imp, Impression},
+                    .runFields = {.runningMean = Edit2M,
+                                  .total = Edit4T,
+                                  .deviation = Edit3E,
+                                  .theoreticalDeviation = Edit4th,
+                                  .time = Edit1Ect}});
+    buildConnections();
 }
 
 TForm6::~TForm6() = default;
+
+const DistanceModel& TForm6::model() const { return distance(); }
 
 SettingSeriesDescription TForm6::describe() {
     SettingSeriesDescription d;
@@ -44,62 +65,19 @@ SettingSeriesDescription TForm6::describe() {
                   {"Button9", "6cm", 0.06, "Edit1", "Edit22"},
                   {"Button10", "8.5cm", 0.085, "Edit2", "Edit23"},
                   {"Button11", "12cm", 0.12, "Edit11", "Edit24"}};
-    d.hintName = "Memo2";
-    d.hint = &Memo2;
-    d.hintLines = {QStringLiteral("DoubleClicquer sur "), QStringLiteral("la valeur de la "),
-                   QStringLiteral("moyenne pour "), QStringLiteral("supprimer la mesure")};
-    d.hintWidestLine = QStringLiteral("supprimer la mesure");
-    d.warnings = {{&Memo1,
-                   "Memo1",
-                   {QStringLiteral("Il faut "), QStringLiteral("au "), QStringLiteral("moins "),
-                    QStringLiteral("deux "), QStringLiteral("points")}}};
-    d.actions = {{&Button14Trace, "Button14Trace", QStringLiteral("Trace"),
-                  [this] { Button14TraceClick(); }},
-                 {&Button1Imp, "Button1Imp", QStringLiteral("Impression_page"),
-                  [this] { Button1ImpClick(); }},
-                 {&Impression, "Impression", QStringLiteral("Impression_Graphique"),
-                  [this] { ImpressionClick(); }}};
-    describeChart(d);
-    describeResults(d);
-    return d;
-}
-
-void TForm6::describeChart(SettingSeriesDescription& d) {
     d.chartTitle = QStringLiteral("Nombre  de désintégrations en fonction de 1/(distance)^2");
-    d.axes = [](ChartPanel* chart) {
-        chart->setLegendVisible(false);
-        chart->setAxisAutomatic(ChartPanel::Axis::Bottom);
-        chart->setAxisMinimum(ChartPanel::Axis::Bottom, 0);
-        chart->setAxisMinorTicks(ChartPanel::Axis::Bottom, 15);
-        chart->setAxisAutomatic(ChartPanel::Axis::Left);
-        chart->setAxisMinimum(ChartPanel::Axis::Left, 0);
-        chart->setAxisMinorTicks(ChartPanel::Axis::Left, 4);
-        chart->hide();  // until the window opens
-    };
-    d.seriesBeforeErrors = {{.kind = SeriesKind::FastLine,
-                             .title = QStringLiteral("Ajustement"),
-                             .color = NamedColours::green}};
-    d.errorTitles = {QStringLiteral("erreur 3"), QStringLiteral("erreur 4.5"),
-                     QStringLiteral("erreur 6"), QStringLiteral("erreur 8.5"),
-                     QStringLiteral("erreur 12")};
-    d.errorColours = {NamedColours::yellow, NamedColours::blue, NamedColours::gray,
-                      NamedColours::fuchsia, NamedColours::fuchsia};
-    d.fitRows = {
-        FitRow::value("Pente_X", QStringLiteral("Pente_X"), &Pente_X, "EditR1", &EditR1,
-                      FitFigure::PenteX, 10, 4)
-            .withHint(QStringLiteral("pente calculée par la méthode de régression linéaire")),
-        FitRow::value("Pente_Y", QStringLiteral("Pente_Y"), &Pente_Y, "EditR3", &EditR3,
-                      FitFigure::PenteY, 10, 4),
-        FitRow::rho("Label7", &Label7, "Rho", &Rho, "EditR2", &EditR2),
-        FitRow::value("Label2", QStringLiteral("Pente"), &Label2, "Edit8", &Edit8, FitFigure::Pente,
-                      10, 8)
-            .withHint(QStringLiteral("pente calculée par la méthode d'ajustement linéaire")),
-        FitRow::value("Label6", QStringLiteral("d"), &Label6, "Edit9", &Edit9, FitFigure::D, 10, 8),
-    };
+    d.seriesUnderBars = {{.kind = SeriesKind::FastLine,
+                          .title = QStringLiteral("Ajustement"),
+                          .color = NamedColours::green}};
+    d.errorBars = {{QStringLiteral("erreur 3"), NamedColours::yellow},
+                   {QStringLiteral("erreur 4.5"), NamedColours::blue},
+                   {QStringLiteral("erreur 6"), NamedColours::gray},
+                   {QStringLiteral("erreur 8.5"), NamedColours::fuchsia},
+                   {QStringLiteral("erreur 12"), NamedColours::fuchsia}};
     // The slope through the origin in counts·m², with eight decimals.
     d.fitWidest = QStringLiteral("-00000.00000000");
-    // The points rise to the right from the origin: the lower right corner stays free.
-    d.fitCorner = Qt::BottomRightCorner;
+    describeResults(d);
+    return d;
 }
 
 void TForm6::describeResults(SettingSeriesDescription& d) {
@@ -177,8 +155,16 @@ const CaptionSet& TForm6::FR() {
     return set;
 }
 
-void TForm6::buildOwnControls() {
+void TForm6::buildControls() {
+    buildSharedControls();
     QWidget* p = page();
+    Button14Trace = FormKit::button("Button14Trace", QStringLiteral("Trace"), p);
+    Button1Imp = FormKit::button("Button1Imp", QStringLiteral("Impression_page"), p);
+    Impression = FormKit::button("Impression", QStringLiteral("Impression_Graphique"), p);
+    // Both shown when the window opens.
+    Button14Trace->hide();
+    Impression->hide();
+
     Moyenne_ = FormKit::label("Moyenne_", QStringLiteral("Moyenne"), p);
     Edit2M = FormKit::readOnlyField("Edit2M", p);
     Total = FormKit::label("Total", QStringLiteral("Total"), p);
@@ -189,21 +175,59 @@ void TForm6::buildOwnControls() {
     Edit4th = FormKit::readOnlyField("Edit4th", p);
     Label4 = FormKit::label("Label4", QStringLiteral("TempsTotal_sec_prevu"), p);
     Edit1Ect = FormKit::readOnlyField("Edit1Ect", p);
-    Button14Trace->hide();
-    Impression->hide();
     Edit4 = bottomLine(QStringLiteral("Noms des utilisateurs"));
+
+    Memo2 = hintMemo("Memo2",
+                     {QStringLiteral("DoubleClicquer sur "), QStringLiteral("la valeur de la "),
+                      QStringLiteral("moyenne pour "), QStringLiteral("supprimer la mesure")},
+                     QStringLiteral("supprimer la mesure"));
+    Memo1 = FormKit::warningMemo(
+        "Memo1",
+        {QStringLiteral("Il faut "), QStringLiteral("au "), QStringLiteral("moins "),
+         QStringLiteral("deux "), QStringLiteral("points")},
+        p);
 }
 
-SeriesRunFields::Fields TForm6::runFieldList() const {
-    // The count just drawn, its index and the counts to come are not shown in this window.
-    return {.runningMean = Edit2M,
-            .total = Edit4T,
-            .deviation = Edit3E,
-            .theoreticalDeviation = Edit4th,
-            .time = Edit1Ect};
+void TForm6::buildCharts() {
+    buildChart();
+    Chart1->setLegendVisible(false);
+    Chart1->setAxisAutomatic(ChartPanel::Axis::Bottom);
+    Chart1->setAxisMinimum(ChartPanel::Axis::Bottom, 0);
+    Chart1->setAxisMinorTicks(ChartPanel::Axis::Bottom, 15);
+    Chart1->setAxisAutomatic(ChartPanel::Axis::Left);
+    Chart1->setAxisMinimum(ChartPanel::Axis::Left, 0);
+    Chart1->setAxisMinorTicks(ChartPanel::Axis::Left, 4);
+    Chart1->hide();  // until the window opens
+
+    QWidget* results = FormKit::resultPanel("resultatsAjustement");
+    Pente_X = FormKit::label("Pente_X", QStringLiteral("Pente_X"), results);
+    Pente_X->setToolTip(QStringLiteral("pente calculée par la méthode de régression linéaire"));
+    EditR1 = fitField("EditR1", FitFigure::PenteX, 10, 4, results);
+    Pente_Y = FormKit::label("Pente_Y", QStringLiteral("Pente_Y"), results);
+    EditR3 = fitField("EditR3", FitFigure::PenteY, 10, 4, results);
+    Rho = FormKit::label("Rho", QStringLiteral("^2"), results);
+    EditR2 = fitField("EditR2", FitFigure::R2, 7, 5, results);
+    Label7 = FormKit::symbolLabel("Label7", QStringLiteral("r"), results);
+    Label2 = FormKit::label("Label2", QStringLiteral("Pente"), results);
+    Label2->setToolTip(QStringLiteral("pente calculée par la méthode d'ajustement linéaire"));
+    Edit8 = fitField("Edit8", FitFigure::Pente, 10, 8, results);
+    Label6 = FormKit::label("Label6", QStringLiteral("d"), results);
+    Edit9 = fitField("Edit9", FitFigure::D, 10, 8, results);
+    layOutFitPanel(results, {{Pente_X, EditR1},
+                             {Pente_Y, EditR3},
+                             {Label7, EditR2, Rho},
+                             {Label2, Edit8},
+                             {Label6, Edit9}});
+    // The points rise to the right from the origin: the lower right corner stays free.
+    Chart1->setCornerWidget(Qt::BottomRightCorner, results);
 }
 
-QWidget* TForm6::bottomField() const { return Edit4; }
+void TForm6::buildConnections() {
+    connectAction(Button14Trace, [this] { Button14TraceClick(); });
+    connectAction(Button1Imp, [this] { Button1ImpClick(); });
+    connectAction(Impression, [this] { ImpressionClick(); });
+    connectSettings();
+}
 
 QLayout* TForm6::topRow() {
     QGridLayout* inputs = FormKit::labelledRows(
@@ -217,7 +241,7 @@ QLayout* TForm6::topRow() {
     actions->addWidget(Impression);
     actions->addStretch(1);
 
-    return inputsMenuActionsHint({inputs, run}, actions);
+    return inputsMenuActionsHint({inputs, run}, actions, Memo2);
 }
 
 QList<ScriptStep> TForm6::script() const {
@@ -231,25 +255,24 @@ void TForm6::openSpecific() {
     Edit4->setText(sharedSettings().userNames());
 }
 
-bool TForm6::mayRecalculate() const { return model_.measuredCount() >= 2; }
-
 void TForm6::Regression() {
-    model_.regression();  // a failing fit throws here, before any field is written
-    showFit(model_.fit());
+    distance().regression();  // a failing fit throws here, before any field is written
+    showFit();
 }
 
 void TForm6::Trace() {
     clearAllSeries();
     Regression();
-    const tavrel::InverseSquareTrace trace = model_.trace();
+    const tavrel::InverseSquareTrace trace = distance().trace();
     const auto point = [](const tavrel::InverseSquarePoint& p) {
         return QPointF(double(p.x), double(p.mean));
     };
-    plot(1, trace.points, point);
-    plot(2, trace.line, point);
+    plot(QStringLiteral("Mesures"), trace.points, point);
+    plot(QStringLiteral("Ajustement"), trace.line, point);
+    // The bar of the j-th point measured goes to the j-th error series, whatever its distance.
     for (std::size_t j = 0; j < trace.points.size(); ++j) {
         const tavrel::InverseSquarePoint& p = trace.points[j];
-        series(3 + static_cast<int>(j))
+        errorSeries(static_cast<int>(j))
             ->addErrorBar(double(p.x), double(p.mean), double(p.deviation));
     }
 }

@@ -34,7 +34,8 @@ public:
     /** The French caption set (53 rows), applied first at every activation. */
     static const CaptionSet& FR();
 
-    const tavrel::DistanceModel& model() const { return model_; }
+    /** The program-wide model: the five results and the last fit. */
+    const tavrel::DistanceModel& model() const;
 
     QLabel* Moyenne_ = nullptr;
     QLineEdit* Edit2M = nullptr;
@@ -47,7 +48,6 @@ public:
     QLabel* Label4 = nullptr;
     QLineEdit* Edit1Ect = nullptr;
     QLineEdit* Edit4 = nullptr;  ///< the users' names
-    SettingButtonRow* distanceRow = nullptr;
 
     QPushButton* Button14Trace = nullptr;
     QPushButton* Button1Imp = nullptr;
@@ -68,23 +68,21 @@ public:
     QLineEdit* Edit9 = nullptr;
 
 protected:
-    void buildOwnControls() override;
-    void rowBuilt() override { distanceRow = settingRow(); }
-    SeriesRunFields::Fields runFieldList() const override;
-    QLayout* topRow() override;
-    QWidget* bottomField() const override;
     QList<ScriptStep> script() const override;
     void openSpecific() override;
-    bool mayRecalculate() const override;
     void recalculateSpecific() override { Trace(); }
 
 private:
-    /** The inputs, settings, hint, warnings and actions; then the two parts below. */
-    SettingSeriesDescription describe();
-    /** The chart: title, axes, series and fit results. */
-    void describeChart(SettingSeriesDescription& d);
+    /** The inputs, the settings and the chart's series; then the results below. */
+    static SettingSeriesDescription describe();
     /** The results as exported and printed, and the hidden controls of the design. */
-    void describeResults(SettingSeriesDescription& d);
+    static void describeResults(SettingSeriesDescription& d);
 
-    tavrel::DistanceModel& model_;
+    /** The inputs and the row, then the actions, the run's fields, the hint and the warning. */
+    void buildControls();
+    /** The chart with its axes, and the fit results in its lower right corner. */
+    void buildCharts();
+    void buildConnections();
+    /** The stop picture, the inputs and the run's figures, "Menu", the actions, the hint. */
+    QLayout* topRow();
 };

@@ -3,7 +3,7 @@
 #include "sim/LogRatioPoints.h"
 #include "sim/Real.h"
 #include "sim/Regression.h"
-#include "sim/SettingSeriesRun.h"
+#include "sim/SettingSeriesModel.h"
 
 #include <cstdint>
 #include <vector>
@@ -39,6 +39,8 @@ public:
 
     /** The plot is allowed: 0 mm measured, and at least one other thickness. */
     bool canTrace() const;
+    /** The plot's precondition: canTrace(). */
+    bool canPlot() const override { return canTrace(); }
 
     /**
      * Fits the measured thicknesses (x in mm, y = Ln(m/N0)) with r² as the ratio of the two
@@ -47,7 +49,7 @@ public:
      * it was.
      */
     void regression();
-    const RegressionResult& fit() const { return fit_; }
+    const RegressionResult& fit() const override { return fit_; }
 
     /** The points, the line y = pente·x and the bars, from the table and the current fit. */
     AttenuationTrace trace() const;

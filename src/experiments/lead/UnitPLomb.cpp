@@ -9,26 +9,43 @@
 #include "widgets/ChartSeries.h"
 #include "widgets/NamedColours.h"
 #include "widgets/Pictures.h"
+#include "widgets/SpinEdit.h"
+#include "widgets/StopPicture.h"
+#include "widgets/SymbolLabel.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include "widgets/SpinEdit.h"
-#include "widgets/StopPicture.h"
 
 using tavrel::LeadAbsorptionModel;
 
-TForm5::TForm5(QWidget* parent)
-    : SettingSeriesWindow(tavrel::ProgramWide<LeadAbsorptionModel>::instance(), parent),
-      model_(tavrel::ProgramWide<LeadAbsorptionModel>::instance()) {
+namespace {
+
+LeadAbsorptionModel& lead() { return tavrel::ProgramWide<LeadAbsorptionModel>::instance(); }
+
+}  // namespace
+
+TForm5::TForm5(QWidget* parent) : SettingSeriesWindow(lead(), describe(), parent) {
     setObjectName(QStringLiteral("TForm5"));
     setWindowTitle(QStringLiteral("Absorption par le Plomb"));
-    build(describe());
+    buildControls();
+    buildCharts();
+    setBaseWidgets({.topRow = topRow(),
+                    .captionLead = {Label6},
+                    .warnings = {Memo1},
+                    .preconditionWarning = Memo1,
+                    .bottomField = Edit4,
+                    .traceButton = Button14Trace,
+                    .actions = {Button14Trace, Button1EffaceTout, Button1Imp, Impression},
+                    .runFields = {.count = Edit1C, .time = Edit1Ect}});
+    buildConnections();
 }
 
 TForm5::~TForm5() = default;
+
+const LeadAbsorptionModel& TForm5::model() const { return lead(); }
 
 SettingSeriesDescription TForm5::describe() {
     SettingSeriesDescription d;
@@ -41,69 +58,18 @@ SettingSeriesDescription TForm5::describe() {
                   {"Button10", "10mm", 10, "Edit2", "Edit23"},
                   {"Button11", "15mm", 15, "Edit11", "Edit24"},
                   {"Button12", "20mm", 20, "Edit12", "Edit25"}};
-    d.hintName = "Memo2";
-    d.hint = &Memo2;
-    d.hintLines = {QStringLiteral("DoubleClicquer sur la "),
-                   QStringLiteral("valeur de la moyenne pour "),
-                   QStringLiteral("supprimer la mesure")};
-    d.hintWidestLine = QStringLiteral("valeur de la moyenne pour ");
-    d.warnings = {
-        {&Memo1,
-         "Memo1",
-         {QStringLiteral("La mesure "), QStringLiteral("avec 3mm"), QStringLiteral("d'Aluminium "),
-          QStringLiteral("doit être "), QStringLiteral("faite en "), QStringLiteral("premier"),
-          QStringLiteral("et il faut au "), QStringLiteral("moins 2 points")}}};
-    d.actions = {{&Button14Trace, "Button14Trace", QStringLiteral("Trace"),
-                  [this] { Button14TraceClick(); }},
-                 {&Button1EffaceTout, "Button1EffaceTout", QStringLiteral("Efface tout"),
-                  [this] { Button1EffaceToutClick(); }},
-                 {&Button1Imp, "Button1Imp", QStringLiteral("Impression_page"),
-                  [this] { Button1ImpClick(); }},
-                 {&Impression, "Impression", QStringLiteral("Impression_Graphique"),
-                  [this] { ImpressionClick(); }}};
-    describeChart(d);
-    describeResults(d);
-    return d;
-}
-
-void TForm5::describeChart(SettingSeriesDescription& d) {
-    const QString regressionHint = QStringLiteral(
-        "pente calculée par régression linéaire de Y en X (distance comptée verticalement)");
-    const QString inverseHint = QStringLiteral(
-        "pente calculée par régression linéaire de X en Y (distance comptée horizontalement)");
     d.chartTitle =
         QStringLiteral("Ln(Nombre  de désintégrations pour différentes épaisseurs de Plomb / N0)");
-    d.axes = [](ChartPanel* chart) {
-        chart->setLegendVisible(false);
-        chart->setAxisRange(ChartPanel::Axis::Left, -3, 1);
-        chart->setAxisMinorTicks(ChartPanel::Axis::Left, 4);
-        chart->setAxisAutomatic(ChartPanel::Axis::Bottom);
-        chart->setAxisMinorTicks(ChartPanel::Axis::Bottom, 9);
-        chart->hide();  // until the window opens
-    };
-    d.seriesBeforeErrors = {{.kind = SeriesKind::FastLine,
-                             .title = QStringLiteral("régression"),
-                             .color = NamedColours::green}};
-    d.errorTitles = {QStringLiteral("Erreur pt0"), QStringLiteral("Erreur 5mm"),
-                     QStringLiteral("Erreur 10mm"), QStringLiteral("Erreur 15mm"),
-                     QStringLiteral("Erreur 20mm")};
-    d.errorColours = {NamedColours::yellow, NamedColours::blue, NamedColours::gray,
-                      NamedColours::fuchsia, NamedColours::teal};
-    d.fitRows = {
-        FitRow::heading("Label12", QStringLiteral("Regression linéaire y=ax+b"), &Label12),
-        FitRow::value("Pente_X", QStringLiteral("Pente_X"), &Pente_X, "EditR1", &EditR1,
-                      FitFigure::PenteX, 10, 4)
-            .withHint(regressionHint),
-        FitRow::value("Pente_Y", QStringLiteral("Pente_Y"), &Pente_Y, "EditR3", &EditR3,
-                      FitFigure::PenteY, 10, 4)
-            .withHint(inverseHint),
-        FitRow::rho("Rho", &Rho, "Label7", &Label7, "EditR2", &EditR2),
-        FitRow::heading("Label11", QStringLiteral("Ajustement linéaire y=ax"), &Label11),
-        FitRow::value("Label9", QStringLiteral("pente"), &Label9, "Edit6", &Edit6, FitFigure::Pente,
-                      7, 5),
-        FitRow::value("Label10", QStringLiteral("d"), &Label10, "Edit7", &Edit7, FitFigure::D, 7,
-                      5),
-    };
+    d.seriesUnderBars = {{.kind = SeriesKind::FastLine,
+                          .title = QStringLiteral("régression"),
+                          .color = NamedColours::green}};
+    d.errorBars = {{QStringLiteral("Erreur pt0"), NamedColours::yellow},
+                   {QStringLiteral("Erreur 5mm"), NamedColours::blue},
+                   {QStringLiteral("Erreur 10mm"), NamedColours::gray},
+                   {QStringLiteral("Erreur 15mm"), NamedColours::fuchsia},
+                   {QStringLiteral("Erreur 20mm"), NamedColours::teal}};
+    describeResults(d);
+    return d;
 }
 
 void TForm5::describeResults(SettingSeriesDescription& d) {
@@ -188,12 +154,15 @@ const CaptionSet& TForm5::FR() {
     return set;
 }
 
-QList<QWidget*> TForm5::captionLead() const { return {Label6}; }
-
-QWidget* TForm5::bottomField() const { return Edit4; }
-
-void TForm5::buildOwnControls() {
+void TForm5::buildControls() {
+    buildSharedControls();
     QWidget* p = page();
+    Button14Trace = FormKit::button("Button14Trace", QStringLiteral("Trace"), p);
+    Button1EffaceTout = FormKit::button("Button1EffaceTout", QStringLiteral("Efface tout"), p);
+    Button1Imp = FormKit::button("Button1Imp", QStringLiteral("Impression_page"), p);
+    Impression = FormKit::button("Impression", QStringLiteral("Impression_Graphique"), p);
+    Impression->hide();  // until the window opens
+
     Label4 = FormKit::label("Label4", QStringLiteral("TempsTotal prevu (sec)"), p);
     Edit1Ect = FormKit::field("Edit1Ect", p);
     Edit1Ect->setReadOnly(true);
@@ -202,15 +171,68 @@ void TForm5::buildOwnControls() {
     N = FormKit::label("N", QStringLiteral("N"), p);
     Edit1C = FormKit::field("Edit1C", p);
     Edit1C->setReadOnly(true);
-    Impression->hide();
-
     Edit4 = bottomLine(QStringLiteral("Date, heure et noms de la séance"));
     Image7 = FormKit::label("Image7", QString(), p);
     Image7->setPixmap(Pictures::logo(90));
     Image7->setAccessibleName(QStringLiteral("Logo"));
+
+    Memo2 = hintMemo(
+        "Memo2",
+        {QStringLiteral("DoubleClicquer sur la "), QStringLiteral("valeur de la moyenne pour "),
+         QStringLiteral("supprimer la mesure")},
+        QStringLiteral("valeur de la moyenne pour "));
+    Memo1 = FormKit::warningMemo(
+        "Memo1",
+        {QStringLiteral("La mesure "), QStringLiteral("avec 3mm"), QStringLiteral("d'Aluminium "),
+         QStringLiteral("doit être "), QStringLiteral("faite en "), QStringLiteral("premier"),
+         QStringLiteral("et il faut au "), QStringLiteral("moins 2 points")},
+        p);
 }
 
-SeriesRunFields::Fields TForm5::runFieldList() const { return {.count = Edit1C, .time = Edit1Ect}; }
+void TForm5::buildCharts() {
+    buildChart();
+    Chart1->setLegendVisible(false);
+    Chart1->setAxisRange(ChartPanel::Axis::Left, -3, 1);
+    Chart1->setAxisMinorTicks(ChartPanel::Axis::Left, 4);
+    Chart1->setAxisAutomatic(ChartPanel::Axis::Bottom);
+    Chart1->setAxisMinorTicks(ChartPanel::Axis::Bottom, 9);
+    Chart1->hide();  // until the window opens
+
+    QWidget* results = FormKit::resultPanel("resultatsAjustement");
+    Label12 = FormKit::label("Label12", QStringLiteral("Regression linéaire y=ax+b"), results);
+    Pente_X = FormKit::label("Pente_X", QStringLiteral("Pente_X"), results);
+    Pente_X->setToolTip(QStringLiteral(
+        "pente calculée par régression linéaire de Y en X (distance comptée verticalement)"));
+    EditR1 = fitField("EditR1", FitFigure::PenteX, 10, 4, results);
+    Pente_Y = FormKit::label("Pente_Y", QStringLiteral("Pente_Y"), results);
+    Pente_Y->setToolTip(QStringLiteral(
+        "pente calculée par régression linéaire de X en Y (distance comptée horizontalement)"));
+    EditR3 = fitField("EditR3", FitFigure::PenteY, 10, 4, results);
+    Label7 = FormKit::label("Label7", QStringLiteral("^2"), results);
+    EditR2 = fitField("EditR2", FitFigure::R2, 7, 5, results);
+    Rho = FormKit::symbolLabel("Rho", QStringLiteral("r"), results);
+    Label11 = FormKit::label("Label11", QStringLiteral("Ajustement linéaire y=ax"), results);
+    Label9 = FormKit::label("Label9", QStringLiteral("pente"), results);
+    Edit6 = fitField("Edit6", FitFigure::Pente, 7, 5, results);
+    Label10 = FormKit::label("Label10", QStringLiteral("d"), results);
+    Edit7 = fitField("Edit7", FitFigure::D, 7, 5, results);
+    layOutFitPanel(results, {{Label12},
+                             {Pente_X, EditR1},
+                             {Pente_Y, EditR3},
+                             {Rho, EditR2, Label7},
+                             {Label11},
+                             {Label9, Edit6},
+                             {Label10, Edit7}});
+    Chart1->setCornerWidget(Qt::BottomLeftCorner, results);
+}
+
+void TForm5::buildConnections() {
+    connectAction(Button14Trace, [this] { Button14TraceClick(); });
+    connectAction(Button1EffaceTout, [this] { Button1EffaceToutClick(); });
+    connectAction(Button1Imp, [this] { Button1ImpClick(); });
+    connectAction(Impression, [this] { ImpressionClick(); });
+    connectSettings();
+}
 
 QLayout* TForm5::topRow() {
     QGridLayout* inputs = FormKit::labelledRows(
@@ -222,7 +244,7 @@ QLayout* TForm5::topRow() {
     actions->addWidget(Button1Imp, 0, 1);
     actions->addWidget(Impression, 1, 1);
 
-    return inputsMenuActionsHint({inputs}, actions, Image7);
+    return inputsMenuActionsHint({inputs}, actions, Memo2, Image7);
 }
 
 QList<ScriptStep> TForm5::script() const {
@@ -242,20 +264,20 @@ void TForm5::refuseRecalculation() {
 }
 
 void TForm5::Regression() {
-    model_.regression();  // a failing fit throws here, before any field is written
-    showFit(model_.fit());
+    lead().regression();  // a failing fit throws here, before any field is written
+    showFit();
 }
 
 void TForm5::Trace() {
     Regression();
-    const tavrel::AttenuationTrace trace = model_.trace();
+    const tavrel::AttenuationTrace trace = lead().trace();
     clearAllSeries();
     const auto point = [](const tavrel::LogRatioPoint& p) {
         return QPointF(double(p.x), double(p.y));
     };
-    plot(1, trace.points, point);
-    plot(2, trace.line, point);
+    plot(QStringLiteral("Mesures"), trace.points, point);
+    plot(QStringLiteral("régression"), trace.line, point);
     for (const tavrel::ErrorBar& bar : trace.bars)
-        series(3 + bar.rank)
-            ->addErrorBar(double(bar.x), double(bar.centre), double(bar.upper - bar.centre));
+        errorSeries(bar.rank)->addErrorBar(double(bar.x), double(bar.centre),
+                                           double(bar.upper - bar.centre));
 }

@@ -36,7 +36,8 @@ public:
     /** The French caption set (57 rows), applied first at every activation. */
     static const CaptionSet& FR();
 
-    const tavrel::LeadAbsorptionModel& model() const { return model_; }
+    /** The program-wide model: the five results and the last fit. */
+    const tavrel::LeadAbsorptionModel& model() const;
 
     QLabel* Label4 = nullptr;
     QLineEdit* Edit1Ect = nullptr;  ///< predicted, then measured time
@@ -44,7 +45,6 @@ public:
     QLabel* N = nullptr;
     QLineEdit* Edit1C = nullptr;  ///< the count just drawn
     QLineEdit* Edit4 = nullptr;   ///< session stamp
-    SettingButtonRow* thicknessRow = nullptr;
 
     QPushButton* Button14Trace = nullptr;
     QPushButton* Button1EffaceTout = nullptr;
@@ -69,25 +69,23 @@ public:
     QLineEdit* Edit7 = nullptr;
 
 protected:
-    void buildOwnControls() override;
-    void rowBuilt() override { thicknessRow = settingRow(); }
-    SeriesRunFields::Fields runFieldList() const override;
-    QLayout* topRow() override;
-    QList<QWidget*> captionLead() const override;
-    QWidget* bottomField() const override;
     QList<ScriptStep> script() const override;
     void openSpecific() override;
-    bool mayRecalculate() const override { return model_.canTrace(); }
+    /** The warning, with the chart and the fit fields emptied. */
     void refuseRecalculation() override;
     void recalculateSpecific() override { Trace(); }
 
 private:
-    /** The inputs, settings, hint, warnings and actions; then the two parts below. */
-    SettingSeriesDescription describe();
-    /** The chart: title, axes, series and fit results. */
-    void describeChart(SettingSeriesDescription& d);
+    /** The inputs, the settings and the chart's series; then the results below. */
+    static SettingSeriesDescription describe();
     /** The results as exported and printed, and the hidden controls of the design. */
-    void describeResults(SettingSeriesDescription& d);
+    static void describeResults(SettingSeriesDescription& d);
 
-    tavrel::LeadAbsorptionModel& model_;
+    /** The inputs and the row, then the actions, the run's fields, the hint and the warning. */
+    void buildControls();
+    /** The chart with its axes, and the fit results in its lower left corner. */
+    void buildCharts();
+    void buildConnections();
+    /** The stop picture, the inputs with the run's fields, "Menu", the actions, the hint. */
+    QLayout* topRow();
 };

@@ -95,11 +95,11 @@ private slots:
         QCOMPARE(f.DeviationEdits[5]->accessibleName(), QStringLiteral("EcartType 0.5mm"));
         QCOMPARE(f.Edit32->accessibleName(), QStringLiteral("ρ^2"));
         QCOMPARE(Accessibility::problems(&f), QStringList{});
-        QCOMPARE(f.series(1)->title(), QStringLiteral("Mesures"));
-        QCOMPARE(f.series(7)->title(), QStringLiteral("erreur 0.5"));
-        QCOMPARE(f.series(7)->style().color, QColor(0, 128, 128));
-        QCOMPARE(f.series(16)->style().shape, PointShape::Square);
-        QCOMPARE(f.series(17)->style().kind, SeriesKind::FastLine);
+        QCOMPARE(f.Series[0]->title(), QStringLiteral("Mesures"));
+        QCOMPARE(f.Series[6]->title(), QStringLiteral("erreur 0.5"));
+        QCOMPARE(f.Series[6]->style().color, QColor(0, 128, 128));
+        QCOMPARE(f.Series[15]->style().shape, PointShape::Square);
+        QCOMPARE(f.Series[16]->style().kind, SeriesKind::FastLine);
         QCOMPARE(f.Chart1->axisRange(ChartPanel::Axis::Left), std::make_pair(-4.5, 0.0));
 
         // The duration's hint shows on hovering; the count's hint is kept but never shown.
@@ -165,10 +165,10 @@ private slots:
         w.measure({0});
         w.click(f.Button14Trace);
         const Real delta = 2 * f.model().table().deviation(0) / f.model().table().mean(0);
-        QCOMPARE(f.series(1)->points(), (QVector<QPointF>{{0, 0}}));
-        QCOMPARE(f.series(2)->points(),
+        QCOMPARE(f.series(QStringLiteral("Mesures"))->points(), (QVector<QPointF>{{0, 0}}));
+        QCOMPARE(f.errorSeries(0)->points(),
                  (QVector<QPointF>{{0, -double(delta)}, {0, 0}, {0, double(delta)}}));
-        QCOMPARE(f.series(15)->points(), (QVector<QPointF>{{0, 0}, {0, 0}}));
+        QCOMPARE(f.series(QStringLiteral("Lissage"))->points(), (QVector<QPointF>{{0, 0}, {0, 0}}));
         QCOMPARE(w.totalPoints(), 6);
         QVERIFY(!f.Memo1->isVisible());
 
@@ -189,13 +189,14 @@ private slots:
         w.measure({0, 1, 2, 3});
         w.clearEntry(2);
         w.click(f.Button14Trace);
-        QCOMPARE(f.series(1)->count(), 3);
-        QCOMPARE(f.series(4)->title(), QStringLiteral("erreur 0.2"));
-        QCOMPARE(f.series(4)->points().size(), 3);
-        QCOMPARE(f.series(4)->points()[1], QPointF(0.3, f.series(1)->points()[2].y()));
-        QCOMPARE(f.series(5)->count(), 0);
-        QCOMPARE(f.series(15)->count(), 3);
-        QCOMPARE(f.series(15)->points()[1].x(), 0.1);
+        QCOMPARE(f.series(QStringLiteral("Mesures"))->count(), 3);
+        QCOMPARE(f.errorSeries(2)->title(), QStringLiteral("erreur 0.2"));
+        QCOMPARE(f.errorSeries(2)->points().size(), 3);
+        QCOMPARE(f.errorSeries(2)->points()[1],
+                 QPointF(0.3, f.series(QStringLiteral("Mesures"))->points()[2].y()));
+        QCOMPARE(f.errorSeries(3)->count(), 0);
+        QCOMPARE(f.series(QStringLiteral("Lissage"))->count(), 3);
+        QCOMPARE(f.series(QStringLiteral("Lissage"))->points()[1].x(), 0.1);
     }
 
     // All thirteen with the defaults: the beta-only trace fits 0..0.6 mm with a slope near −8,
@@ -206,13 +207,13 @@ private slots:
         TForm4& f = w.window;
         w.measureAll();
         w.click(f.Button14Trace);
-        QCOMPARE(f.series(1)->count(), 13);
-        QCOMPARE(f.series(14)->count(), 3);
+        QCOMPARE(f.series(QStringLiteral("Mesures"))->count(), 13);
+        QCOMPARE(f.errorSeries(12)->count(), 3);
         w.click(f.Button14);
-        QCOMPARE(f.series(1)->count(), 0);
-        QCOMPARE(f.series(16)->count(), 7);
-        QCOMPARE(f.series(17)->count(), 8);
-        QCOMPARE(f.series(17)->points().back().x(), 0.7);
+        QCOMPARE(f.series(QStringLiteral("Mesures"))->count(), 0);
+        QCOMPARE(f.series(QStringLiteral("Béta"))->count(), 7);
+        QCOMPARE(f.series(QStringLiteral("Ajustement"))->count(), 8);
+        QCOMPARE(f.series(QStringLiteral("Ajustement"))->points().back().x(), 0.7);
         const tavrel::RegressionResult& fit = f.model().fit();
         QVERIFY2(std::fabs(fit.pente + 8) < 0.5L, qPrintable(f.Edit33->text()));
         QCOMPARE(f.Edit30->text(), fixed(fit.penteX, 10, 4));
@@ -226,8 +227,8 @@ private slots:
         QCOMPARE(Accessibility::problems(&f), QStringList{});
 
         w.click(f.Button14TraceBeta);
-        QCOMPARE(f.series(16)->count(), 14);
-        QCOMPARE(f.series(17)->count(), 16);
+        QCOMPARE(f.series(QStringLiteral("Béta"))->count(), 14);
+        QCOMPARE(f.series(QStringLiteral("Ajustement"))->count(), 16);
 
         w.click(f.Button13);
         QCOMPARE(w.totalPoints(), 0);
@@ -253,9 +254,10 @@ private slots:
         QCOMPARE(f.model().regX()[7], 0.6L);
         w.measure({0, 1, 2, 12});
         w.click(f.Button14);
-        QCOMPARE(f.series(16)->count(), 3);
-        QCOMPARE(f.series(17)->count(), 4);
-        for (const QPointF& p : f.series(16)->points()) QVERIFY(p.x() <= 0.2 + 1e-12);
+        QCOMPARE(f.series(QStringLiteral("Béta"))->count(), 3);
+        QCOMPARE(f.series(QStringLiteral("Ajustement"))->count(), 4);
+        for (const QPointF& p : f.series(QStringLiteral("Béta"))->points())
+            QVERIFY(p.x() <= 0.2 + 1e-12);
     }
 
     // The beta traces need 0 and 3 mm (Memo2 otherwise, Memo1 untouched); with those two
@@ -279,8 +281,8 @@ private slots:
                  QStringList{QStringLiteral("Opération flottante incorrecte")});
         session_.errors.texts.clear();
         QVERIFY(!f.Memo2->isVisible());
-        QCOMPARE(f.series(16)->points(), (QVector<QPointF>{{0, 0}}));
-        QCOMPARE(f.series(17)->count(), 0);
+        QCOMPARE(f.series(QStringLiteral("Béta"))->points(), (QVector<QPointF>{{0, 0}}));
+        QCOMPARE(f.series(QStringLiteral("Ajustement"))->count(), 0);
         QVERIFY(!f.Edit30->isVisible());
     }
 

@@ -139,14 +139,14 @@ private slots:
         w.measure({0, 4});
         w.click(f.Button14Trace);
         QCOMPARE(f.EditR2->text(), fixed(1, 7, 5));
-        QCOMPARE(f.series(1)->count(), 2);
-        QCOMPARE(f.series(2)->count(), 3);
-        QCOMPARE(f.series(2)->points().last(), QPointF(0, 0));
+        QCOMPARE(f.series(QStringLiteral("Mesures"))->count(), 2);
+        QCOMPARE(f.series(QStringLiteral("Ajustement"))->count(), 3);
+        QCOMPARE(f.series(QStringLiteral("Ajustement"))->points().last(), QPointF(0, 0));
         const tavrel::ResultTable& t = f.model().table();
-        const QVector<QPointF> bar = f.series(3)->points();
+        const QVector<QPointF> bar = f.errorSeries(0)->points();
         QCOMPARE(bar.size(), 3);
         QCOMPARE(bar[2].y() - bar[1].y(), double(t.deviation(0)));
-        QCOMPARE(f.series(1)->points()[0].y(), double(t.mean(0)));
+        QCOMPARE(f.series(QStringLiteral("Mesures"))->points()[0].y(), double(t.mean(0)));
     }
 
     // All five: pente near 320 × 0.03², r² and d near 1; 6 cm emptied moves the bars by rank.
@@ -162,10 +162,10 @@ private slots:
         QCOMPARE(f.Edit8->text(), fixed(f.model().fit().pente, 10, 8));
         w.clearEntry(2);
         w.click(f.Button14Trace);
-        QCOMPARE(f.series(1)->count(), 4);
-        QVERIFY(std::abs(f.series(5)->points()[0].x() - 1 / (0.085 * 0.085)) < 1e-6);
-        QVERIFY(std::abs(f.series(6)->points()[0].x() - 1 / (0.12 * 0.12)) < 1e-6);
-        QCOMPARE(f.series(7)->count(), 0);
+        QCOMPARE(f.series(QStringLiteral("Mesures"))->count(), 4);
+        QVERIFY(std::abs(f.errorSeries(2)->points()[0].x() - 1 / (0.085 * 0.085)) < 1e-6);
+        QVERIFY(std::abs(f.errorSeries(3)->points()[0].x() - 1 / (0.12 * 0.12)) < 1e-6);
+        QCOMPARE(f.errorSeries(4)->count(), 0);
     }
 
     // A failing fit (equal means): the error is reported, the chart is left empty, the result

@@ -105,7 +105,7 @@ private slots:
         QCOMPARE(f.Buttons[1]->objectName(), QStringLiteral("Button9"));
         QCOMPARE(f.MeanEdits[1]->objectName(), QStringLiteral("Edit1"));
         QCOMPARE(f.DeviationEdits[4]->objectName(), QStringLiteral("Edit25"));
-        QCOMPARE(f.series(7)->title(), QStringLiteral("Erreur 20mm"));
+        QCOMPARE(f.Series[6]->title(), QStringLiteral("Erreur 20mm"));
         QCOMPARE(Accessibility::problems(&f), QStringList{});
     }
 
@@ -173,15 +173,15 @@ private slots:
         const Real slope = std::log(t.mean(4) / t.mean(0)) / 20;
         QCOMPARE(f.EditR1->text(), fixed(slope, 10, 4));
         QCOMPARE(f.EditR2->text(), fixed(1, 7, 5));
-        QCOMPARE(f.series(1)->count(), 2);
-        QCOMPARE(f.series(1)->points()[0], QPointF(0, 0));
-        QCOMPARE(f.series(2)->count(), 2);
-        QCOMPARE(f.series(3)->count(), 3);
-        QCOMPARE(f.series(4)->count(), 3);
-        QCOMPARE(f.series(4)->points()[0].x(), 20.0);
-        for (int n = 5; n <= 7; ++n) QCOMPARE(f.series(n)->count(), 0);
+        QCOMPARE(f.series(QStringLiteral("Mesures"))->count(), 2);
+        QCOMPARE(f.series(QStringLiteral("Mesures"))->points()[0], QPointF(0, 0));
+        QCOMPARE(f.series(QStringLiteral("régression"))->count(), 2);
+        QCOMPARE(f.errorSeries(0)->count(), 3);
+        QCOMPARE(f.errorSeries(1)->count(), 3);
+        QCOMPARE(f.errorSeries(1)->points()[0].x(), 20.0);
+        for (int rank = 2; rank <= 4; ++rank) QCOMPARE(f.errorSeries(rank)->count(), 0);
         const double half = double(2 * t.deviation(0) / t.mean(0));
-        QCOMPARE(f.series(3)->points()[2].y(), half);
+        QCOMPARE(f.errorSeries(0)->points()[2].y(), half);
     }
 
     // All five: slope near −0.09; 5 mm emptied moves the bars up by rank, "Erreur 20mm" empty.
@@ -196,13 +196,13 @@ private slots:
         QVERIFY(f.model().fit().r2 > 0.99L);
         QVERIFY(f.model().fit().d > 0.99L);
         QCOMPARE(f.Edit6->text(), fixed(f.model().fit().pente, 7, 5));
-        QCOMPARE(f.series(7)->count(), 3);
+        QCOMPARE(f.errorSeries(4)->count(), 3);
         w.clearEntry(1);
         w.click(f.Button14Trace);
-        QCOMPARE(f.series(1)->count(), 4);
-        QCOMPARE(f.series(4)->points()[0].x(), 10.0);
-        QCOMPARE(f.series(6)->points()[0].x(), 20.0);
-        QCOMPARE(f.series(7)->count(), 0);
+        QCOMPARE(f.series(QStringLiteral("Mesures"))->count(), 4);
+        QCOMPARE(f.errorSeries(1)->points()[0].x(), 10.0);
+        QCOMPARE(f.errorSeries(3)->points()[0].x(), 20.0);
+        QCOMPARE(f.errorSeries(4)->count(), 0);
     }
 
     // A fit that fails (every mean equal to N0) leaves the fields and the plot as they were.
@@ -212,14 +212,14 @@ private slots:
         w.measure({0, 4});
         w.click(f.Button14Trace);
         const QStringList before = w.fitTexts();
-        const QVector<QPointF> points = f.series(1)->points();
+        const QVector<QPointF> points = f.series(QStringLiteral("Mesures"))->points();
         auto& model = tavrel::ProgramWide<LeadAbsorptionModel>::instance();
         model.store(4, model.table().mean(0), 1);
         w.click(f.Button14Trace);
         QCOMPARE(session_.errors.texts.size(), 1);
         session_.errors.texts.clear();
         QCOMPARE(w.fitTexts(), before);
-        QCOMPARE(f.series(1)->points(), points);
+        QCOMPARE(f.series(QStringLiteral("Mesures"))->points(), points);
         QVERIFY(!f.Memo1->isVisible());
     }
 
