@@ -397,7 +397,6 @@ void SettingSeriesWindow::showPredictedTime() {
 
 void SettingSeriesWindow::ButtonClick(int k) {
     EditChange(k);
-    Fin->setFocus();
     EventPump::pumpNow();
     const tavrel::SeriesInputs inputs{SpinEdit1->value(), SpinEdit2->value()};
     seriesStarting(inputs);

@@ -175,22 +175,25 @@ private slots:
         QTest::addColumn<QString>("className");
         QTest::addColumn<QList<long long>>("pauses");
         QTest::addColumn<int>("measured");
-        QTest::addColumn<QList<QPoint>>("seriesPoints");  // (series, points)
-        QTest::addColumn<QString>("fitField");            // filled by the fit; "" for none read
+        QTest::addColumn<QStringList>("series");  // by title
+        QTest::addColumn<QList<int>>("points");   // of each
+        QTest::addColumn<QString>("fitField");    // filled by the fit; "" for none read
         QTest::addRow("beta") << "TForm4"
                               << QList<long long>{5000,  10000, 10000, 10000, 1000,  10000,
                                                   10000, 10000, 1000,  10000, 10000, 10000}
-                              << 13 << QList<QPoint>{{16, 7}, {1, 0}} << "Edit33";
+                              << 13 << QStringList{"Béta", "Mesures"} << QList<int>{7, 0}
+                              << "Edit33";
         QTest::addRow("gamma") << "TForm5" << QList<long long>(9, 10000) << 5
-                               << QList<QPoint>{{1, 5}} << "EditR1";
+                               << QStringList{"Mesures"} << QList<int>{5} << "EditR1";
         QTest::addRow("distance") << "TForm6" << QList<long long>(9, 10000) << 5
-                                  << QList<QPoint>{{1, 5}, {2, 6}} << "";
+                                  << QStringList{"Mesures", "Ajustement"} << QList<int>{5, 6} << "";
     }
     void demonstrationScript() {
         QFETCH(QString, className);
         QFETCH(QList<long long>, pauses);
         QFETCH(int, measured);
-        QFETCH(QList<QPoint>, seriesPoints);
+        QFETCH(QStringList, series);
+        QFETCH(QList<int>, points);
         QFETCH(QString, fitField);
         session_.settings.setRunMode(QStringLiteral("demo"));
         QPointer<SettingSeriesWindow> window =
@@ -202,7 +205,8 @@ private slots:
         QCOMPARE(recorded.steps, pauses);
         QVERIFY(window->isReleased());
         QCOMPARE(resultTableOf(*window).measured().size(), std::size_t(measured));
-        for (const QPoint& s : seriesPoints) QCOMPARE(window->series(s.x())->count(), s.y());
+        for (qsizetype i = 0; i < series.size(); ++i)
+            QCOMPARE(window->series(series[i])->count(), points[i]);
         if (!fitField.isEmpty())
             QVERIFY(!control<QLineEdit>(window, qPrintable(fitField))->text().isEmpty());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
