@@ -229,19 +229,14 @@ public:
     /**
      * Measures slot `index` with a series of `n` counts and tells whether the interface got
      * control in the middle of it: whether a zero-delay timer fired once the series had shown
-     * a count (`counting` true) and before it stored its result. The interface's pass just
-     * before the series is made to last 20 ms, so that the series' first pump point is due
-     * however fast the machine counts.
+     * a count (`counting` true) and before it stored its result. Every pump point of the
+     * series is a pass meanwhile, so that the moment comes however fast the machine counts.
      */
     bool timerFiresMidSeries(int index, int n, const std::function<bool()>& counting) {
         bool fired = false;
+        const PinnedPumpInterval everyPumpPoint;
         QTimer* probe = duringTheRun(
-            window, [&] { fired = !resultTableOf(window).isMeasured(index); },
-            [&] {
-                if (counting()) return true;
-                QTest::qSleep(20);
-                return false;
-            });
+            window, [&] { fired = !resultTableOf(window).isMeasured(index); }, counting);
         window.SpinEdit1->setValue(n);
         measure({index});
         delete probe;
