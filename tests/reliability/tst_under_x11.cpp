@@ -178,11 +178,9 @@ private slots:
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         // The window manager maximises the window after mapping it: the fields are clicked
-        // where they are once the window has its size.
-        const QSize screen = window->screen()->availableGeometry().size();
-        if (qobject_cast<ExperimentWindow*>(window.get()))
-            QTRY_VERIFY(window->width() > screen.width() * 9 / 10);
-        QTest::qWait(200);
+        // where they are once the window covers the screen's area and is laid out again.
+        QTRY_COMPARE(window->frameGeometry(), window->screen()->availableGeometry());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         auto* scroll = window->findChild<QScrollArea*>(QStringLiteral("scrollArea"));
         QStringList failures;
         for (SpinEdit* spin : window->findChildren<SpinEdit*>()) {
