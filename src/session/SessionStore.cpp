@@ -32,7 +32,8 @@ std::pair<QString, int> orderOf(const QString& fileName) {
 /**
  * Takes the lock of a session file. A lock whose process has ended is stale: QLockFile
  * removes it and takes it. A lock is never stale by its age (staleLockTime 0): a session
- * stays current for hours.
+ * stays current for hours, and where the file system offers no native lock (some network
+ * folders) the age would be all QLockFile goes by.
  */
 std::unique_ptr<QLockFile> takeLock(const QString& sessionPath, Kind* failure = nullptr) {
     auto lock = std::make_unique<QLockFile>(sessionPath + lockSuffix);

@@ -151,6 +151,12 @@ private slots:
         QVERIFY(running.start(startTime).ok());
         SessionMeasurement m = series(1);
         QVERIFY(running.current()->record(m).ok());
+        // Hours into a practical: a lock is never stale by its age while its copy runs.
+        QFile lock(running.current()->path() + ".lock");
+        QVERIFY(lock.open(QIODevice::ReadWrite));
+        QVERIFY(lock.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3 * 3600),
+                                 QFileDevice::FileModificationTime));
+        lock.close();
         SessionStore starting(folder.path());
         QVERIFY(starting.start(startTime.addSecs(60)).ok());
         QVERIFY(starting.interruptedSessions().isEmpty());
