@@ -25,6 +25,7 @@ struct SessionError {
     QString detail;
 
     bool ok() const { return kind == Kind::None; }
+    /** True when something went wrong: `if (SessionError e = f()) return e;`. */
     explicit operator bool() const { return !ok(); }
 
     /** The error of `kind` about the file `path`, with its user text. */

@@ -385,9 +385,10 @@ QList<SessionMeasurement> SessionJournal::measurements(const QString& window,
         m.window = rows.value(1).toString();
         m.kind = rows.value(2).toString();
         m.takenAtMs = rows.value(3).toLongLong();
-        m.values = QJsonDocument::fromJson(rows.value(4).toString().toUtf8()).object();
-        arrays.addBindValue(m.id);
-        bool whole = arrays.exec();
+        const QJsonDocument fields = QJsonDocument::fromJson(rows.value(4).toString().toUtf8());
+        m.values = fields.object();
+        arrays.bindValue(0, m.id);
+        bool whole = fields.isObject() && arrays.exec();
         while (whole && arrays.next()) {
             const QString name = arrays.value(0).toString();
             const QString type = arrays.value(1).toString();

@@ -79,7 +79,8 @@ public:
     /**
      * Checks, without writing anything, whether `path` is a session this program can open:
      * an SQLite database with Tavrel's application_id, a format version not newer than this
-     * program's, and an integrity check that passes. Never fails on any content.
+     * program's, and an integrity check that passes. Never fails on any content. The file is
+     * read alone: a live session's WAL file beside it is not looked at.
      */
     static SessionError validate(const QString& path);
 

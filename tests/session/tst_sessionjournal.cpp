@@ -155,25 +155,28 @@ private slots:
         QCOMPARE(journal.measurementCount(), 0);
     }
 
-    void aDamagedArrayIsReportedAndTheOthersComeBack() {
+    void aDamagedMeasurementIsReportedAndTheOthersComeBack() {
         const QString path = dir_.filePath("damaged.db");
         QList<SessionMeasurement> recorded;
         {
             SessionJournal journal;
             QVERIFY(journal.create(path).ok());
-            for (int i = 0; i < 3; ++i) {
+            for (int i = 0; i < 4; ++i) {
                 recorded.append(sample("TForm2", i, 10'000, 10, i));
                 QVERIFY(journal.record(recorded.last()).ok());
             }
         }
         runSql(path, {QStringLiteral("UPDATE measurement_array SET data = X'00000001ffff' "
                                      "WHERE measurement = %1 AND name = 'counts'")
-                          .arg(recorded[1].id)});
+                          .arg(recorded[1].id),
+                      QStringLiteral("UPDATE measurement SET fields = '{\"duree\": 1' "
+                                     "WHERE id = %1")
+                          .arg(recorded[2].id)});
         SessionJournal journal;
         QVERIFY(journal.open(path).ok());
         SessionError error;
         QCOMPARE(journal.measurements("TForm2", &error),
-                 QList<SessionMeasurement>({recorded[0], recorded[2]}));
+                 QList<SessionMeasurement>({recorded[0], recorded[3]}));
         QCOMPARE(error.kind, Kind::Corrupt);
     }
 
