@@ -82,7 +82,9 @@ or with the option --langue.")
 # PipeWire's PulseAudio service; a desktop has one, hence only recommended. So are the
 # translations of the toolkit's own dialogs (without them a French interface's print dialog
 # and message boxes speak English).
+# The sessions are SQLite databases read and written through Qt SQL's driver plugin, which
+# the program loads by name (QSQLITE), so shlibdeps cannot find it either: named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libpulse-simple0")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libpulse-simple0, libqt6sql6-sqlite")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, pulseaudio | pipewire-pulse")
 include(CPack)

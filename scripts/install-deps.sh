@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
   cmake make g++ pkg-config
   qt6-base-dev libgl-dev libqcustomplot-dev qt6-translations-l10n
+  libqt6sql6-sqlite  # the SQLite driver of Qt SQL: the session journal
   qt6-l10n-tools qt6-tools-dev  # lrelease and its CMake package: the translations
   libpulse-dev
   libbenchmark-dev
