@@ -2,7 +2,12 @@
 # an exit status of its own, so that a memory error, a leak or undefined behaviour fails the
 # test that met it: AddressSanitizer (and its leak checker, at exit) ends with 86,
 # UndefinedBehaviorSanitizer with 87. Leaks of third-party libraries at exit are suppressed
-# by tests/lsan.supp, which names library modules only.
+# by tests/lsan.supp, which names library modules only. The leak checker does not take
+# thread-local storage as a root (use_tls=0): walking the main thread's dynamic TLS at exit,
+# after the print support's libraries have set theirs up, it read a block that was not one and
+# crashed (the GCC 12 runtime with glibc 2.36). Without that root nothing is hidden: memory
+# held only through TLS is reported as leaked instead, which is why the libraries that keep
+# their globals there are suppressed by name.
 # Tests make no sound: the sound client is pointed at a server that does not exist, so that
 # a test never plays clicks on the machine's loudspeaker nor starts a sound server of its own;
 # the sound output then stays silent, as on a machine without one.
@@ -13,7 +18,7 @@ set(TAVREL_TEST_ENVIRONMENT "PULSE_SERVER=unix:/nonexistent/tavrel-tests-make-no
 if(TAVREL_SANITIZE)
   list(APPEND TAVREL_TEST_ENVIRONMENT
        "ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:exitcode=86:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
-       "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp"
+       "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:use_tls=0"
        "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:exitcode=87")
 endif()
 

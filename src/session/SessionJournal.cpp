@@ -61,7 +61,8 @@ template <typename T>
 QByteArray encodeArray(const QList<T>& values, QString* encoding) {
     static_assert(std::is_same_v<T, qint32> || std::is_same_v<T, double>);
     QByteArray raw(values.size() * qsizetype(sizeof(T)), Qt::Uninitialized);
-    qToLittleEndian<T>(values.constData(), values.size(), raw.data());
+    // An empty list has no data to point at: nothing to convert.
+    if (!values.isEmpty()) qToLittleEndian<T>(values.constData(), values.size(), raw.data());
     *encoding = QLatin1String(encodingRaw);
     if (raw.size() >= compressFrom) {
         QByteArray packed = qCompress(raw, compressionLevel);
@@ -92,7 +93,7 @@ std::optional<QList<T>> decodeArray(const QByteArray& stored, const QString& enc
     }
     if (raw.size() != length * qint64(sizeof(T))) return std::nullopt;
     QList<T> values(length);
-    qFromLittleEndian<T>(raw.constData(), length, values.data());
+    if (length > 0) qFromLittleEndian<T>(raw.constData(), length, values.data());
     return values;
 }
 

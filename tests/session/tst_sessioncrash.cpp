@@ -31,7 +31,8 @@ SessionMeasurement measurementOf(int seed, int i) {
     m.takenAtMs = 1'798'883'000'000 + i;
     m.values = {{"seed", seed}, {"i", i}};
     QList<qint32> counts(ints);
-    for (int k = 0; k < ints; ++k) counts[k] = (k * 7919 + i * 104729 + seed) % 1000;
+    for (int k = 0; k < ints; ++k)
+        counts[k] = qint32((qint64(k) * 7919 + qint64(i) * 104729 + seed) % 1000);
     QList<double> intervals(doubles);
     for (int k = 0; k < doubles; ++k) intervals[k] = (k + 1) * 1e-4 + i;
     m.intArrays.insert("counts", counts);
@@ -86,6 +87,8 @@ private slots:
                     SessionJournal journal;
                     QVERIFY(journal.create(child.path).ok());
                 }
+                // What the child says on its error output (a sanitizer's report) is shown.
+                child.process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
                 child.process->start(QCoreApplication::applicationFilePath(),
                                      {"--child", child.path, QString::number(seed)});
                 QVERIFY(child.process->waitForStarted());
