@@ -280,6 +280,10 @@
         <translation>Clear all</translation>
     </message>
     <message>
+        <source>Reprendre les mesures</source>
+        <translation>Restore measurements</translation>
+    </message>
+    <message>
         <source>Mesures</source>
         <translation>Measurements</translation>
     </message>

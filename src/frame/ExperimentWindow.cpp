@@ -4,6 +4,7 @@
 #include "frame/DataExport.h"
 #include "frame/EventPump.h"
 #include "frame/Language.h"
+#include "frame/MeasurementJournal.h"
 #include "frame/Pauses.h"
 #include "frame/SharedSettings.h"
 #include "frame/WindowDecorations.h"
@@ -12,6 +13,7 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -172,11 +174,16 @@ ExperimentWindow::ExperimentWindow(int stopExitStatus, QWidget* parent)
     Image1 = new StopPicture(QStringLiteral("Arret d'urgence et sortie du programme"), page_);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->hide();
+    Reprendre = new QPushButton(QStringLiteral("Reprendre les mesures"), page_);
+    Reprendre->setObjectName(QStringLiteral("Reprendre"));
+    Reprendre->setAutoDefault(false);
+    Reprendre->hide();
     static_cast<PinnedStrip*>(pinnedStrip_)->keepInView({Fin, Image1});
 
     // Neither goes through the run guard: both must answer in the middle of a run.
     connect(Fin, &QPushButton::clicked, this, &ExperimentWindow::FinClick);
     connect(Image1, &QAbstractButton::clicked, this, &ExperimentWindow::Stop);
+    connectAction(Reprendre, [this] { ReprendreClick(); });
 }
 
 ExperimentWindow::~ExperimentWindow() {
@@ -195,6 +202,7 @@ void ExperimentWindow::openModal(ExperimentWindow* window) {
     window->setWindowModality(Qt::ApplicationModal);
     showMaximizedOnScreen(window);
     ErrorReporter::guarded(window, [window] { window->Init(); });
+    if (guard) guard->offerRestore();
     if (guard && !guard->isReleased() && guard->isVisible()) guard->exec();
     delete guard.data();
 }
@@ -260,6 +268,38 @@ bool ExperimentWindow::runHandler(const std::function<void()>& handler) {
     });
 }
 
+void ExperimentWindow::recordMeasurement(SessionMeasurement measurement) {
+    if (sharedSettings().isDemo() || !MeasurementJournal::current()) return;
+    QString failure;
+    if (!chained_) {
+        // The window opened empty and measures anew: a new chain, the older one kept.
+        SessionMeasurement opened;
+        opened.kind = MeasurementJournal::kOpened;
+        failure = MeasurementJournal::record(objectName(), opened);
+        chained_ = failure.isEmpty();
+        Reprendre->hide();
+    }
+    if (failure.isEmpty()) failure = MeasurementJournal::record(objectName(), measurement);
+    if (!failure.isEmpty()) ErrorReporter::report(this, failure);
+}
+
+void ExperimentWindow::restoreMeasurements(const QList<SessionMeasurement>&) {}
+
+void ExperimentWindow::offerRestore() {
+    chained_ = false;
+    const bool offered = !sharedSettings().isDemo() && canRestoreMeasurements() &&
+                         !MeasurementJournal::lastChain(objectName()).isEmpty();
+    Reprendre->setVisible(offered);
+}
+
+void ExperimentWindow::ReprendreClick() {
+    const QList<SessionMeasurement> chain = MeasurementJournal::lastChain(objectName());
+    Reprendre->hide();
+    if (Fin->isVisible()) Fin->setFocus(Qt::OtherFocusReason);
+    chained_ = true;
+    restoreMeasurements(chain);
+}
+
 void ExperimentWindow::pumpRun() {
     EventPump::pump();
     if (leaving_) throw RunAbandoned{};
@@ -310,6 +350,13 @@ void ExperimentWindow::showStopPicture() { Image1->show(); }
 void ExperimentWindow::pinRow(QLayout* row) {
     if (!row) return;
     delete pinned_->layout();
+    // "Reprendre" sits just after "Menu" when the row has it, else at the row's end.
+    if (auto* box = qobject_cast<QBoxLayout*>(row)) {
+        const int menu = box->indexOf(Fin);
+        box->insertWidget(menu >= 0 ? menu + 1 : box->count(), Reprendre, 0, Qt::AlignTop);
+    } else {
+        row->addWidget(Reprendre);
+    }
     // Setting the layout moves the row's widgets from the page onto the strip.
     pinned_->setLayout(row);
     const QMargins page =

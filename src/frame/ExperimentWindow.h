@@ -2,6 +2,7 @@
 
 #include "frame/CaptionSet.h"
 #include "frame/ErrorReporter.h"
+#include "session/SessionMeasurement.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -83,6 +84,15 @@ public:
 
     QPushButton* Fin = nullptr;
     StopPicture* Image1 = nullptr;
+    /**
+     * "Reprendre les mesures": shown in the pinned row beside "Menu" when the window opens
+     * from the menu and the session holds measurements of this window that it does not show;
+     * brings them all back, as they were shown when the window was last left.
+     */
+    QPushButton* Reprendre = nullptr;
+
+    /** Brings the last chain of this window's measurements back (what "Reprendre" does). */
+    void ReprendreClick();
 
 protected:
     /** The scrollable page on which the window lays out its controls. */
@@ -143,6 +153,21 @@ protected:
      */
     void pumpRun();
 
+    /**
+     * Writes a completed measurement or run to the session (nothing in the demonstration):
+     * what it takes to show it again exactly, never to draw it again. A failure to write is
+     * reported and the measurement stays on screen.
+     */
+    void recordMeasurement(SessionMeasurement measurement);
+    /** Whether the window can bring its measurements back (it overrides the next one). */
+    virtual bool canRestoreMeasurements() const { return false; }
+    /**
+     * Shows again the measurements of `chain`, in the order they were taken, as they were
+     * shown; the window was just activated and shows none of its own. What it measures next
+     * continues the chain.
+     */
+    virtual void restoreMeasurements(const QList<SessionMeasurement>& chain);
+
     /** Hides the window and has it deleted once the pending events are processed. */
     void release();
 
@@ -176,6 +201,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    /** Shows "Reprendre" when the session holds a chain of this window's measurements. */
+    void offerRestore();
+
     /**
      * Gives the keyboard focus back, as it goes, to the widget of this window that had it
      * when it was made: a run may move the focus (a button disabled while it counts passes
@@ -211,6 +239,8 @@ private:
     bool released_ = false;
     bool modal_ = false;
     bool leaving_ = false;
+    /** This visit's measurements go on a chain: it started one, or brought one back. */
+    bool chained_ = false;
     QStringList captionProblems_;
     std::vector<const CaptionSet*> captionSets_;
     QHash<QAbstractButton*, std::function<void()>> actions_;
