@@ -119,7 +119,7 @@ WindowState stateOf(QWidget* window) {
 
 double readNumber(const QString& text) {
     QString plain = text;
-    plain.replace(expectedSeparator, QStringLiteral("."));
+    plain.replace(QStringLiteral(","), QStringLiteral("."));  // the French interface's files
     bool ok = false;
     const double value = QLocale::c().toDouble(plain, &ok);
     if (!ok) qWarning() << "not a number:" << text;
@@ -130,7 +130,8 @@ double readNumber(const QString& text) {
 QList<QList<QStringList>> readBlocks(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
-    const QString text = QString::fromUtf8(file.readAll());
+    QString text = QString::fromUtf8(file.readAll());
+    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
     QList<QList<QStringList>> blocks;
     for (const QString& block : text.split(QStringLiteral("\n\n"))) {
         QList<QStringList> lines;
@@ -158,6 +159,18 @@ QVector<QPointF> pointsOf(const QList<QStringList>& block) {
         }
     }
     return points;
+}
+
+/**
+ * Whether `written` is `value` as `style` writes it: within one unit of its last digit (an
+ * error bar's ends add the rounding of its centre and of its half-width), exact without one.
+ */
+bool shownAs(double written, double value, const NumberStyle& style) {
+    double unit = 0;
+    if (style.notation == NumberStyle::Notation::Fixed) unit = std::pow(10.0, -style.digits);
+    if (style.notation == NumberStyle::Notation::General && value != 0)
+        unit = std::pow(10.0, std::floor(std::log10(std::abs(value))) - style.precision + 1);
+    return std::abs(written - value) <= unit * (1 + 1e-9) + 1e-12 * std::abs(value);
 }
 
 /**
@@ -249,18 +262,19 @@ private slots:
         bars->addXY(0.75, 4);
         bars->addErrorBar(1, 2, 0.5);
         chart.addSeries("Series4", {})->addXY(-1, 1e-9);
-        QCOMPARE(DataExport::seriesCsv(chart, ","),
-                 QStringLiteral("\"Comptages; bruts\"\nÉpaisseur (mm);y\n3;1,5\n1;2\n2;0,25\n"
-                                "\n"
-                                "\"Erreur \"\"±σ\"\"\"\nÉpaisseur (mm);y;± y\n"
-                                "0,5;-1,25;0,125\n0,75;4\n1;2;0,5\n"
-                                "\n"
-                                "Ln(N/N0) en fonction de l'épaisseur (courbe)\n"
-                                "Épaisseur (mm);y\n-1;1e-09\n"));
+        QCOMPARE(
+            DataExport::seriesCsv(chart, DataExport::csvConvention("FR")),
+            QStringLiteral("\"Comptages; bruts\"\nÉpaisseur (mm);Ordonnée\n3;1,5\n1;2\n2;0,25\n"
+                           "\n"
+                           "\"Erreur \"\"±σ\"\"\"\nÉpaisseur (mm);Ordonnée;± Ordonnée\n"
+                           "0,5;-1,25;0,125\n0,75;4\n1;2;0,5\n"
+                           "\n"
+                           "Ln(N/N0) en fonction de l'épaisseur (courbe)\n"
+                           "Épaisseur (mm);Ordonnée\n-1;1e-09\n"));
         bars->clear();
         bars->addXY(7, 8);  // a cleared series forgets its error bars
-        QVERIFY(DataExport::seriesCsv(chart, ".")
-                    .contains("Erreur \"\"±σ\"\"\"\nÉpaisseur (mm);y\n7;8\n"));
+        QVERIFY(DataExport::seriesCsv(chart, DataExport::csvConvention("FR"))
+                    .contains("Erreur \"\"±σ\"\"\"\nÉpaisseur (mm);Ordonnée\n7;8\n"));
     }
 
     // A logarithmic axis cannot draw N = 0, the data keep it: the export has every point in
@@ -275,8 +289,8 @@ private slots:
         curve->addPoints({{2, 0}, {3, 1}});
         curve->addXY(4, 0);
         const QVector<QPointF> all = {{0, 100}, {1, 3}, {2, 0}, {3, 1}, {4, 0}};
-        QCOMPARE(DataExport::seriesCsv(chart, "."),
-                 QStringLiteral("N(t)\nx;y\n0;100\n1;3\n2;0\n3;1\n4;0\n"));
+        QCOMPARE(DataExport::seriesCsv(chart, DataExport::csvConvention("FR")),
+                 QStringLiteral("N(t)\nAbscisse;Ordonnée\n0;100\n1;3\n2;0\n3;1\n4;0\n"));
         auto* graph = qobject_cast<QCPGraph*>(curve->plottable());
         QVERIFY(graph);
         QCOMPARE(graph->data()->size(), 3);
@@ -332,7 +346,7 @@ private slots:
         };
         const QList<Entry> entries = {
             {DataExport::kSaveImage, "image.png", "PNG"},
-            {DataExport::kExportData, "data.csv", "Mesures\nx;y\n0;1\n"},
+            {DataExport::kExportData, "data.csv", "Mesures\nAbscisse;Ordonnée\n0;1\n"},
             {DataExport::kExportTable, "table.csv", "Épaisseur (mm);Moyenne"}};
         QCOMPARE(menu->actions().size(), entries.size());
         for (const Entry& entry : entries) {
@@ -352,7 +366,7 @@ private slots:
         const QList<ExportTable> tables = {
             {"Mesures", {"Épaisseur (mm)", "Moyenne"}, {{0.5, 12.25}, {QString("1 mm < 2 mm"), 3}}},
             {"Vide", {"a"}, {}}};
-        QCOMPARE(DataExport::tablesCsv(tables, ","),
+        QCOMPARE(DataExport::tablesCsv(tables, DataExport::csvConvention("FR")),
                  QStringLiteral("Mesures\nÉpaisseur (mm);Moyenne\n0,5;12,25\n1 mm < 2 mm;3\n"
                                 "\nVide\na\n"));
     }
@@ -428,7 +442,19 @@ private slots:
                 if (!s->title().isEmpty()) QCOMPARE(heading, s->title());
                 QVERIFY2(!heading.contains(QRegularExpression("^Series\\d+$")), qPrintable(id));
                 QCOMPARE(blocks[b].value(1).size(), s->errorBars().isEmpty() ? 2 : 3);
-                QCOMPARE(pointsOf(blocks[b]), s->allPoints());
+                // The columns named by what they hold, the numbers with the digits given.
+                const QString where = id + '.' + s->objectName();
+                QVERIFY2(!s->exportX().heading.isEmpty() && !s->exportY().heading.isEmpty(),
+                         qPrintable(where));
+                QCOMPARE(blocks[b].value(1).mid(0, 2),
+                         (QStringList{s->exportX().heading, s->exportY().heading}));
+                const QVector<QPointF> written = pointsOf(blocks[b]);
+                const QVector<QPointF> all = s->allPoints();
+                QCOMPARE(written.size(), all.size());
+                for (qsizetype i = 0; i < all.size(); ++i)
+                    QVERIFY2(shownAs(written[i].x(), all[i].x(), s->exportX().number) &&
+                                 shownAs(written[i].y(), all[i].y(), s->exportY().number),
+                             qPrintable(QStringLiteral("%1 point %2").arg(where).arg(i)));
                 ++b;
                 ++nonEmpty;
             }
