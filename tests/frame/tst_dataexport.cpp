@@ -595,6 +595,7 @@ private slots:
 
         CsvFile csv;
         QList<QStringList> rows;  // the block's rows after its title and headings
+        // Its checks end the lambda only: each call is followed by a return on failure.
         const auto take = [&](const QList<QStringList>& block) {
             QVERIFY2(block.size() >= 2, qPrintable(className));
             QCOMPARE(block[1], headings);
@@ -608,6 +609,7 @@ private slots:
             if (bars->count() == 0) bars = histogram->series("Series5");
             csv = exported(histogram);
             take(blockTitled(csv, bars->title()));
+            if (QTest::currentTestFailed()) return;
             qint64 measurements = 0, total = 0;
             for (const QStringList& row : rows) {
                 QVERIFY2(QRegularExpression("^\\d+$").match(row.join("")).hasMatch(),
@@ -623,6 +625,7 @@ private slots:
             ChartPanel* list = chart("Chart2");
             csv = exported(list);
             take(blockTitled(csv, list->allSeries().first()->title()));
+            if (QTest::currentTestFailed()) return;
             qint64 sum = 0, shortest = std::numeric_limits<qint64>::max(), longest = 0;
             for (const QStringList& row : rows) {
                 QVERIFY2(!row[1].contains(decimal), qPrintable(row[1]));
@@ -649,6 +652,7 @@ private slots:
             csv = exported(f->Chart1);
             for (int k = 0; k < f->Buttons.size(); ++k) {
                 take(blockTitled(csv, f->errorSeries(k)->title()));
+                if (QTest::currentTestFailed()) return;
                 QCOMPARE(rows.size(), 1);
                 const QStringList& bar = rows.first();
                 const double d = double(tavrel::DistanceModel::distanceM(k));
@@ -675,6 +679,7 @@ private slots:
             csv = exportedTables(f->findChild<QWidget*>("Label11")->parentWidget());
             QCOMPARE(csv.blocks.size(), 2);
             take(csv.blocks[0]);
+            if (QTest::currentTestFailed()) return;
             const tavrel::Order inWindowOrder[] = {tavrel::Order::CBA, tavrel::Order::BCA,
                                                    tavrel::Order::BAC, tavrel::Order::CAB,
                                                    tavrel::Order::ACB, tavrel::Order::ABC};
@@ -699,6 +704,7 @@ private slots:
             QVERIFY(f);
             csv = exported(f->Chart2);
             take(blockTitled(csv, f->Series3->title()));
+            if (QTest::currentTestFailed()) return;
             QCOMPARE(rows.first()[0], QStringLiteral("0"));
             QCOMPARE(rows.last()[0], field("Edit2"));
             QCOMPARE(rows.last()[1], field("Edit3"));
