@@ -1255,5 +1255,57 @@
         <source>césium 137  →  compteur Geiger</source>
         <translation>caesium 137  →  Geiger counter</translation>
     </message>
+    <message>
+        <source>Abscisse</source>
+        <translation>Abscissa</translation>
+    </message>
+    <message>
+        <source>Ordonnée</source>
+        <translation>Ordinate</translation>
+    </message>
+    <message>
+        <source>Nombre de désintégrations</source>
+        <translation>Number of decays</translation>
+    </message>
+    <message>
+        <source>Nombre de mesures</source>
+        <translation>Number of measurements</translation>
+    </message>
+    <message>
+        <source>Nombre de mesures attendu</source>
+        <translation>Expected number of measurements</translation>
+    </message>
+    <message>
+        <source>N° de l&apos;intervalle</source>
+        <translation>Interval number</translation>
+    </message>
+    <message>
+        <source>Intervalle (µs)</source>
+        <translation>Interval (µs)</translation>
+    </message>
+    <message>
+        <source>Début de classe (ms)</source>
+        <translation>Class start (ms)</translation>
+    </message>
+    <message>
+        <source>Ln(nombre)</source>
+        <translation>Ln(number)</translation>
+    </message>
+    <message>
+        <source>Temps (ms)</source>
+        <translation>Time (ms)</translation>
+    </message>
+    <message>
+        <source>Colonne</source>
+        <translation>Column</translation>
+    </message>
+    <message>
+        <source>Ligne</source>
+        <translation>Row</translation>
+    </message>
+    <message>
+        <source>t (en Δt)</source>
+        <translation>t (in Δt)</translation>
+    </message>
 </context>
 </TS>

@@ -1,9 +1,10 @@
 #include "frame/DataExport.h"
 
 #include "frame/ErrorReporter.h"
-#include "frame/FormKit.h"
 #include "frame/Language.h"
 #include "frame/SessionStamp.h"
+#include "frame/SharedSettings.h"
+#include "sim/NumberFormat.h"
 #include "sim/ResultTable.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/ChartSeries.h"
@@ -16,6 +17,7 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QInputDialog>
+#include <QLocale>
 #include <QMenu>
 #include <QPageLayout>
 #include <QPageSize>
@@ -67,8 +69,8 @@ TableOffer* tableOffer(const QWidget* target) {
 }
 
 /** A text field of a CSV line: quoted, with quotes doubled, when it would be misread. */
-QString textField(const QString& text) {
-    const bool quote = text.contains(DataExport::kFieldSeparator) ||
+QString textField(const QString& text, const DataExport::CsvConvention& convention) {
+    const bool quote = text.contains(convention.fieldSeparator) ||
                        text.contains(QLatin1Char('"')) || text.contains(QLatin1Char('\n')) ||
                        text.contains(QLatin1Char('\r'));
     if (!quote) return text;
@@ -77,18 +79,19 @@ QString textField(const QString& text) {
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
-QString cell(const QVariant& value, const QString& separator) {
+QString cell(const QVariant& value, const NumberStyle& style,
+             const DataExport::CsvConvention& convention) {
     switch (value.metaType().id()) {
         case QMetaType::Double:
         case QMetaType::Float:
-            return DataExport::number(value.toDouble(), separator);
+            return DataExport::number(value.toDouble(), style, convention.decimalSeparator);
         case QMetaType::Int:
         case QMetaType::LongLong:
         case QMetaType::UInt:
         case QMetaType::ULongLong:
             return QString::number(value.toLongLong());
         default:
-            return textField(value.toString());
+            return textField(value.toString(), convention);
     }
 }
 
@@ -121,14 +124,20 @@ QString blockTitle(const ChartPanel& chart, const ChartSeries& series) {
     return chartTitle.isEmpty() ? kind : QStringLiteral("%1 (%2)").arg(chartTitle, kind);
 }
 
-/** A column named after its axis' title, or `fallback` for an axis without one. */
-QString columnHeading(const ChartPanel& chart, ChartPanel::Axis axis, const QString& fallback) {
+/**
+ * The column of a series' x or y: its export column, its heading in the interface's
+ * language; a series without one is headed by its axis' title, or by `fallback` for an axis
+ * without one, and written in the exact form.
+ */
+ExportColumn column(const ChartPanel& chart, const ExportColumn& given, ChartPanel::Axis axis,
+                    const char* fallback) {
+    if (!given.heading.isEmpty()) return {Language::text(given.heading), given.number};
     const QString title = chart.axisTitle(axis).simplified();
-    return title.isEmpty() ? fallback : title;
+    return {title.isEmpty() ? Language::text(fallback) : title, given.number};
 }
 
-QString line(const QStringList& fields) {
-    return fields.join(DataExport::kFieldSeparator) + QLatin1Char('\n');
+QString line(const QStringList& fields, const DataExport::CsvConvention& convention) {
+    return fields.join(convention.fieldSeparator) + QLatin1Char('\n');
 }
 
 /** "Impossible d'enregistrer …" with the file and the reason, through the error reporter. */
@@ -224,6 +233,17 @@ ExportBackend& backend() {
     return replacement() ? *replacement() : standard;
 }
 
+CsvConvention csvConvention(const QString& code) {
+    // The decimal separator of the language's own locale; where it is a comma, the fields
+    // are separated by ';' as the spreadsheets of that language expect.
+    const QString decimal = QLocale(code.toLower()).decimalPoint();
+    const bool comma = decimal == QStringLiteral(",");
+    return {comma ? QLatin1Char(';') : QLatin1Char(','), comma ? decimal : QStringLiteral("."),
+            true};
+}
+
+CsvConvention csvConvention() { return csvConvention(sharedSettings().languageCode()); }
+
 QString number(double value, const QString& decimalSeparator) {
     // The shortest text that reads back as the same double: 0.1 stays "0.1", not
     // "0.10000000000000001", and no digit of a measured value is lost.
@@ -234,54 +254,79 @@ QString number(double value, const QString& decimalSeparator) {
     return text;
 }
 
-QString seriesCsv(const ChartPanel& chart, const QString& decimalSeparator) {
+QString number(double value, const NumberStyle& style, const QString& decimalSeparator) {
+    const std::string separator = decimalSeparator.toStdString();
+    switch (style.notation) {
+        case NumberStyle::Notation::Fixed:
+            return QString::fromStdString(
+                tavrel::formatFixed(value, style.precision, style.digits, separator));
+        case NumberStyle::Notation::General:
+            return QString::fromStdString(
+                tavrel::formatGeneral(value, style.precision, style.digits, separator));
+        case NumberStyle::Notation::Exact:
+            break;
+    }
+    return number(value, decimalSeparator);
+}
+
+QString seriesCsv(const ChartPanel& chart, const CsvConvention& convention) {
     QStringList blocks;
-    const QString xHeading = columnHeading(chart, ChartPanel::Axis::Bottom, QStringLiteral("x"));
-    const QString yHeading = columnHeading(chart, ChartPanel::Axis::Left, QStringLiteral("y"));
+    const QString& decimal = convention.decimalSeparator;
     for (const ChartSeries* series : chart.allSeries()) {
         // Every point, also those a logarithmic axis leaves out of the drawing (N = 0).
         const QVector<QPointF> points = series->allPoints();
         if (points.isEmpty()) continue;
+        const ExportColumn x =
+            column(chart, series->exportX(), ChartPanel::Axis::Bottom, "Abscisse");
+        const ExportColumn y = column(chart, series->exportY(), ChartPanel::Axis::Left, "Ordonnée");
         const auto& bars = series->errorBars();
-        QString block = line({textField(blockTitle(chart, *series))});
-        QStringList columns = {textField(xHeading), textField(yHeading)};
-        if (!bars.isEmpty()) columns << textField(QStringLiteral("± ") + yHeading);
-        block += line(columns);
+        QString block = line({textField(blockTitle(chart, *series), convention)}, convention);
+        QStringList columns = {textField(x.heading, convention), textField(y.heading, convention)};
+        if (!bars.isEmpty()) columns << textField(QStringLiteral("± ") + y.heading, convention);
+        block += line(columns, convention);
         qsizetype nextBar = 0;
         for (qsizetype i = 0; i < points.size(); ++i) {
             if (nextBar < bars.size() && bars[nextBar].first == i && i + 2 < points.size()) {
                 // An error bar: its centre and its half-width, not the three points drawn.
                 const QPointF& centre = points[i + 1];
-                block += line({number(centre.x(), decimalSeparator),
-                               number(centre.y(), decimalSeparator),
-                               number(bars[nextBar].delta, decimalSeparator)});
+                block += line(
+                    {number(centre.x(), x.number, decimal), number(centre.y(), y.number, decimal),
+                     number(bars[nextBar].delta, y.number, decimal)},
+                    convention);
                 ++nextBar;
                 i += 2;
                 continue;
             }
-            block += line(
-                {number(points[i].x(), decimalSeparator), number(points[i].y(), decimalSeparator)});
+            block += line({number(points[i].x(), x.number, decimal),
+                           number(points[i].y(), y.number, decimal)},
+                          convention);
         }
         blocks << block;
     }
     return blocks.join(QLatin1Char('\n'));
 }
 
-QString tablesCsv(const QList<ExportTable>& tables, const QString& decimalSeparator) {
+QString tablesCsv(const QList<ExportTable>& tables, const CsvConvention& convention) {
     QStringList blocks;
     for (const ExportTable& table : tables) {
-        QString block = line({textField(table.title)});
+        QString block = line({textField(table.title, convention)}, convention);
         QStringList headings;
-        for (const QString& heading : table.headings) headings << textField(heading);
-        if (!headings.isEmpty()) block += line(headings);
+        for (const QString& heading : table.headings) headings << textField(heading, convention);
+        if (!headings.isEmpty()) block += line(headings, convention);
         for (const QVariantList& row : table.rows) {
             QStringList fields;
-            for (const QVariant& value : row) fields << cell(value, decimalSeparator);
-            block += line(fields);
+            for (qsizetype c = 0; c < row.size(); ++c)
+                fields << cell(row[c], table.numbers.value(c), convention);
+            block += line(fields, convention);
         }
         blocks << block;
     }
     return blocks.join(QLatin1Char('\n'));
+}
+
+QByteArray csvBytes(const QString& text, const CsvConvention& convention) {
+    const QByteArray utf8 = text.toUtf8();
+    return convention.byteOrderMark ? QByteArray("\xEF\xBB\xBF") + utf8 : utf8;
 }
 
 QString safeFileName(const QString& name) {
@@ -345,8 +390,12 @@ void offerTables(QWidget* target, TableProvider provider) {
 
 ExportTable measuredSlots(const QString& title, const QString& settingHeading,
                           const tavrel::ResultTable& table, int used) {
+    // The setting as its button reads it; the mean and the deviation as their fields show them.
     ExportTable exported{
-        title, {settingHeading, QStringLiteral("Moyenne"), QStringLiteral("Écart type")}, {}};
+        title,
+        {settingHeading, QStringLiteral("Moyenne"), QStringLiteral("Écart type")},
+        {},
+        {NumberStyle::general(6), NumberStyle::fixed(12, 3), NumberStyle::fixed(12, 3)}};
     for (const tavrel::ResultTable::Entry& e : table.measured(used))
         exported.rows.append({static_cast<double>(e.setting), static_cast<double>(e.mean),
                               static_cast<double>(e.deviation)});
@@ -414,7 +463,8 @@ bool exportData(ChartPanel* chart) {
                              proposedPath(chart, QStringLiteral("csv")), {filter}, &filter);
     if (path.isEmpty()) return false;
     path = withSuffix(path, QStringLiteral("csv"), {QStringLiteral("csv")});
-    return writeChosen(chart, path, seriesCsv(*chart, FormKit::decimalSeparator()).toUtf8());
+    const CsvConvention convention = csvConvention();
+    return writeChosen(chart, path, csvBytes(seriesCsv(*chart, convention), convention));
 }
 
 bool exportTables(QWidget* target) {
@@ -426,8 +476,9 @@ bool exportTables(QWidget* target) {
                              proposedPath(target, QStringLiteral("csv")), {filter}, &filter);
     if (path.isEmpty()) return false;
     path = withSuffix(path, QStringLiteral("csv"), {QStringLiteral("csv")});
-    return writeChosen(
-        target, path, tablesCsv(inLanguage(offer->tables()), FormKit::decimalSeparator()).toUtf8());
+    const CsvConvention convention = csvConvention();
+    return writeChosen(target, path,
+                       csvBytes(tablesCsv(inLanguage(offer->tables()), convention), convention));
 }
 
 QString writeFile(const QString& path, const QByteArray& bytes) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/ChartSeries.h"
+
 #include <QList>
 #include <QSize>
 #include <QString>
@@ -24,6 +26,9 @@ struct ExportTable {
     QString title;
     QStringList headings;
     QList<QVariantList> rows;
+    /** How each column's numbers are written, as the window shows them; a column without
+     * one: the fewest digits that read back as the same double. */
+    QList<NumberStyle> numbers = {};
 };
 
 /** What a window offers to export as its measurement tables (one block per table). */
@@ -54,15 +59,20 @@ public:
  * CSV, from a right-click menu that every chart of an experiment window has; and the
  * measurement tables of the windows that keep one.
  *
- * CSV: UTF-8 text, the fields separated by ';' whatever the locale (';' clashes with
- * neither decimal separator in use, '.' or ','), numbers with the decimal separator of the
- * user's locale and as many digits as it takes to read back the same double. A text field
- * is quoted (quotes doubled) when it holds the separator, a quote or a line break. A chart's
- * series go one block per non-empty series: its legend title on a line (a series without
- * one: the chart's title and the series' kind), the columns named after the axes' titles
- * ("x" and "y" for an axis without one, "± y" for error bars), then one line per point in
- * the order added, also the points a logarithmic axis does not draw ("x;y;delta" for an
- * error bar), a blank line between blocks.
+ * CSV: UTF-8 text written as a spreadsheet of the interface's language reads it by a double
+ * click: in French ';' between fields and a decimal comma, in English ',' and a decimal
+ * point (csvConvention()), and a byte-order mark in both, without which a spreadsheet on
+ * Windows reads the file in the system's 8-bit code page and mangles "é", "±", "²" and "µ"
+ * of the headings. Numbers carry the digits the window shows for the quantity (the series'
+ * or the table's column formats), else the fewest digits that read back as the same
+ * double. A text field is quoted (quotes doubled) when it holds the field separator, a
+ * quote or a line break. A chart's series go one block per non-empty series: its legend
+ * title on a line (a series without one: the chart's title and the series' kind), the
+ * columns named by what they hold (the series' export columns, in the interface's language;
+ * a series without them: the axes' titles, else "Abscisse" and "Ordonnée"), "± " and y's
+ * heading for error bars, then one line per point in the order added, also the points a
+ * logarithmic axis does not draw (x, y and half-width for an error bar), a blank line
+ * between blocks.
  *
  * A file is written whole or not at all (through a temporary file renamed at the end): a
  * failure is reported with the file's name and the reason, and leaves nothing half written.
@@ -80,15 +90,33 @@ inline const QList<int> kScales = {1, 2, 3, 4};
 void setBackend(std::unique_ptr<ExportBackend> backend);
 ExportBackend& backend();
 
-/** The CSV field separator. */
-inline constexpr QChar kFieldSeparator = QLatin1Char(';');
+/** How a CSV file separates its fields and writes its numbers. */
+struct CsvConvention {
+    QChar fieldSeparator;
+    QString decimalSeparator;
+    bool byteOrderMark = true;
+    bool operator==(const CsvConvention&) const = default;
+};
+
+/**
+ * The convention of the language `code` ("FR", "EN"): its decimal separator, and ';'
+ * between fields where that is a comma, ',' elsewhere.
+ */
+CsvConvention csvConvention(const QString& code);
+/** The convention of the interface's language now. */
+CsvConvention csvConvention();
 
 /** `value` in the fewest digits that read back as the same double, with `decimalSeparator`. */
 QString number(double value, const QString& decimalSeparator);
-/** The CSV blocks of the chart's non-empty series. */
-QString seriesCsv(const ChartPanel& chart, const QString& decimalSeparator);
+/** `value` written in `style`, with `decimalSeparator`. */
+QString number(double value, const NumberStyle& style, const QString& decimalSeparator);
+/** The CSV blocks of the chart's non-empty series, headings in the interface's language. */
+QString seriesCsv(const ChartPanel& chart, const CsvConvention& convention);
 /** The CSV blocks of the tables: title, headings, rows; a blank line between tables. */
-QString tablesCsv(const QList<ExportTable>& tables, const QString& decimalSeparator);
+QString tablesCsv(const QList<ExportTable>& tables, const CsvConvention& convention);
+/** The bytes of a CSV file of `text`: UTF-8, after a byte-order mark when the convention has one.
+ */
+QByteArray csvBytes(const QString& text, const CsvConvention& convention);
 
 /**
  * `name` as a file name every file system takes: characters that some refuse (path
@@ -125,7 +153,8 @@ void offerTables(QWidget* target, TableProvider provider);
 
 /**
  * The measured slots among the first `used` of a per-setting result table, in slot order:
- * setting, mean and deviation, under the headings `settingHeading`, "Moyenne", "Écart type".
+ * setting, mean and deviation, under the headings `settingHeading`, "Moyenne", "Écart type";
+ * the mean and the deviation with the three decimals of their fields.
  */
 ExportTable measuredSlots(const QString& title, const QString& settingHeading,
                           const tavrel::ResultTable& table, int used);

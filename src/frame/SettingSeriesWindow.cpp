@@ -198,6 +198,10 @@ void SettingSeriesWindow::buildChart() {
             Chart1->addSeries(QStringLiteral("Series%1").arg(Series.size() + 1), style);
         Series << s;
         seriesByTitle_.insert(style.title, s);
+        ExportColumn value = d_.valueColumn;
+        for (const auto& [title, other] : d_.otherValueColumns)
+            if (title == style.title) value = other;
+        s->setExportColumns(d_.settingColumn, value);
     };
     add({.kind = SeriesKind::Points,
          .title = QStringLiteral("Mesures"),

@@ -16,6 +16,7 @@
 #include <QVector>
 
 #include <memory>
+#include <utility>
 
 class ChartPanel;
 class QHBoxLayout;
@@ -82,6 +83,13 @@ struct SettingSeriesDescription {
     QList<SeriesStyle> seriesOverBars;
     /** The widest figure a fit field shows: the fields are kept wide enough for it. */
     QString fitWidest = QStringLiteral("-00000.00000");
+    /**
+     * The columns the chart's series are exported under: the setting and what the means'
+     * series hold, for every series but those of another quantity, given by their titles.
+     */
+    ExportColumn settingColumn;
+    ExportColumn valueColumn;
+    QList<std::pair<QString, ExportColumn>> otherValueColumns = {};
 
     // The results as exported and printed.
     QString exportTitle;

@@ -164,6 +164,11 @@ void ChartSeries::addErrorBar(double x, double y, double delta) {
 
 QString ChartSeries::title() const { return plottable_->name(); }
 
+void ChartSeries::setExportColumns(const ExportColumn& x, const ExportColumn& y) {
+    exportX_ = x;
+    exportY_ = y;
+}
+
 void ChartSeries::setTitle(const QString& title) {
     style_.title = title;
     plottable_->setName(title);

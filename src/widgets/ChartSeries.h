@@ -28,6 +28,31 @@ enum class SeriesKind {
  */
 enum class PointShape { None, Circle, Diamond, Square, Triangle, Cross, Plus, Dot };
 
+/**
+ * How a column of numbers is written when exported: as the windows show a quantity, with
+ * fixed(P, D) (D decimals) or general(P, D) (at most P significant digits), or, for data
+ * nobody gave a format, in the fewest digits that read back as the same double.
+ */
+struct NumberStyle {
+    enum class Notation { Exact, Fixed, General };
+    Notation notation = Notation::Exact;
+    int precision = 15;
+    int digits = 0;
+
+    static constexpr NumberStyle fixed(int precision, int digits) {
+        return {Notation::Fixed, precision, digits};
+    }
+    static constexpr NumberStyle general(int precision = 15, int digits = 0) {
+        return {Notation::General, precision, digits};
+    }
+};
+
+/** A column of an export: its heading, in French (translated when written), and its numbers. */
+struct ExportColumn {
+    QString heading;
+    NumberStyle number;
+};
+
 /** The look of a series when it is created; colours and point size can change later. */
 struct SeriesStyle {
     SeriesKind kind = SeriesKind::Line;
@@ -85,6 +110,15 @@ public:
 
     QString title() const;
     void setTitle(const QString& title);
+
+    /**
+     * The columns the series' points are exported under: what x and y hold and the digits
+     * the window gives them; an error bar's half-width goes under "± " and y's heading, in
+     * y's format. A series without them is exported under its chart's axis titles.
+     */
+    void setExportColumns(const ExportColumn& x, const ExportColumn& y);
+    const ExportColumn& exportX() const { return exportX_; }
+    const ExportColumn& exportY() const { return exportY_; }
     const SeriesStyle& style() const { return style_; }
 
     void setColor(const QColor& color);
@@ -121,4 +155,6 @@ private:
     QVector<std::pair<qsizetype, QPointF>> undrawn_;
     QVector<ErrorBar> errorBars_;
     quint64 clears_ = 0;
+    ExportColumn exportX_;
+    ExportColumn exportY_;
 };

@@ -39,8 +39,90 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <tuple>
 
 using namespace TestSupport;
+
+// The files as a spreadsheet of the interface's language reads them.
+namespace {
+
+/** A CSV file read back: whether it starts with a byte-order mark, and its blocks of rows. */
+struct CsvFile {
+    bool byteOrderMark = false;
+    QList<QList<QStringList>> blocks;
+};
+
+/**
+ * `path` read as a spreadsheet reads it: fields split at `separator`, a quoted field whole
+ * (its doubled quotes as one, separators and line breaks inside it kept), an empty line
+ * between blocks.
+ */
+CsvFile readCsv(const QString& path, QChar separator) {
+    CsvFile csv;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return csv;
+    QByteArray bytes = file.readAll();
+    csv.byteOrderMark = bytes.startsWith("\xEF\xBB\xBF");
+    if (csv.byteOrderMark) bytes.remove(0, 3);
+    const QString text = QString::fromUtf8(bytes);
+    QList<QStringList> block;
+    QStringList row;
+    QString field;
+    bool quoted = false;
+    const auto endRow = [&] {
+        row << field;
+        field.clear();
+        if (row == QStringList{QString()}) {
+            if (!block.isEmpty()) csv.blocks << block;
+            block.clear();
+        } else {
+            block << row;
+        }
+        row.clear();
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted && c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+            field += c;
+            ++i;
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (!quoted && c == separator) {
+            row << field;
+            field.clear();
+        } else if (!quoted && c == '\n') {
+            endRow();
+        } else {
+            field += c;
+        }
+    }
+    if (!field.isEmpty() || !row.isEmpty()) endRow();
+    if (!block.isEmpty()) csv.blocks << block;
+    return csv;
+}
+
+/** A number of a file in the convention whose decimal separator is `decimal`. */
+double parsed(const QString& text, const QString& decimal) {
+    const QString other = decimal == "," ? QStringLiteral(".") : QStringLiteral(",");
+    bool ok = !text.contains(other);
+    const double value = QLocale::c().toDouble(QString(text).replace(decimal, "."), &ok);
+    if (!ok) qWarning() << "not a number with" << decimal << ":" << text;
+    return ok ? value : std::numeric_limits<double>::quiet_NaN();
+}
+
+/** A number of a file as the window shows it, with the window's decimal separator. */
+QString asShown(const QString& text, const QString& decimal) {
+    return QString(text).replace(decimal, FormKit::decimalSeparator());
+}
+
+/** The block headed by `title`; empty when none is. */
+QList<QStringList> blockTitled(const CsvFile& csv, const QString& title) {
+    for (const QList<QStringList>& block : csv.blocks)
+        if (block.first() == QStringList{title}) return block;
+    return {};
+}
+
+}  // namespace
 
 namespace {
 
@@ -119,7 +201,7 @@ WindowState stateOf(QWidget* window) {
 
 double readNumber(const QString& text) {
     QString plain = text;
-    plain.replace(expectedSeparator, QStringLiteral("."));
+    plain.replace(QStringLiteral(","), QStringLiteral("."));  // the French interface's files
     bool ok = false;
     const double value = QLocale::c().toDouble(plain, &ok);
     if (!ok) qWarning() << "not a number:" << text;
@@ -130,7 +212,8 @@ double readNumber(const QString& text) {
 QList<QList<QStringList>> readBlocks(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
-    const QString text = QString::fromUtf8(file.readAll());
+    QString text = QString::fromUtf8(file.readAll());
+    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
     QList<QList<QStringList>> blocks;
     for (const QString& block : text.split(QStringLiteral("\n\n"))) {
         QList<QStringList> lines;
@@ -158,6 +241,18 @@ QVector<QPointF> pointsOf(const QList<QStringList>& block) {
         }
     }
     return points;
+}
+
+/**
+ * Whether `written` is `value` as `style` writes it: within one unit of its last digit (an
+ * error bar's ends add the rounding of its centre and of its half-width), exact without one.
+ */
+bool shownAs(double written, double value, const NumberStyle& style) {
+    double unit = 0;
+    if (style.notation == NumberStyle::Notation::Fixed) unit = std::pow(10.0, -style.digits);
+    if (style.notation == NumberStyle::Notation::General && value != 0)
+        unit = std::pow(10.0, std::floor(std::log10(std::abs(value))) - style.precision + 1);
+    return std::abs(written - value) <= unit * (1 + 1e-9) + 1e-12 * std::abs(value);
 }
 
 /**
@@ -249,18 +344,19 @@ private slots:
         bars->addXY(0.75, 4);
         bars->addErrorBar(1, 2, 0.5);
         chart.addSeries("Series4", {})->addXY(-1, 1e-9);
-        QCOMPARE(DataExport::seriesCsv(chart, ","),
-                 QStringLiteral("\"Comptages; bruts\"\nÉpaisseur (mm);y\n3;1,5\n1;2\n2;0,25\n"
-                                "\n"
-                                "\"Erreur \"\"±σ\"\"\"\nÉpaisseur (mm);y;± y\n"
-                                "0,5;-1,25;0,125\n0,75;4\n1;2;0,5\n"
-                                "\n"
-                                "Ln(N/N0) en fonction de l'épaisseur (courbe)\n"
-                                "Épaisseur (mm);y\n-1;1e-09\n"));
+        QCOMPARE(
+            DataExport::seriesCsv(chart, DataExport::csvConvention("FR")),
+            QStringLiteral("\"Comptages; bruts\"\nÉpaisseur (mm);Ordonnée\n3;1,5\n1;2\n2;0,25\n"
+                           "\n"
+                           "\"Erreur \"\"±σ\"\"\"\nÉpaisseur (mm);Ordonnée;± Ordonnée\n"
+                           "0,5;-1,25;0,125\n0,75;4\n1;2;0,5\n"
+                           "\n"
+                           "Ln(N/N0) en fonction de l'épaisseur (courbe)\n"
+                           "Épaisseur (mm);Ordonnée\n-1;1e-09\n"));
         bars->clear();
         bars->addXY(7, 8);  // a cleared series forgets its error bars
-        QVERIFY(DataExport::seriesCsv(chart, ".")
-                    .contains("Erreur \"\"±σ\"\"\"\nÉpaisseur (mm);y\n7;8\n"));
+        QVERIFY(DataExport::seriesCsv(chart, DataExport::csvConvention("FR"))
+                    .contains("Erreur \"\"±σ\"\"\"\nÉpaisseur (mm);Ordonnée\n7;8\n"));
     }
 
     // A logarithmic axis cannot draw N = 0, the data keep it: the export has every point in
@@ -275,8 +371,8 @@ private slots:
         curve->addPoints({{2, 0}, {3, 1}});
         curve->addXY(4, 0);
         const QVector<QPointF> all = {{0, 100}, {1, 3}, {2, 0}, {3, 1}, {4, 0}};
-        QCOMPARE(DataExport::seriesCsv(chart, "."),
-                 QStringLiteral("N(t)\nx;y\n0;100\n1;3\n2;0\n3;1\n4;0\n"));
+        QCOMPARE(DataExport::seriesCsv(chart, DataExport::csvConvention("FR")),
+                 QStringLiteral("N(t)\nAbscisse;Ordonnée\n0;100\n1;3\n2;0\n3;1\n4;0\n"));
         auto* graph = qobject_cast<QCPGraph*>(curve->plottable());
         QVERIFY(graph);
         QCOMPARE(graph->data()->size(), 3);
@@ -332,7 +428,7 @@ private slots:
         };
         const QList<Entry> entries = {
             {DataExport::kSaveImage, "image.png", "PNG"},
-            {DataExport::kExportData, "data.csv", "Mesures\nx;y\n0;1\n"},
+            {DataExport::kExportData, "data.csv", "Mesures\nAbscisse;Ordonnée\n0;1\n"},
             {DataExport::kExportTable, "table.csv", "Épaisseur (mm);Moyenne"}};
         QCOMPARE(menu->actions().size(), entries.size());
         for (const Entry& entry : entries) {
@@ -352,9 +448,269 @@ private slots:
         const QList<ExportTable> tables = {
             {"Mesures", {"Épaisseur (mm)", "Moyenne"}, {{0.5, 12.25}, {QString("1 mm < 2 mm"), 3}}},
             {"Vide", {"a"}, {}}};
-        QCOMPARE(DataExport::tablesCsv(tables, ","),
+        QCOMPARE(DataExport::tablesCsv(tables, DataExport::csvConvention("FR")),
                  QStringLiteral("Mesures\nÉpaisseur (mm);Moyenne\n0,5;12,25\n1 mm < 2 mm;3\n"
                                 "\nVide\na\n"));
+    }
+
+    // The interface's language decides how a spreadsheet reads the file: French ';' and
+    // decimal comma, English ',' and decimal point, and another language its own decimal
+    // separator with the field separator that does not clash with it; a byte-order mark in
+    // every file.
+    void conventionsFollowTheLanguage_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QString>("decimal");
+        QTest::addRow("French") << "FR"
+                                << ";"
+                                << ",";
+        QTest::addRow("English") << "EN"
+                                 << ","
+                                 << ".";
+        QTest::addRow("German") << "DE"
+                                << ";"
+                                << ",";
+    }
+    void conventionsFollowTheLanguage() {
+        QFETCH(QString, code);
+        QFETCH(QString, separator);
+        QFETCH(QString, decimal);
+        const DataExport::CsvConvention csv = DataExport::csvConvention(code);
+        QCOMPARE(QString(csv.fieldSeparator), separator);
+        QCOMPARE(csv.decimalSeparator, decimal);
+        QCOMPARE(DataExport::csvBytes(QStringLiteral("é;1"), csv),
+                 QByteArray("\xEF\xBB\xBF\xC3\xA9;1"));
+    }
+
+    // A text field is quoted where it holds the convention's separator, a quote or a line
+    // break, and only there: the other convention's separator stays bare.
+    void quotingFollowsTheSeparator_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("written");
+        QTest::addRow("comma in French") << "FR"
+                                         << "1, 2"
+                                         << "1, 2";
+        QTest::addRow("semicolon in French") << "FR"
+                                             << "a; b"
+                                             << "\"a; b\"";
+        QTest::addRow("comma in English") << "EN"
+                                          << "1, 2"
+                                          << "\"1, 2\"";
+        QTest::addRow("semicolon in English") << "EN"
+                                              << "a; b"
+                                              << "a; b";
+        QTest::addRow("quote") << "EN"
+                               << "dit \"N0\""
+                               << "\"dit \"\"N0\"\"\"";
+        QTest::addRow("line break") << "FR"
+                                    << "deux\nlignes"
+                                    << "\"deux\nlignes\"";
+    }
+    void quotingFollowsTheSeparator() {
+        QFETCH(QString, code);
+        QFETCH(QString, text);
+        QFETCH(QString, written);
+        const DataExport::CsvConvention csv = DataExport::csvConvention(code);
+        const QString sep(csv.fieldSeparator);
+        const ExportTable table{
+            text, {text, "Moyenne"}, {{text, 0.5}}, {{}, NumberStyle::fixed(12, 3)}};
+        QCOMPARE(DataExport::tablesCsv({table}, csv), written + "\n" + written + sep + "Moyenne\n" +
+                                                          written + sep + "0" +
+                                                          csv.decimalSeparator + "500\n");
+        ExportAnswers answers;
+        answers.path = answers.filePath("quoted.csv");
+        QCOMPARE(DataExport::writeFile(
+                     answers.path, DataExport::csvBytes(DataExport::tablesCsv({table}, csv), csv)),
+                 QString());
+        const CsvFile read = readCsv(answers.path, csv.fieldSeparator);
+        QCOMPARE(read.blocks.size(), 1);
+        QCOMPARE(read.blocks[0],
+                 (QList<QStringList>{
+                     {text}, {text, "Moyenne"}, {text, "0" + csv.decimalSeparator + "500"}}));
+    }
+
+    // A window of each family after a run, in French and in English: its file read back as
+    // that language's spreadsheet reads it, the byte-order mark first, the columns named in
+    // the language, the numbers as the window's fields show them.
+    void familiesReadBackInEachLanguage_data() {
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("headings");  // of the block the window's fields check
+        const QList<std::tuple<const char*, const char*, QStringList, QStringList>> families = {
+            {"activity",
+             "TForm1",
+             {"Nombre de désintégrations", "Nombre de mesures"},
+             {"Number of decays", "Number of measurements"}},
+            {"interval",
+             "TForm2",
+             {"N° de l'intervalle", "Intervalle (µs)"},
+             {"Interval number", "Interval (µs)"}},
+            {"distance", "TForm6", {"1/d² (m⁻²)", "N", "± N"}, {"1/d² (m⁻²)", "N", "± N"}},
+            {"aluminium",
+             "TForm7",
+             {"Ordre (min < moy < max)", "Nombre d'étudiants", "Fraction des étudiants"},
+             {"Order (min < mean < max)", "Number of students", "Fraction of the students"}},
+            {"population", "TForm8", {"t (en Δt)", "N"}, {"t (in Δt)", "N"}}};
+        for (const auto& [family, className, french, english] : families) {
+            QTest::addRow("%s FR", family) << className << "FR" << french;
+            QTest::addRow("%s EN", family) << className << "EN" << english;
+        }
+    }
+    void familiesReadBackInEachLanguage() {
+        QFETCH(QString, className);
+        QFETCH(QString, language);
+        QFETCH(QStringList, headings);
+        const struct Restore {
+            StandaloneSettings& s;
+            ~Restore() { s.setLanguageCode(QStringLiteral("FR")); }
+        } restore{settings_};
+        const bool french = language == "FR";
+        const QChar separator = french ? ';' : ',';
+        const QString decimal = french ? "," : ".";
+        PinnedTickClock ticks(1'000'000, 1);
+        const WindowFixture window(className, {.size = kExportWindow}, {.language = language});
+        QCOMPARE(sharedSettings().languageCode(), language);
+        runSomething(window.experiment());
+        const auto field = [&window](const char* name) {
+            auto* edit = window->findChild<QLineEdit*>(QString::fromLatin1(name));
+            return edit ? edit->text() : QStringLiteral("<no field %1>").arg(name);
+        };
+        const auto number = [&decimal](const QString& text) { return parsed(text, decimal); };
+        ExportAnswers answers;
+        answers.path = answers.filePath("export.csv");
+        const auto exported = [&](ChartPanel* chart) {
+            answers.path = answers.filePath(chart->objectName() + ".csv");
+            if (!DataExport::exportData(chart)) return CsvFile{};
+            return readCsv(answers.path, separator);
+        };
+        const auto exportedTables = [&](QWidget* target) {
+            answers.path = answers.filePath("tables.csv");
+            if (!DataExport::exportTables(target)) return CsvFile{};
+            return readCsv(answers.path, separator);
+        };
+        const auto chart = [&window](const char* name) {
+            return window->findChild<ChartPanel*>(QString::fromLatin1(name));
+        };
+
+        CsvFile csv;
+        QList<QStringList> rows;  // the block's rows after its title and headings
+        // Its checks end the lambda only: each call is followed by a return on failure.
+        const auto take = [&](const QList<QStringList>& block) {
+            QVERIFY2(block.size() >= 2, qPrintable(className));
+            QCOMPARE(block[1], headings);
+            rows = block.mid(2);
+            QVERIFY(!rows.isEmpty());
+        };
+        if (className == "TForm1") {
+            // The histogram: whole counts, as many measurements as asked, the total shown.
+            ChartPanel* histogram = chart("Chart1");
+            ChartSeries* bars = histogram->series("Series1");
+            if (bars->count() == 0) bars = histogram->series("Series5");
+            csv = exported(histogram);
+            take(blockTitled(csv, bars->title()));
+            if (QTest::currentTestFailed()) return;
+            qint64 measurements = 0, total = 0;
+            for (const QStringList& row : rows) {
+                QVERIFY2(QRegularExpression("^\\d+$").match(row.join("")).hasMatch(),
+                         qPrintable(row.join('|')));
+                measurements += row[1].toLongLong();
+                total += row[0].toLongLong() * row[1].toLongLong();
+            }
+            QCOMPARE(measurements, qint64(window->findChild<SpinEdit*>("SpinEdit1")->value()));
+            QCOMPARE(QString::number(total), field("Edit4T"));
+            QCOMPARE(QString::number(bars->count()), QString::number(rows.size()));
+        } else if (className == "TForm2") {
+            // The intervals: whole microseconds, their shortest, longest and mean as shown.
+            ChartPanel* list = chart("Chart2");
+            csv = exported(list);
+            take(blockTitled(csv, list->allSeries().first()->title()));
+            if (QTest::currentTestFailed()) return;
+            qint64 sum = 0, shortest = std::numeric_limits<qint64>::max(), longest = 0;
+            for (const QStringList& row : rows) {
+                QVERIFY2(!row[1].contains(decimal), qPrintable(row[1]));
+                const qint64 us = row[1].toLongLong();
+                sum += us;
+                shortest = std::min(shortest, us);
+                longest = std::max(longest, us);
+            }
+            QCOMPARE(QString::number(shortest), field("Edit1min"));
+            QCOMPARE(QString::number(longest), field("EditRecap"));
+            QCOMPARE(FormKit::fixed(tavrel::Real(sum) / rows.size(), 12, 1), field("Edit9"));
+            // The histogram's Ln values with three decimals, in the language's notation.
+            const QList<QStringList> logs = blockTitled(
+                exported(chart("Chart4")), chart("Chart4")->allSeries().first()->title());
+            QVERIFY(logs.size() > 2);
+            for (const QStringList& row : logs.mid(2))
+                QVERIFY2(
+                    QRegularExpression("^-?\\d+\\" + decimal + "\\d{3}$").match(row[1]).hasMatch(),
+                    qPrintable(row[1]));
+        } else if (className == "TForm6") {
+            // Each setting's bar: the mean and the deviation its fields show.
+            auto* f = qobject_cast<TForm6*>(window.get());
+            QVERIFY(f);
+            csv = exported(f->Chart1);
+            for (int k = 0; k < f->Buttons.size(); ++k) {
+                take(blockTitled(csv, f->errorSeries(k)->title()));
+                if (QTest::currentTestFailed()) return;
+                QCOMPARE(rows.size(), 1);
+                const QStringList& bar = rows.first();
+                const double d = double(tavrel::DistanceModel::distanceM(k));
+                QVERIFY2(std::abs(number(bar[0]) * d * d - 1) < 1e-5, qPrintable(bar[0]));
+                QCOMPARE(asShown(bar[1], decimal), f->MeanEdits[k]->text());
+                QCOMPARE(asShown(bar[2], decimal), f->DeviationEdits[k]->text());
+            }
+            // The table: the same fields again.
+            const CsvFile table = exportedTables(f->Chart1);
+            QVERIFY(table.byteOrderMark);
+            QCOMPARE(table.blocks.size(), 1);
+            QCOMPARE(table.blocks[0].size(), 2 + f->Buttons.size());
+            for (int k = 0; k < f->Buttons.size(); ++k) {
+                const QStringList& row = table.blocks[0][2 + k];
+                QCOMPARE(number(row[0]), double(tavrel::DistanceModel::distanceM(k)));
+                QCOMPARE(asShown(row[1], decimal), f->MeanEdits[k]->text());
+                QCOMPARE(asShown(row[2], decimal), f->DeviationEdits[k]->text());
+            }
+        } else if (className == "TForm7") {
+            // The orders: each count and fraction as the grid shows it (0 for an empty pair);
+            // the means of means as their fields.
+            auto* f = qobject_cast<TForm7*>(window.get());
+            QVERIFY(f);
+            csv = exportedTables(f->findChild<QWidget*>("Label11")->parentWidget());
+            QCOMPARE(csv.blocks.size(), 2);
+            take(csv.blocks[0]);
+            if (QTest::currentTestFailed()) return;
+            const tavrel::Order inWindowOrder[] = {tavrel::Order::CBA, tavrel::Order::BCA,
+                                                   tavrel::Order::BAC, tavrel::Order::CAB,
+                                                   tavrel::Order::ACB, tavrel::Order::ABC};
+            QCOMPARE(rows.size(), 6);
+            for (int i = 0; i < 6; ++i) {
+                const bool seen = !f->countEdit(inWindowOrder[i])->text().isEmpty();
+                QCOMPARE(asShown(rows[i][1], decimal),
+                         seen ? f->countEdit(inWindowOrder[i])->text() : "0");
+                QCOMPARE(asShown(rows[i][2], decimal),
+                         seen ? f->fractionEdit(inWindowOrder[i])->text() : "0");
+            }
+            const QList<QStringList>& means = csv.blocks[1];
+            QCOMPARE(means.size(), 2 + 3);
+            const QLineEdit* meanEdits[] = {f->Edit10, f->Edit11, f->Edit12};
+            for (int t = 0; t < 3; ++t) {
+                QCOMPARE(number(means[2 + t][0]), double(t + 1));
+                QCOMPARE(asShown(means[2 + t][1], decimal), meanEdits[t]->text());
+            }
+        } else {
+            // The population's curve: from N0 to the step and the count the fields end on.
+            auto* f = qobject_cast<TForm8*>(window.get());
+            QVERIFY(f);
+            csv = exported(f->Chart2);
+            take(blockTitled(csv, f->Series3->title()));
+            if (QTest::currentTestFailed()) return;
+            QCOMPARE(rows.first()[0], QStringLiteral("0"));
+            QCOMPARE(rows.last()[0], field("Edit2"));
+            QCOMPARE(rows.last()[1], field("Edit3"));
+            QCOMPARE(rows.size(), f->Series3->allPoints().size());
+        }
+        QVERIFY2(csv.byteOrderMark, "no byte-order mark");
     }
 
     void safeFileNames_data() {
@@ -428,7 +784,19 @@ private slots:
                 if (!s->title().isEmpty()) QCOMPARE(heading, s->title());
                 QVERIFY2(!heading.contains(QRegularExpression("^Series\\d+$")), qPrintable(id));
                 QCOMPARE(blocks[b].value(1).size(), s->errorBars().isEmpty() ? 2 : 3);
-                QCOMPARE(pointsOf(blocks[b]), s->allPoints());
+                // The columns named by what they hold, the numbers with the digits given.
+                const QString where = id + '.' + s->objectName();
+                QVERIFY2(!s->exportX().heading.isEmpty() && !s->exportY().heading.isEmpty(),
+                         qPrintable(where));
+                QCOMPARE(blocks[b].value(1).mid(0, 2),
+                         (QStringList{s->exportX().heading, s->exportY().heading}));
+                const QVector<QPointF> written = pointsOf(blocks[b]);
+                const QVector<QPointF> all = s->allPoints();
+                QCOMPARE(written.size(), all.size());
+                for (qsizetype i = 0; i < all.size(); ++i)
+                    QVERIFY2(shownAs(written[i].x(), all[i].x(), s->exportX().number) &&
+                                 shownAs(written[i].y(), all[i].y(), s->exportY().number),
+                             qPrintable(QStringLiteral("%1 point %2").arg(where).arg(i)));
                 ++b;
                 ++nonEmpty;
             }

@@ -224,11 +224,13 @@ QPushButton* printButton(QWidget* window) {
     return nullptr;
 }
 
-/** The first line of each block of a CSV file (blocks are separated by an empty line). */
+/** The lines of a CSV file, after its byte-order mark. */
 QStringList csvLines(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
-    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    QString text = QString::fromUtf8(file.readAll());
+    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+    return text.split(QLatin1Char('\n'));
 }
 
 }  // namespace
@@ -315,16 +317,16 @@ private slots:
             << "TForm4"
             << "Absorption by Aluminium"
             << "Absorption by Aluminium: mean and standard deviation per thickness"
-            << "Thickness (mm);Mean;Standard deviation";
+            << "Thickness (mm),Mean,Standard deviation";
         QTest::addRow("lead") << "TForm5"
                               << "Absorption by Lead"
                               << "Absorption by Lead: mean and standard deviation per thickness"
-                              << "Thickness (mm);Mean;Standard deviation";
+                              << "Thickness (mm),Mean,Standard deviation";
         QTest::addRow("distance") << "TForm6"
                                   << "Influence of the Distance"
                                   << "Influence of the Distance: mean and standard deviation per "
                                      "distance"
-                                  << "Distance (m);Mean;Standard deviation";
+                                  << "Distance (m),Mean,Standard deviation";
     }
     void exportsInEnglish() {
         // A student who measured two settings and exports: the menu's entries, the dialog's

@@ -227,6 +227,16 @@ void TForm1::buildChart() {
                                                             .outline = NamedColours::blue,
                                                             .shape = PointShape::Circle,
                                                             .pointSize = 7});
+    // Exported as counts of counts; the laws' expected numbers of measurements are not
+    // whole, six significant digits are more than their comparison with the bars needs.
+    const ExportColumn decays{QStringLiteral("Nombre de désintégrations"),
+                              NumberStyle::fixed(12, 0)};
+    for (ChartSeries* histogram : {Series1, Series5})
+        histogram->setExportColumns(
+            decays, {QStringLiteral("Nombre de mesures"), NumberStyle::fixed(12, 0)});
+    for (ChartSeries* law : {Series3, Series2})
+        law->setExportColumns(
+            decays, {QStringLiteral("Nombre de mesures attendu"), NumberStyle::general(6)});
 }
 
 void TForm1::buildConnections() {

@@ -432,10 +432,13 @@ QList<ExportTable> TForm7::exportedTables() const {
         QStringLiteral("Absorption Aluminium : ordre des trois moyennes de chaque étudiant"),
         {QStringLiteral("Ordre (min < moy < max)"), QStringLiteral("Nombre d'étudiants"),
          QStringLiteral("Fraction des étudiants")},
-        {}};
+        {},
+        // The digits of the grid's fields.
+        {{}, NumberStyle::general(), NumberStyle::general()}};
     ExportTable means{QStringLiteral("Absorption Aluminium : moyenne des moyennes"),
                       {QStringLiteral("Épaisseur (mm)"), QStringLiteral("Moyenne des moyennes")},
-                      {}};
+                      {},
+                      {NumberStyle::general(6), NumberStyle::fixed(12, 3)}};
     // Every student of a run either saw one of the six orders or a tie: before the first
     // run of this window there is nothing to export but the headings.
     Real students = lastResult_.ties;

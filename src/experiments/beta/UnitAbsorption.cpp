@@ -105,6 +105,13 @@ SettingSeriesDescription TForm4::describe() {
                         {.kind = SeriesKind::FastLine,
                          .title = QStringLiteral("Ajustement"),
                          .color = NamedColours::red}};
+    // Ln(N/N0) with the four decimals of the fit's slope fields; the beta part's own ratio
+    // on the beta points and their fit.
+    d.settingColumn = {QStringLiteral("Épaisseur (mm)"), NumberStyle::general(6)};
+    d.valueColumn = {QStringLiteral("Ln(N/N0)"), NumberStyle::fixed(10, 4)};
+    const ExportColumn betaRatio{QStringLiteral("Ln(Nβ/N0β)"), NumberStyle::fixed(10, 4)};
+    d.otherValueColumns = {{QStringLiteral("Béta"), betaRatio},
+                           {QStringLiteral("Ajustement"), betaRatio}};
     describeResults(d);
     return d;
 }

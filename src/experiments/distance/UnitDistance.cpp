@@ -76,6 +76,9 @@ SettingSeriesDescription TForm6::describe() {
                    {QStringLiteral("erreur 12"), NamedColours::fuchsia}};
     // The slope through the origin in counts·m², with eight decimals.
     d.fitWidest = QStringLiteral("-00000.00000000");
+    // The mean count and its deviation as the fields under the buttons show them.
+    d.settingColumn = {QStringLiteral("1/d² (m⁻²)"), NumberStyle::general(6)};
+    d.valueColumn = {QStringLiteral("N"), NumberStyle::fixed(12, 3)};
     describeResults(d);
     return d;
 }

@@ -284,6 +284,21 @@ void TForm2::buildCharts() {
                                                       .penWidth = 2,
                                                       .penStyle = Qt::DashDotDotLine});
 
+    // Exported columns. Intervals are whole microseconds and the classes start at whole
+    // multiples of tr µs, so three decimals of a millisecond are exact. Ln(histogram) has the
+    // decimals of its fit's ordinate field; Ln(probability) one more, for its steps from one
+    // class to the next can be as small as 5·10⁻⁴ (20 decays per second, tr = 25 µs).
+    Series4->setExportColumns({QStringLiteral("N° de l'intervalle"), NumberStyle::fixed(12, 0)},
+                              {QStringLiteral("Intervalle (µs)"), NumberStyle::fixed(12, 0)});
+    const ExportColumn classStart{QStringLiteral("Début de classe (ms)"),
+                                  NumberStyle::fixed(12, 3)};
+    Series1->setExportColumns(classStart, {QStringLiteral("Nombre"), NumberStyle::fixed(12, 0)});
+    for (ChartSeries* s : {Series2, Series3})
+        s->setExportColumns(classStart, {QStringLiteral("Ln(nombre)"), NumberStyle::fixed(10, 3)});
+    for (ChartSeries* s : {Series5, Series6})
+        s->setExportColumns({QStringLiteral("Temps (ms)"), NumberStyle::fixed(12, 3)},
+                            {QStringLiteral("Ln(probabilité)"), NumberStyle::fixed(10, 4)});
+
     // The fit results inside the charts, each field under its label.
     const auto resultsPanel = [](ChartPanel* chart) {
         QWidget* panel = FormKit::resultPanel("resultatsAjustement");

@@ -68,6 +68,9 @@ SettingSeriesDescription TForm5::describe() {
                    {QStringLiteral("Erreur 10mm"), NamedColours::gray},
                    {QStringLiteral("Erreur 15mm"), NamedColours::fuchsia},
                    {QStringLiteral("Erreur 20mm"), NamedColours::teal}};
+    // Ln(N/N0) with the four decimals of the fit's slope fields.
+    d.settingColumn = {QStringLiteral("Épaisseur (mm)"), NumberStyle::general(6)};
+    d.valueColumn = {QStringLiteral("Ln(N/N0)"), NumberStyle::fixed(10, 4)};
     describeResults(d);
     return d;
 }

@@ -198,6 +198,12 @@ void TForm8::buildCharts() {
                                  .title = QStringLiteral("Noyaux présents N(t)"),
                                  .color = NamedColours::red,
                                  .penWidth = 2});
+    // Exported as the grid's places and the whole steps and counts the fields show.
+    for (ChartSeries* grid : {Series1, Series2})
+        grid->setExportColumns({QStringLiteral("Colonne"), NumberStyle::fixed(12, 0)},
+                               {QStringLiteral("Ligne"), NumberStyle::fixed(12, 0)});
+    Series3->setExportColumns({QStringLiteral("t (en Δt)"), NumberStyle::fixed(12, 0)},
+                              {QStringLiteral("N"), NumberStyle::fixed(12, 0)});
 
     Edit3 = FormKit::field("Edit3", page());
     Edit3->setReadOnly(true);

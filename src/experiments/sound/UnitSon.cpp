@@ -119,6 +119,8 @@ void Tform9::buildChart() {
                                                             .color = NamedColours::lime,
                                                             .penWidth = 2,
                                                             .inLegend = false});
+    Series3->setExportColumns({QStringLiteral("Temps (ms)"), NumberStyle::fixed(12, 0)},
+                              {QStringLiteral("N"), NumberStyle::fixed(12, 0)});
 }
 
 void Tform9::buildConnections() {

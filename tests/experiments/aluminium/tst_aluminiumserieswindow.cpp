@@ -235,18 +235,20 @@ private slots:
         QVERIFY(first > 0);
         const Order inFileOrder[] = {Order::CBA, Order::BCA, Order::BAC,
                                      Order::CAB, Order::ACB, Order::ABC};
-        const QString s = FormKit::decimalSeparator();
+        const DataExport::CsvConvention csv = DataExport::csvConvention();
         const tavrel::AluminiumResult& r = f.lastResult();
         Real seen = r.ties;
         int ordersSeen = 0;
         for (int i = 0; i < 6; ++i) {
-            const QStringList row = lines.value(first + i).split(DataExport::kFieldSeparator);
+            const QStringList row = lines.value(first + i).split(csv.fieldSeparator);
             QCOMPARE(row.size(), 3);
             const Real count = r.counts[static_cast<std::size_t>(inFileOrder[i])];
             seen += count;
             if (count > 0) ++ordersSeen;
-            QCOMPARE(row[1], DataExport::number(double(count), s));
-            QCOMPARE(row[2], DataExport::number(double(count / students), s));
+            QCOMPARE(row[1], DataExport::number(double(count), NumberStyle::general(),
+                                                csv.decimalSeparator));
+            QCOMPARE(row[2], DataExport::number(double(count / students), NumberStyle::general(),
+                                                csv.decimalSeparator));
         }
         QCOMPARE(seen, Real(students));
         QVERIFY2(ordersSeen >= 2, qPrintable(QString::number(ordersSeen)));
