@@ -1,3 +1,4 @@
+#include "app/SessionKeeper.h"
 #include "app/UnitMenu.h"
 #include "frame/ExperimentWindow.h"
 #include "frame/Language.h"
@@ -7,6 +8,7 @@
 #include <QFontDatabase>
 #include <QIcon>
 #include <QIconEngine>
+#include <QPushButton>
 
 #include <cstdio>
 #include <thread>
@@ -85,5 +87,13 @@ int main(int argc, char* argv[]) {
     // file for a window that shows its own.
     QApplication::setWindowIcon(
         QIcon(new IconFromFileWhenShown(QStringLiteral(":/icons/tavrel.png"))));
+
+    // The class's session: every measurement kept as it is taken; an interrupted one offered
+    // back. "Fin" closes it cleanly; any other end (a crash, the stop picture, a logout) leaves
+    // it to be offered at the next start.
+    SessionKeeper session;
+    session.start(&menu);
+    if (auto* fin = menu.findChild<QPushButton*>(QStringLiteral("Fin")))
+        QObject::connect(fin, &QPushButton::clicked, &menu, [&session] { session.finish(); });
     return QApplication::exec();
 }
