@@ -18,9 +18,10 @@ class SpinEdit;
 /**
  * The menu of the practical session: the title, a short physics text on the decay of
  * caesium-137, one button per experiment, the demonstration, the students' names, the
- * three numeric settings and "Fin". It holds the shared settings for the whole run of the program,
- * the hidden ones in controls the user never sees. It knows the experiment windows only through the
- * table it is given: one button per entry, and the demonstration in the table's order.
+ * three numeric settings and "Fin". It holds the shared settings for the whole run of the
+ * program, the hidden ones in controls the user never sees. It knows the experiment windows
+ * only through the table it is given: one button per entry, and the demonstration in the
+ * table's order.
  */
 class TForm3 : public QWidget, public SharedSettings {
     Q_OBJECT
