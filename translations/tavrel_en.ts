@@ -72,6 +72,14 @@
         <translation>Demo loops</translation>
     </message>
     <message>
+        <source>Noms</source>
+        <translation>Names</translation>
+    </message>
+    <message>
+        <source>Noms des élèves : ils suivent la date et l&apos;heure sur les fenêtres, les impressions et les noms de fichier proposés</source>
+        <translation>Names of the students: they follow the date and time on the windows, the prints and the proposed file names</translation>
+    </message>
+    <message>
         <source>Désintégration du Cesium 137 :</source>
         <translation>Decay of Caesium 137:</translation>
     </message>

@@ -29,6 +29,11 @@ namespace {
 constexpr int kButtonWidth = 380;
 constexpr int kButtonHeight = 28;
 
+/** What the field "Noms" is for, as its hint says it. */
+constexpr char kUserNamesHint[] =
+    "Noms des élèves : ils suivent la date et l'heure sur les fenêtres, les impressions et "
+    "les noms de fichier proposés";
+
 /**
  * A title block of centred lines in large bold characters (the menu's titles). A label, not
  * a text editor: nothing in it is edited or scrolled, and an editor's document, its layout
@@ -178,7 +183,16 @@ void TForm3::buildControls() {
     Fin->setFont(finFont);
     setTextColour(Fin, QPalette::ButtonText, Qt::red);
     Fin->setMinimumWidth(110);
-    body->addWidget(Fin, 0, Qt::AlignTop);
+    // Beside the buttons, under "Fin", the students' names: the column there has room for
+    // them, where the settings' row at the bottom would widen the menu beyond a 1024-pixel
+    // screen once zoomed.
+    auto* side = new QVBoxLayout;
+    side->setSpacing(4);
+    side->addWidget(Fin, 0, Qt::AlignLeft);
+    side->addSpacing(24);
+    buildNamesField(side);
+    side->addStretch(1);
+    body->addLayout(side);
     body->addStretch(1);
     layout->addLayout(body);
 
@@ -192,11 +206,8 @@ void TForm3::buildControls() {
     StaticText2 = new QLabel(QStringLiteral("FR"), this);
     StaticText2->setObjectName(QStringLiteral("StaticText2"));
     StaticText2->hide();
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->hide();
     // Their texts are settings, not words: no language rewrites them.
-    for (QWidget* setting : std::initializer_list<QWidget*>{StaticText1, StaticText2, Edit1})
+    for (QWidget* setting : std::initializer_list<QWidget*>{StaticText1, StaticText2})
         Language::keepUntranslated(setting);
 }
 
@@ -314,6 +325,25 @@ QWidget* TForm3::buildSettings() {
     return settings;
 }
 
+void TForm3::buildNamesField(QBoxLayout* column) {
+    auto* label = new QLabel(QStringLiteral("Noms"), this);
+    label->setObjectName(QStringLiteral("Label1"));
+    setTextColour(label, QPalette::WindowText, Qt::blue);
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setMaxLength(kUserNamesMaxLength);
+    Edit1->setToolTip(QString::fromUtf8(kUserNamesHint));
+    // About forty characters in sight, the menu still within a 1024-pixel screen's width
+    // at 125 %; longer names scroll in the field.
+    Edit1->setMinimumWidth(260);
+    Accessibility::nameByLabel(label, Edit1);
+    // The names are the students' own words: no language rewrites them. Its hint is
+    // written in the language by setLanguageCode().
+    Language::keepUntranslated(Edit1);
+    column->addWidget(label);
+    column->addWidget(Edit1);
+}
+
 void TForm3::buildConnections() {
     for (QPushButton* button : experimentButtons_) {
         const QString windowClass = button->property("windowClass").toString();
@@ -322,6 +352,7 @@ void TForm3::buildConnections() {
     }
     connect(Button5, &QPushButton::clicked, this, &TForm3::Button5Click);
     connect(Fin, &QPushButton::clicked, this, &TForm3::FinClick);
+    connect(Edit1, &QLineEdit::textChanged, this, &TForm3::userNamesChanged);
 }
 
 QString TForm3::runMode() const { return StaticText1->text(); }
@@ -329,6 +360,7 @@ void TForm3::setRunMode(const QString& mode) { StaticText1->setText(mode); }
 QString TForm3::languageCode() const { return StaticText2->text(); }
 void TForm3::setLanguageCode(const QString& code) {
     StaticText2->setText(code);
+    Edit1->setToolTip(Language::translate(code, QString::fromUtf8(kUserNamesHint)));
     // The menu is not activated as the experiment windows are: its texts follow the code
     // when it is set, and the physics text keeps its lines whole in every language.
     if (Language::translateTexts(this, code)) {
@@ -345,6 +377,7 @@ void TForm3::setLanguageCode(const QString& code) {
     }
 }
 QString TForm3::userNames() const { return Edit1->text(); }
+void TForm3::setUserNames(const QString& names) { Edit1->setText(names); }
 int TForm3::tempo() const { return SpinEdit1->value(); }
 int TForm3::demoLoops() const { return SpinEdit2->value(); }
 int TForm3::printerCoefficient() const { return SpinEdit3->value(); }

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class ExperimentWindow;
+class QBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -16,10 +17,11 @@ class SpinEdit;
 
 /**
  * The menu of the practical session: the title, a short physics text on the decay of
- * caesium-137, one button per experiment, the demonstration, the three numeric settings
- * and "Fin". It holds the shared settings for the whole run of the program, the hidden
- * ones in controls the user never sees. It knows the experiment windows only through the
- * table it is given: one button per entry, and the demonstration in the table's order.
+ * caesium-137, one button per experiment, the demonstration, the students' names, the
+ * three numeric settings and "Fin". It holds the shared settings for the whole run of the
+ * program, the hidden ones in controls the user never sees. It knows the experiment windows
+ * only through the table it is given: one button per entry, and the demonstration in the
+ * table's order.
  */
 class TForm3 : public QWidget, public SharedSettings {
     Q_OBJECT
@@ -50,9 +52,14 @@ public:
     QString languageCode() const override;
     void setLanguageCode(const QString& code) override;
     QString userNames() const override;
+    /** Writes the field "Noms" (a restored session); userNamesChanged() follows. */
+    void setUserNames(const QString& names) override;
     int tempo() const override;
     int demoLoops() const override;
     int printerCoefficient() const override;
+
+    /** The longest names the field "Noms" takes, in characters. */
+    static constexpr int kUserNamesMaxLength = 60;
 
     /** The demonstration run is playing (the menu then refuses its own buttons). */
     bool isDemoRunning() const { return demoRunning_; }
@@ -65,6 +72,10 @@ public:
     void Button5Click();
     /** "Fin": closes the menu, which ends the program. */
     void FinClick();
+
+signals:
+    /** The names in the field "Noms" changed, typed or written by setUserNames(). */
+    void userNamesChanged(const QString& names);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -81,6 +92,8 @@ private:
     /** The physics panel's minimum size, from the lines it shows now. */
     void fitPhysicsPanel();
     QWidget* buildSettings();
+    /** The field "Noms" under its label, at the end of `column`. */
+    void buildNamesField(QBoxLayout* column);
     /** Refuses a click during the demonstration or while a window is open over the menu. */
     bool acceptsClicks() const;
     /**
@@ -99,7 +112,7 @@ private:
     QPlainTextEdit* RichEdit1 = nullptr;
     QLabel* StaticText1 = nullptr;  // RunMode
     QLabel* StaticText2 = nullptr;  // LanguageCode
-    QLineEdit* Edit1 = nullptr;     // UserNames
+    QLineEdit* Edit1 = nullptr;     // UserNames, the field "Noms"
     SpinEdit* SpinEdit1 = nullptr;  // Tempo
     SpinEdit* SpinEdit2 = nullptr;  // DemoLoops
     SpinEdit* SpinEdit3 = nullptr;  // PrinterCoefficient

@@ -16,7 +16,13 @@ public:
     /** "FR": selects the caption set the windows apply. */
     virtual QString languageCode() const = 0;
     virtual void setLanguageCode(const QString& code) = 0;
+    /**
+     * The students' names, as typed in the menu's field "Noms" (empty until typed): the
+     * session stamp ends with them, so that what a window shows, a print and a proposed file
+     * name carry them.
+     */
     virtual QString userNames() const = 0;
+    virtual void setUserNames(const QString& names) = 0;
     /** Pause multiplier of the demonstration, 1..10. */
     virtual int tempo() const = 0;
     /** Passes of the demonstration, 1..10. */
@@ -41,11 +47,11 @@ public:
     QString languageCode() const override { return languageCode_; }
     void setLanguageCode(const QString& code) override { languageCode_ = code; }
     QString userNames() const override { return userNames_; }
+    void setUserNames(const QString& names) override { userNames_ = names; }
     int tempo() const override { return tempo_; }
     int demoLoops() const override { return demoLoops_; }
     int printerCoefficient() const override { return printerCoefficient_; }
 
-    void setUserNames(const QString& names) { userNames_ = names; }
     void setTempo(int tempo) { tempo_ = tempo; }
     void setDemoLoops(int loops) { demoLoops_ = loops; }
 

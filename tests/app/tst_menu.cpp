@@ -8,19 +8,23 @@
 #include "frame/Accessibility.h"
 #include "frame/ErrorReporter.h"
 #include "frame/Pauses.h"
+#include "frame/Printing.h"
 #include "frame/SessionStamp.h"
+#include "widgets/ProgramZoom.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/SpinEdit.h"
 #include "widgets/StopPicture.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
@@ -297,7 +301,6 @@ private slots:
         QCOMPARE(&sharedSettings(), static_cast<SharedSettings*>(&menu));
         for (const char* name : {"StaticText1", "StaticText2"})
             QVERIFY(!menu.findChild<QLabel*>(name)->isVisible());
-        QVERIFY(!menu.findChild<QLineEdit*>("Edit1")->isVisible());
         QCOMPARE(menu.runMode(), QStringLiteral("non"));
         QCOMPARE(menu.languageCode(), QStringLiteral("FR"));
         QCOMPARE(menu.userNames(), QString());
@@ -555,6 +558,137 @@ private slots:
             QCOMPARE(opened, visit);
         }
         QCOMPARE(reported.size(), 2);
+    }
+
+    // The students type their names in "Noms": a window of the program shows them (in its
+    // session stamp, or alone) when it opens, and a print of it proposes a file that
+    // carries them, with what a file system refuses replaced.
+    void typedNamesMarkTheWindowsAndThePrints_data() {
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("stamp");
+        QTest::addRow("activity") << "TForm1"
+                                  << "Edit2" << true;
+        QTest::addRow("gamma") << "TForm5"
+                               << "Edit4" << true;
+        QTest::addRow("distance, the names alone") << "TForm6"
+                                                   << "Edit4" << false;
+    }
+    void typedNamesMarkTheWindowsAndThePrints() {
+        QFETCH(QString, className);
+        QFETCH(QString, field);
+        QFETCH(bool, stamp);
+        const QString typed = QStringLiteral("Ada/Leo: B*? <C>");
+        TForm3 menu;
+        menu.show();
+        QSignalSpy changed(&menu, &TForm3::userNamesChanged);
+        auto* names = menu.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+        QTest::keyClicks(names, typed);
+        QCOMPARE(sharedSettings().userNames(), typed);
+        QCOMPARE(changed.size(), typed.size());
+        QCOMPARE(changed.last().first().toString(), typed);
+
+        // Made as the menu makes it, and opened as the menu opens it: shown, then Init.
+        const auto entry =
+            std::find_if(windowTable().begin(), windowTable().end(),
+                         [&](const WindowEntry& e) { return e.className == className; });
+        QVERIFY(entry != windowTable().end());
+        std::unique_ptr<ExperimentWindow> window(entry->create());
+        window->show();
+        window->Init();
+        const QString shown = window->findChild<QLineEdit*>(field)->text();
+        const QString proposed = QFileInfo(Printing::proposedPdfPath(window.get())).fileName();
+        if (stamp)
+            QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d_\\d\\d_\\d\\d_\\d\\d_\\d\\d_") +
+                                        QRegularExpression::escape(typed) + QLatin1Char('$'))
+                         .match(shown)
+                         .hasMatch(),
+                     qPrintable(shown));
+        else
+            QCOMPARE(shown, typed);
+        QVERIFY2(proposed.contains(QRegularExpression(QStringLiteral("Ada.Leo. B.. .C"))),
+                 qPrintable(proposed));
+        for (const QChar refused : QStringLiteral("/\\:*?\"<>|"))
+            QVERIFY2(!proposed.contains(refused), qPrintable(proposed));
+    }
+
+    // "Noms" under "Fin", reached by Tab after it, named by its label in both languages,
+    // with a hint that says what the names are for; the names themselves are never
+    // translated, and longer names than the field takes are cut.
+    void namesFieldInTabOrderAndInBothLanguages() {
+        TForm3 menu;
+        menu.show();
+        menu.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&menu));
+        auto* names = menu.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+        auto* fin = menu.findChild<QPushButton*>(QStringLiteral("Fin"));
+        fin->setFocus();
+        QTest::keyClick(fin, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), names);
+        QTest::keyClick(names, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), fin);
+
+        QCOMPARE(names->accessibleName(), QStringLiteral("Noms"));
+        QVERIFY2(names->toolTip().startsWith(QStringLiteral("Noms des élèves")),
+                 qPrintable(names->toolTip()));
+        QTest::keyClicks(names, QStringLiteral("Fin"));
+        menu.setLanguageCode(QStringLiteral("EN"));
+        QCOMPARE(menu.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+                 QStringLiteral("Names"));
+        QCOMPARE(names->accessibleName(), QStringLiteral("Names"));
+        QVERIFY2(names->toolTip().startsWith(QStringLiteral("Names of the students")),
+                 qPrintable(names->toolTip()));
+        QCOMPARE(names->text(), QStringLiteral("Fin"));
+        QCOMPARE(fin->text(), QStringLiteral("Quit"));
+        menu.setLanguageCode(QStringLiteral("FR"));
+        QCOMPARE(names->accessibleName(), QStringLiteral("Noms"));
+        QVERIFY(names->toolTip().startsWith(QStringLiteral("Noms des élèves")));
+
+        names->clear();
+        QTest::keyClicks(names, QString(TForm3::kUserNamesMaxLength + 10, QLatin1Char('W')));
+        QCOMPARE(menu.userNames().size(), TForm3::kUserNamesMaxLength);
+    }
+
+    // The field sits beside the button column, under "Fin" and above the physics text, at
+    // the sizes the menu is used at; the buttons keep their width, and the menu fits the
+    // screen's width.
+    void namesFieldBesideTheButtons_data() {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<QString>("language");
+        QTest::addRow("1024x768 French") << QSize(1024, 768) << 100 << "FR";
+        QTest::addRow("1024x768 English") << QSize(1024, 768) << 100 << "EN";
+        QTest::addRow("1024x768 at 125 %%") << QSize(1024, 768) << 125 << "FR";
+        QTest::addRow("1920x1080 at 150 %%") << QSize(1920, 1080) << 150 << "FR";
+        QTest::addRow("1920x1080 at 200 %%, English") << QSize(1920, 1080) << 200 << "EN";
+    }
+    void namesFieldBesideTheButtons() {
+        QFETCH(QSize, screen);
+        QFETCH(int, percent);
+        QFETCH(QString, language);
+        ProgramZoom::setPercent(percent);
+        struct BackTo100 {
+            ~BackTo100() { ProgramZoom::setPercent(100); }
+        } backTo100;
+        TForm3 menu;
+        menu.setLanguageCode(language);
+        QVERIFY2(menu.minimumSizeHint().width() <= screen.width(),
+                 qPrintable(QString::number(menu.minimumSizeHint().width())));
+        menu.resize(screen.width(),
+                    std::max(screen.height() - 64, menu.minimumSizeHint().height()));
+        menu.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        const auto box = [&menu](const char* name) {
+            auto* widget = menu.findChild<QWidget*>(QString::fromLatin1(name));
+            return widget ? QRect(widget->mapTo(&menu, QPoint()), widget->size()) : QRect();
+        };
+        QVERIFY(menu.rect().contains(box("Edit1")));
+        QVERIFY(box("Button6").right() < box("Label1").left());
+        QVERIFY(box("Fin").bottom() < box("Label1").top());
+        QVERIFY(box("Label1").bottom() < box("Edit1").top());
+        QVERIFY(box("Edit1").bottom() < box("RichEdit1").top());
+        QCOMPARE(box("Button6").width(), 380 * percent / 100);
+        QCOMPARE(box("Button5").width(), box("Button6").width());
     }
 };
 

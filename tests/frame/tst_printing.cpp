@@ -4,6 +4,7 @@
 #include "frame/FormKit.h"
 #include "frame/Printing.h"
 #include "frame/SessionStamp.h"
+#include "frame/SharedSettings.h"
 #include "widgets/ChartPanel.h"
 
 #include <QDir>
@@ -91,6 +92,8 @@ private slots:
     void printerThatCannotOpenThrows();
     void printsToAFileNeverReplaceAnEarlierOne();
     void printedChartShowsItsFitResultsAndLegendInsideThePage();
+    void namesAFileSystemRefusesStillGiveAFile_data();
+    void namesAFileSystemRefusesStillGiveAFile();
 
 private:
     ChartPanel* makeChart();
@@ -388,6 +391,49 @@ void TestPrinting::printedChartShowsItsFitResultsAndLegendInsideThePage() {
                             .arg(ink.bottom())
                             .arg(page.width())
                             .arg(page.height())));
+}
+
+void TestPrinting::namesAFileSystemRefusesStillGiveAFile_data() {
+    QTest::addColumn<QString>("names");
+    QTest::addColumn<QString>("kept");
+    QTest::addRow("separators, accents kept") << "Léa/Zoé\\Ali: Ana*?"
+                                              << "Léa_Zoé_Ali_ Ana__";
+    QTest::addRow("quotes, brackets and a tab") << "\"Ada\" <Bo>|\tCy"
+                                                << "_Ada_ _Bo___Cy";
+    QTest::addRow("dots and spaces at the end") << "Ada. . "
+                                                << "Ada";
+}
+
+// The students' names end the name a print proposes without a printer: whatever they hold,
+// the print is written to a file of the proposed folder, the names kept as far as they can.
+void TestPrinting::namesAFileSystemRefusesStillGiveAFile() {
+    QFETCH(QString, names);
+    QFETCH(QString, kept);
+    printer_.reset();
+    QStringList proposed;
+    Printing::setBackend(std::make_unique<NoPrinter>(proposed));
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    DataExport::rememberFolder(folder.path());
+    StandaloneSettings settings;
+    settings.setUserNames(names);
+    installSharedSettings(&settings);
+
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Activité"));
+    const OpenedWindow shown(window, {.size = QSize(200, 120), .exposed = true});
+    const bool printed = Printing::printWindowPage(&window);
+    installSharedSettings(nullptr);
+    Printing::setBackend(nullptr);
+    QVERIFY(printed);
+
+    QCOMPARE(proposed.size(), 1);
+    const QFileInfo file(proposed.first());
+    QCOMPARE(file.absolutePath(), QDir(folder.path()).absolutePath());
+    QVERIFY2(file.size() > 0, qPrintable(file.filePath()));
+    QVERIFY2(file.completeBaseName().startsWith(QStringLiteral("Activité_")) &&
+                 file.completeBaseName().endsWith(QLatin1Char('_') + kept),
+             qPrintable(file.fileName()));
 }
 
 QTEST_MAIN(TestPrinting)

@@ -5,6 +5,8 @@
 // (selected with Ctrl+A or a double-click, deleted, or with the cursor in front of it) gives
 // the field's lower bound. And the population window of the demonstration is mapped on the
 // screen while its run is played, which a run over before the server maps it would not be.
+// A click on the population window's start button with the focus in a field just typed in
+// starts the run at the first click, with the typed value.
 
 #include "TestSupport.h"
 #include "WindowFixture.h"
@@ -15,6 +17,7 @@
 
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QWindow>
 #include <QtTest>
@@ -244,6 +247,40 @@ private slots:
         // Mapped within the first second of a run of three.
         QVERIFY2(exposedSteps > 40, qPrintable(QString::number(exposedSteps)));
         QTRY_VERIFY(window.isNull());
+    }
+
+    // The grid size typed in "Taille", then one click on "Départ ": the click confirms the
+    // field and starts the run with the typed size. The server delivers the button's press
+    // and release together, as a mouse does; every pump point is a pass, as after the
+    // moments a student takes to type, and the run's pace is on a stepping clock.
+    void startAtTheFirstClickAfterTypingTheGridSize() {
+        FakeInput input;
+        QVERIFY2(input.ready(), "no XTEST extension on the X server");
+        const WindowFixture window(QStringLiteral("TForm8"), {.maximised = true});
+        QVERIFY(window);
+        auto* population = qobject_cast<TForm8*>(window.get());
+        QVERIFY(population);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTRY_COMPARE(window->frameGeometry(), window->screen()->availableGeometry());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const TestSupport::PinnedTickClock ticks(1'000'000, 1);
+        const TestSupport::PinnedPumpInterval everyPumpPoint;
+        population->SpinEdit2->setValue(10);
+
+        QLineEdit* size = population->SpinEdit3->findChild<QLineEdit*>();
+        input.click(size->mapToGlobal(size->rect().center()));
+        QTRY_VERIFY(population->SpinEdit3->hasFocus());
+        input.tap(FakeInput::kA, true);
+        input.type(QStringLiteral("20"));
+        QCOMPARE(size->text(), QStringLiteral("20"));
+        QPushButton* start = population->Button1;
+        input.click(start->mapToGlobal(start->rect().center()));
+
+        QTRY_COMPARE(population->model().step(), 10);
+        QCOMPARE(population->Series1->count(), 400);
+        QCOMPARE(population->Edit4->text(), QStringLiteral("(No=20x20)=400"));
+        QVERIFY(!start->isDown());
     }
 };
 

@@ -450,9 +450,15 @@ void TForm8::addCurvePoint(std::int32_t t, std::int32_t n) {
 void TForm8::RadioGroup1Click() { Series3->clear(); }
 
 void TForm8::SpinEdit3Change() {
-    EventPump::pump();
+    // While the size is typed, the emptied product is painted at once. When the editing ends
+    // because the focus moved away (a click on "Départ ", Tab), this runs inside the delivery
+    // of the press or the key that moved it: a pass of the event loop there would hand the
+    // click's release, already waiting, to the button before its press, and the click would
+    // be lost. The field is then confirmed without a pass; the next paint shows it.
+    const bool typing = SpinEdit3->hasFocus();
+    if (typing) EventPump::pump();
     Edit4->clear();
-    EventPump::pump();
+    if (typing) EventPump::pump();
 }
 
 void TForm8::ImpressionClick() { Printing::printWindowPage(this); }

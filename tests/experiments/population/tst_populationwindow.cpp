@@ -400,6 +400,53 @@ private slots:
         QCOMPARE(w.pagesPrintedBy("Impression"), 1);
     }
 
+    // A click on "Départ " with the focus in a field starts the run with the value typed
+    // there, the field confirmed first as Tab confirms it. When a student clicks, the
+    // button's release already waits in the queue while its press moves the focus out of
+    // the field: here it is queued before the press. Every pump point is a pass, as it is
+    // after the moments a student takes to type.
+    void clickAfterTypingStartsTheRun_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("gridSize");
+        QTest::addColumn<int>("perMille");
+        QTest::addRow("Taille") << "SpinEdit3"
+                                << "20" << 20 << 23;
+        QTest::addRow("Taille below its range") << "SpinEdit3"
+                                                << "5" << 10 << 23;
+        QTest::addRow("proba*1000") << "SpinEdit1"
+                                    << "500" << 40 << 500;
+    }
+    void clickAfterTypingStartsTheRun() {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(int, gridSize);
+        QFETCH(int, perMille);
+        OpenWindow w;
+        TForm8& f = w.window;
+        f.SpinEdit2->setValue(10);
+        const PinnedPumpInterval everyPumpPoint;
+        auto* spin = w.child<SpinEdit>(qPrintable(field));
+        spin->setFocus();
+        QVERIFY(spin->hasFocus());
+        spin->selectAll();
+        QTest::keyClicks(spin, typed);
+
+        QMetaObject::invokeMethod(
+            f.Button1, [&f] { QTest::mouseRelease(f.Button1, Qt::LeftButton); },
+            Qt::QueuedConnection);
+        QTest::mousePress(f.Button1, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(f.Button1, QEvent::MetaCall);
+
+        QCOMPARE(spin->value(), field == QLatin1String("SpinEdit3") ? gridSize : perMille);
+        QCOMPARE(f.model().step(), 10);
+        QCOMPARE(f.Series1->count(), gridSize * gridSize);
+        QCOMPARE(f.Edit4->text(),
+                 QStringLiteral("(No=%1x%1)=%2").arg(gridSize).arg(gridSize * gridSize));
+        QCOMPARE(f.Edit1->text(), general(PopulationModel::probabilityFor(perMille)));
+        QVERIFY(!f.Button1->isDown());
+    }
+
     // The stop picture ends the program at once with exit status 0.
     void stopExitStatus() { QCOMPARE(exitStatusInChild("stop clicked"), 0); }
 
