@@ -292,6 +292,70 @@
         <translation>Restore measurements</translation>
     </message>
     <message>
+        <source>Enregistrer la séance…</source>
+        <translation>Save session…</translation>
+    </message>
+    <message>
+        <source>Ouvrir une séance…</source>
+        <translation>Open session…</translation>
+    </message>
+    <message>
+        <source>Toutes les mesures de la séance dans un fichier, pour les reprendre une autre fois</source>
+        <translation>Every measurement of the session in a file, to take it up again another day</translation>
+    </message>
+    <message>
+        <source>Reprendre une séance enregistrée : ses mesures, et celles qui suivront</source>
+        <translation>Take up a saved session again: its measurements, and those that follow</translation>
+    </message>
+    <message>
+        <source>Séance interrompue</source>
+        <translation>Interrupted session</translation>
+    </message>
+    <message>
+        <source>Reprendre</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <source>Nouvelle séance</source>
+        <translation>New session</translation>
+    </message>
+    <message>
+        <source>une mesure</source>
+        <translation>one measurement</translation>
+    </message>
+    <message>
+        <source>%1 mesures</source>
+        <translation>%1 measurements</translation>
+    </message>
+    <message>
+        <source>La séance du %1 s&apos;est interrompue à %2 sans passer par « Fin ». Elle contient %3. La reprendre ?</source>
+        <translation>The session of %1 was interrupted at %2 without “Quit”. It holds %3. Resume it?</translation>
+    </message>
+    <message>
+        <source>Le programme est déjà ouvert. Cette fenêtre garde sa propre séance : ses mesures ne se mêlent pas à celles de l&apos;autre.</source>
+        <translation>The program is already open. This copy keeps a session of its own: its measurements do not mix with the other&apos;s.</translation>
+    </message>
+    <message>
+        <source>Les mesures de cette séance ne pourront pas être gardées :</source>
+        <translation>The measurements of this session cannot be kept:</translation>
+    </message>
+    <message>
+        <source>Séance Tavrel</source>
+        <translation>Tavrel session</translation>
+    </message>
+    <message>
+        <source>Enregistrer la séance</source>
+        <translation>Save session</translation>
+    </message>
+    <message>
+        <source>Ouvrir une séance</source>
+        <translation>Open session</translation>
+    </message>
+    <message>
+        <source>Séance</source>
+        <translation>Session</translation>
+    </message>
+    <message>
         <source>Mesures</source>
         <translation>Measurements</translation>
     </message>

@@ -113,18 +113,19 @@ void SessionKeeper::save(QWidget* parent) {
         dialogs_->inform(parent, Language::text("Enregistrer la séance"), described(error));
 }
 
-void SessionKeeper::open(QWidget* parent) {
+bool SessionKeeper::open(QWidget* parent) {
     QString folder = lastFolder_;
     if (folder.isEmpty())
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString path = dialogs_->chooseOpenFile(parent, folder);
-    if (path.isEmpty()) return;
+    if (path.isEmpty()) return false;
     lastFolder_ = QFileInfo(path).absolutePath();
     if (const SessionError error = store_.openFile(path)) {
         dialogs_->inform(parent, Language::text("Ouvrir une séance"), described(error));
-        return;
+        return false;
     }
     install();
+    return true;
 }
 
 void SessionKeeper::finish() {
@@ -135,6 +136,11 @@ void SessionKeeper::finish() {
 void SessionKeeper::setNames(const QString& names) {
     if (SessionJournal* journal = store_.current())
         journal->setMeta(SessionJournal::metaNames, names);
+}
+
+QString SessionKeeper::names() {
+    SessionJournal* journal = store_.current();
+    return journal ? journal->meta(SessionJournal::metaNames) : QString();
 }
 
 void SessionKeeper::install() { MeasurementJournal::install(store_.current()); }

@@ -51,13 +51,16 @@ public:
     void save(QWidget* parent);
     /**
      * "Ouvrir une séance…": the file's session becomes the current one (the file itself is
-     * only read); a file that is not a session leaves the current one as it is.
+     * only read); a file that is not a session leaves the current one as it is. True when a
+     * session was opened.
      */
-    void open(QWidget* parent);
+    bool open(QWidget* parent);
     /** "Fin": the session closed cleanly, so that it is not offered back at the next start. */
     void finish();
     /** The students' names, kept with the session's measurements. */
     void setNames(const QString& names);
+    /** The names the current session holds. */
+    QString names();
 
     /** The session the windows write to; nullptr when none could be opened. */
     SessionJournal* current();

@@ -1,5 +1,7 @@
 #include "app/UnitMenu.h"
 
+#include "app/SessionKeeper.h"
+
 #include "frame/Accessibility.h"
 #include "frame/ErrorReporter.h"
 #include "frame/ExperimentWindow.h"
@@ -191,6 +193,8 @@ void TForm3::buildControls() {
     side->addWidget(Fin, 0, Qt::AlignLeft);
     side->addSpacing(24);
     buildNamesField(side);
+    side->addSpacing(24);
+    buildSessionButtons(side);
     side->addStretch(1);
     body->addLayout(side);
     body->addStretch(1);
@@ -344,6 +348,21 @@ void TForm3::buildNamesField(QBoxLayout* column) {
     column->addWidget(Edit1);
 }
 
+void TForm3::buildSessionButtons(QBoxLayout* column) {
+    ButtonSave = new QPushButton(QStringLiteral("Enregistrer la séance…"), this);
+    ButtonSave->setObjectName(QStringLiteral("ButtonSave"));
+    ButtonSave->setToolTip(QStringLiteral(
+        "Toutes les mesures de la séance dans un fichier, pour les reprendre une autre fois"));
+    ButtonOpen = new QPushButton(QStringLiteral("Ouvrir une séance…"), this);
+    ButtonOpen->setObjectName(QStringLiteral("ButtonOpen"));
+    ButtonOpen->setToolTip(
+        QStringLiteral("Reprendre une séance enregistrée : ses mesures, et celles qui suivront"));
+    for (QPushButton* button : {ButtonSave, ButtonOpen}) {
+        button->setMinimumWidth(Edit1->minimumWidth());
+        column->addWidget(button, 0, Qt::AlignLeft);
+    }
+}
+
 void TForm3::buildConnections() {
     for (QPushButton* button : experimentButtons_) {
         const QString windowClass = button->property("windowClass").toString();
@@ -352,6 +371,8 @@ void TForm3::buildConnections() {
     }
     connect(Button5, &QPushButton::clicked, this, &TForm3::Button5Click);
     connect(Fin, &QPushButton::clicked, this, &TForm3::FinClick);
+    connect(ButtonSave, &QPushButton::clicked, this, &TForm3::ButtonSaveClick);
+    connect(ButtonOpen, &QPushButton::clicked, this, &TForm3::ButtonOpenClick);
     connect(Edit1, &QLineEdit::textChanged, this, &TForm3::userNamesChanged);
 }
 
@@ -438,7 +459,31 @@ void TForm3::Button5Click() {
 
 void TForm3::FinClick() {
     if (!acceptsClicks()) return;
+    if (session_) session_->finish();
     close();
+}
+
+void TForm3::setSessionKeeper(SessionKeeper* keeper) {
+    session_ = keeper;
+    if (!session_) return;
+    showSessionNames();
+    session_->setNames(Edit1->text());
+    connect(Edit1, &QLineEdit::textChanged, this, [this](const QString& names) {
+        if (session_) session_->setNames(names);
+    });
+}
+
+void TForm3::showSessionNames() {
+    if (session_ && Edit1->text().isEmpty()) Edit1->setText(session_->names());
+}
+
+void TForm3::ButtonSaveClick() {
+    if (acceptsClicks() && session_) session_->save(this);
+}
+
+void TForm3::ButtonOpenClick() {
+    if (!acceptsClicks() || !session_) return;
+    if (session_->open(this)) showSessionNames();
 }
 
 void TForm3::closeEvent(QCloseEvent* event) {

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class ExperimentWindow;
+class SessionKeeper;
 class QBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -70,8 +71,17 @@ public:
     QPointer<ExperimentWindow> currentInstance(const QString& className) const;
     /** "Démonstration (env. 3min)": plays every window that exists, DemoLoops times. */
     void Button5Click();
-    /** "Fin": closes the menu, which ends the program. */
+    /** "Fin": closes the menu, which ends the program, and the session cleanly. */
     void FinClick();
+    /**
+     * The class's session the menu saves, opens and closes (not owned); the field "Noms"
+     * shows the session's names when it has none of its own, and its names go to the session.
+     */
+    void setSessionKeeper(SessionKeeper* keeper);
+    /** "Enregistrer la séance…": a copy of the session in a file of the user's. */
+    void ButtonSaveClick();
+    /** "Ouvrir une séance…": a saved session becomes the current one. */
+    void ButtonOpenClick();
 
 signals:
     /** The names in the field "Noms" changed, typed or written by setUserNames(). */
@@ -94,6 +104,10 @@ private:
     QWidget* buildSettings();
     /** The field "Noms" under its label, at the end of `column`. */
     void buildNamesField(QBoxLayout* column);
+    /** "Enregistrer la séance…" and "Ouvrir une séance…", one above the other. */
+    void buildSessionButtons(QBoxLayout* column);
+    /** The session's names in the field "Noms" when it has none. */
+    void showSessionNames();
     /** Refuses a click during the demonstration or while a window is open over the menu. */
     bool acceptsClicks() const;
     /**
@@ -109,6 +123,9 @@ private:
     QList<QPushButton*> experimentButtons_;
     QPushButton* Button5 = nullptr;
     QPushButton* Fin = nullptr;
+    QPushButton* ButtonSave = nullptr;
+    QPushButton* ButtonOpen = nullptr;
+    SessionKeeper* session_ = nullptr;
     QPlainTextEdit* RichEdit1 = nullptr;
     QLabel* StaticText1 = nullptr;  // RunMode
     QLabel* StaticText2 = nullptr;  // LanguageCode

@@ -8,7 +8,6 @@
 #include <QFontDatabase>
 #include <QIcon>
 #include <QIconEngine>
-#include <QPushButton>
 
 #include <cstdio>
 #include <thread>
@@ -93,7 +92,8 @@ int main(int argc, char* argv[]) {
     // it to be offered at the next start.
     SessionKeeper session;
     session.start(&menu);
-    if (auto* fin = menu.findChild<QPushButton*>(QStringLiteral("Fin")))
-        QObject::connect(fin, &QPushButton::clicked, &menu, [&session] { session.finish(); });
-    return QApplication::exec();
+    menu.setSessionKeeper(&session);
+    const int status = QApplication::exec();
+    menu.setSessionKeeper(nullptr);
+    return status;
 }
