@@ -28,6 +28,7 @@
 #include <QAction>
 #include <QFile>
 #include <QImage>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -697,6 +698,48 @@ private slots:
         QTest::mouseRelease(plot, Qt::LeftButton, {}, QPoint(400, 300));
         QCOMPARE(chart->axisRange(ChartPanel::Axis::Bottom), x);
         QVERIFY(!chart->plot()->selectionRect()->isActive());
+    }
+
+    // The standard size question, answered in the real dialog: it offers each size in
+    // pixels with twice the screen's proposed; a cancelled dialog saves no picture, although
+    // the dialog still holds its proposed item.
+    void standardSizeQuestion_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("scale");
+        QTest::addRow("proposed size accepted") << "accept" << 2;
+        QTest::addRow("largest size chosen") << "largest" << 4;
+        QTest::addRow("cancelled") << "cancel" << 0;
+    }
+    void standardSizeQuestion() {
+        QFETCH(QString, answer);
+        QFETCH(int, scale);
+        QWidget parent;
+        QStringList offered;
+        QString proposed;
+        QTimer answering;
+        answering.setInterval(0);
+        connect(&answering, &QTimer::timeout, &parent, [&] {
+            QInputDialog* dialog = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<QInputDialog*>(w); d && d->isVisible()) dialog = d;
+            if (!dialog) return;
+            answering.stop();
+            offered = dialog->comboBoxItems();
+            proposed = dialog->textValue();
+            if (answer == "largest") dialog->setTextValue(offered.last());
+            if (answer == "cancel")
+                dialog->reject();
+            else
+                dialog->accept();
+        });
+        answering.start();
+        ExportBackend standard;
+        QCOMPARE(standard.chooseScale(&parent, QSize(300, 200), DataExport::kScales), scale);
+        QCOMPARE(offered, (QStringList{"Taille à l'écran : 300 × 200 pixels",
+                                       "2 fois plus grande : 600 × 400 pixels",
+                                       "3 fois plus grande : 900 × 600 pixels",
+                                       "4 fois plus grande : 1200 × 800 pixels"}));
+        QCOMPARE(proposed, offered.value(1));
     }
 
 private:
