@@ -90,6 +90,10 @@ private slots:
     void printerThatCannotOpenThrows();
     void printsToAFileNeverReplaceAnEarlierOne();
     void printedChartShowsItsFitResultsAndLegendInsideThePage();
+    void aSystemWithAPrinterIsOfferedThePrinter_data();
+    void aSystemWithAPrinterIsOfferedThePrinter();
+    void eachPrintToAFileRemembersItsFolder_data();
+    void eachPrintToAFileRemembersItsFolder();
 
 private:
     ChartPanel* makeChart();
@@ -397,6 +401,106 @@ void TestPrinting::printedChartShowsItsFitResultsAndLegendInsideThePage() {
                             .arg(ink.bottom())
                             .arg(page.width())
                             .arg(page.height())));
+}
+
+namespace {
+
+/**
+ * A print dialog the user answers: on a system with a printer or without one, it notes the
+ * file the printer it is given goes to, and either cancels or sends the print to the file
+ * `chosenFile`, as a user picking another folder in the dialog does.
+ */
+class AnsweredDialog : public PrintBackend {
+public:
+    bool choosePrinter(QPrinter& printer, QWidget*) override { return answer(printer); }
+    bool defaultPrinter(QPrinter& printer, QWidget*) override { return answer(printer); }
+    bool hasPrinter() override { return printerInstalled; }
+
+    bool printerInstalled = false;
+    QString chosenFile;  ///< empty: the dialog is cancelled
+    QStringList offeredFiles;
+
+private:
+    bool answer(QPrinter& printer) {
+        offeredFiles << printer.outputFileName();
+        if (chosenFile.isEmpty()) return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(chosenFile);
+        return true;
+    }
+};
+
+/** Installs a backend for a scope, and the standard one back after it. */
+class BackendScope {
+public:
+    explicit BackendScope(std::unique_ptr<PrintBackend> backend) {
+        Printing::setBackend(std::move(backend));
+    }
+    ~BackendScope() { Printing::setBackend(nullptr); }
+    BackendScope(const BackendScope&) = delete;
+    BackendScope& operator=(const BackendScope&) = delete;
+};
+
+/** Prints `window` with the print of that kind: "page" or "text and chart". */
+bool printOfKind(const QString& kind, QWidget* window, ChartPanel* chart) {
+    return kind == "page" ? Printing::printWindowPage(window)
+                          : Printing::printTextAndChart(window, {Printing::kMargin + "x"}, chart);
+}
+
+void addPrintKinds() {
+    QTest::addColumn<QString>("kind");
+    QTest::addRow("page print") << "page";
+    QTest::addRow("text-and-chart print") << "text and chart";
+}
+
+}  // namespace
+
+void TestPrinting::aSystemWithAPrinterIsOfferedThePrinter_data() { addPrintKinds(); }
+
+// A file is proposed only where there is no printer: with one, the dialog gets the printer.
+void TestPrinting::aSystemWithAPrinterIsOfferedThePrinter() {
+    QFETCH(QString, kind);
+    printer_.reset();
+    auto owned = std::make_unique<AnsweredDialog>();
+    AnsweredDialog* dialog = owned.get();
+    BackendScope scope(std::move(owned));
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Activité"));
+    window.resize(200, 120);
+    window.show();
+    std::unique_ptr<ChartPanel> chart(makeChart());
+
+    dialog->printerInstalled = true;
+    QVERIFY(!printOfKind(kind, &window, chart.get()));
+    dialog->printerInstalled = false;
+    QVERIFY(!printOfKind(kind, &window, chart.get()));
+    QCOMPARE(dialog->offeredFiles.size(), 2);
+    QCOMPARE(dialog->offeredFiles[0], QString());
+    QVERIFY2(QFileInfo(dialog->offeredFiles[1]).fileName().startsWith(QStringLiteral("Activité_")),
+             qPrintable(dialog->offeredFiles[1]));
+}
+
+void TestPrinting::eachPrintToAFileRemembersItsFolder_data() { addPrintKinds(); }
+
+// The folder a print went to is the one the next print or export proposes.
+void TestPrinting::eachPrintToAFileRemembersItsFolder() {
+    QFETCH(QString, kind);
+    printer_.reset();
+    QTemporaryDir proposed, chosen;
+    QVERIFY(proposed.isValid() && chosen.isValid());
+    DataExport::rememberFolder(proposed.path());
+    auto owned = std::make_unique<AnsweredDialog>();
+    owned->chosenFile = QDir(chosen.path()).filePath(QStringLiteral("tp.pdf"));
+    BackendScope scope(std::move(owned));
+    QWidget window;
+    window.resize(200, 120);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    std::unique_ptr<ChartPanel> chart(makeChart());
+
+    QVERIFY(printOfKind(kind, &window, chart.get()));
+    QVERIFY(QFileInfo(QDir(chosen.path()).filePath(QStringLiteral("tp.pdf"))).size() > 0);
+    QCOMPARE(DataExport::proposedFolder(), QDir(chosen.path()).absolutePath());
 }
 
 QTEST_MAIN(TestPrinting)
