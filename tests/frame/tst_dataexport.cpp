@@ -742,6 +742,79 @@ private slots:
         QCOMPARE(proposed, offered.value(1));
     }
 
+    // The folder an export wrote to is the one the next dialog opens in, whichever export
+    // it was; a PDF picture is one page of the chart's size, titled with the window's caption.
+    void eachExportRemembersItsFolder_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addRow("PNG picture") << "picture.png";
+        QTest::addRow("PDF picture") << "picture.pdf";
+        QTest::addRow("series") << "series.csv";
+        QTest::addRow("table") << "table.csv";
+    }
+    void eachExportRemembersItsFolder() {
+        QFETCH(QString, file);
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("Influence de la distance"));
+        window.resize(480, 360);
+        auto* chart = new ChartPanel(&window);
+        chart->resize(480, 360);
+        chart->addSeries("Series1", {.title = "Mesures"})->addPoints({{1, 2}, {2, 1}});
+        DataExport::offerTables(chart, [] {
+            return QList<ExportTable>{{"Mesures", {"Distance (cm)", "Moyenne"}, {{5.0, 40.5}}}};
+        });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ExportAnswers answers;
+        DataExport::rememberFolder(answers.filePath(""));
+        QVERIFY(QDir(answers.filePath("")).mkdir("chosen"));
+        answers.path = answers.filePath("chosen/" + file);
+        answers.scale = 1;
+        const bool written = file.startsWith("picture")  ? DataExport::saveImage(chart)
+                             : file.startsWith("series") ? DataExport::exportData(chart)
+                                                         : DataExport::exportTables(chart);
+        QVERIFY(written);
+        QVERIFY(QFileInfo(answers.path).size() > 0);
+        QCOMPARE(DataExport::proposedFolder(),
+                 QFileInfo(answers.filePath("chosen")).absoluteFilePath());
+        if (!file.endsWith(".pdf")) return;
+        const QString info = run("pdfinfo", {answers.path});
+        QVERIFY2(info.contains(QRegularExpression("^Title: +Influence de la distance$",
+                                                  QRegularExpression::MultilineOption)),
+                 qPrintable(info));
+        QVERIFY2(
+            info.contains(QRegularExpression("^Pages: +1$", QRegularExpression::MultilineOption)),
+            qPrintable(info));
+        const double pointsPerPixel = 72.0 / chart->logicalDpiX();
+        const QRegularExpression size(QStringLiteral("^Page size: +%1 x %2 pts")
+                                          .arg(480 * pointsPerPixel)
+                                          .arg(360 * pointsPerPixel),
+                                      QRegularExpression::MultilineOption);
+        QVERIFY2(info.contains(size), qPrintable(info));
+    }
+
+    // Tables offered again replace those offered before: one menu entry, the last tables.
+    void tablesOfferedAgainReplaceTheFirst() {
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("Absorption"));
+        auto* panel = new QWidget(&window);
+        DataExport::offerTables(panel, [] {
+            return QList<ExportTable>{{"Ancien", {"x"}, {{1.0}}}};
+        });
+        DataExport::offerTables(panel, [] {
+            return QList<ExportTable>{{"Nouveau", {"x"}, {{2.0}}}};
+        });
+        std::unique_ptr<QMenu> menu(DataExport::contextMenu(panel));
+        QVERIFY(menu);
+        QCOMPARE(menu->actions().size(), 1);
+        ExportAnswers answers;
+        answers.path = answers.filePath("t.csv");
+        QVERIFY(DataExport::exportTables(panel));
+        const QList<QList<QStringList>> blocks = readBlocks(answers.path);
+        QCOMPARE(blocks.size(), 1);
+        QCOMPARE(blocks[0].value(0), QStringList{"Nouveau"});
+        QCOMPARE(blocks[0].value(2), QStringList{"2"});
+    }
+
 private:
     StandaloneSettings settings_;
     PinnedSeedClock clock_{321};
