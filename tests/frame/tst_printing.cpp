@@ -13,11 +13,14 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <stdexcept>
@@ -94,6 +97,8 @@ private slots:
     void aSystemWithAPrinterIsOfferedThePrinter();
     void eachPrintToAFileRemembersItsFolder_data();
     void eachPrintToAFileRemembersItsFolder();
+    void theStandardDialogAsksWhereThereIsNoDefaultPrinter_data();
+    void theStandardDialogAsksWhereThereIsNoDefaultPrinter();
 
 private:
     ChartPanel* makeChart();
@@ -501,6 +506,36 @@ void TestPrinting::eachPrintToAFileRemembersItsFolder() {
     QVERIFY(printOfKind(kind, &window, chart.get()));
     QVERIFY(QFileInfo(QDir(chosen.path()).filePath(QStringLiteral("tp.pdf"))).size() > 0);
     QCOMPARE(DataExport::proposedFolder(), QDir(chosen.path()).absolutePath());
+}
+
+void TestPrinting::theStandardDialogAsksWhereThereIsNoDefaultPrinter_data() { addPrintKinds(); }
+
+// The standard backend: the page print always asks with the print dialog, and so does the
+// text-and-chart print on a system without a default printer; the user cancels it here.
+void TestPrinting::theStandardDialogAsksWhereThereIsNoDefaultPrinter() {
+    QFETCH(QString, kind);
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        QSKIP("this system has a default printer: the text-and-chart print would use it");
+    printer_.reset();
+    Printing::setBackend(nullptr);
+    QWidget window;
+    window.resize(200, 120);
+    window.show();
+    std::unique_ptr<ChartPanel> chart(makeChart());
+    QString asked;
+    QTimer answering;
+    answering.setInterval(0);
+    connect(&answering, &QTimer::timeout, &window, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QPrintDialog*>(w); dialog && dialog->isVisible()) {
+                answering.stop();
+                asked = dialog->windowTitle();
+                dialog->reject();
+            }
+    });
+    answering.start();
+    QVERIFY(!printOfKind(kind, &window, chart.get()));
+    QCOMPARE(asked, QStringLiteral("Imprimer"));
 }
 
 QTEST_MAIN(TestPrinting)
