@@ -187,6 +187,7 @@ private slots:
         QCOMPARE(window.memo->document()->findBlockByNumber(1).text(), QStringLiteral("B "));
         QCOMPARE(window.group->itemText(0), QStringLiteral("oui"));
         QCOMPARE(window.group->title(), QStringLiteral("Tracé"));
+        QCOMPARE(window.group->accessibleName(), QStringLiteral("Tracé"));
         QCOMPARE(window.chart->series(QStringLiteral("Series1"))->title(),
                  QStringLiteral("Mesures"));
     }
@@ -539,6 +540,17 @@ private slots:
         QTRY_VERIFY(window.isNull());
     }
 
+    // A window minimised all the same (a window manager that ignores the hint) comes back
+    // maximised: a minimised modal window would leave a menu that answers nothing.
+    void aMinimisedWindowComesBackMaximised() {
+        SampleWindow window;
+        window.show();
+        window.setWindowState(Qt::WindowMinimized);
+        QTRY_VERIFY(!(window.windowState() & Qt::WindowMinimized));
+        QVERIFY(window.windowState() & Qt::WindowMaximized);
+        QVERIFY(window.isVisible());
+    }
+
     void escapeDoesNotCloseTheWindow() {
         SampleWindow window;
         window.show();
@@ -593,6 +605,9 @@ private slots:
         for (int attempt = 0; attempt < 20; ++attempt) {
             bool delivered = false;
             QElapsedTimer clock;
+            // The last pass long past, whatever ran before: only the pass made now holds back
+            // the pump that follows.
+            QTest::qSleep(20);
             EventPump::pumpNow();
             clock.start();
             QMetaObject::invokeMethod(
