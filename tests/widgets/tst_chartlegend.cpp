@@ -6,6 +6,7 @@
 #include <qcustomplot.h>
 
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QtTest>
 
@@ -76,6 +77,24 @@ private slots:
             QVERIFY(panel->geometry().left() >= plot->axisRect()->outerRect().right());
             QVERIFY(panel->geometry().right() < size.width());
         }
+    }
+
+    // The chart never gets lower than the column beside the plot: a legend of many entries
+    // and the panel under it stay whole.
+    void chartKeepsTheHeightOfTheColumn() {
+        ChartPanel chart;
+        for (int i = 0; i < 20; ++i)
+            chart.addSeries(QStringLiteral("Series%1").arg(i + 1),
+                            {.kind = SeriesKind::Line, .title = QStringLiteral("série %1").arg(i)});
+        auto* panel = new QLabel(QStringLiteral("penteX = -0,98\nordX = 4,6\nr² = 0,999\nN = 20"));
+        ChartLegend::placeBesidePlot(&chart, 0, panel);
+        chart.resize(600, 150);
+        chart.show();
+        chart.replotNow();
+        QCustomPlot* plot = chart.plot();
+        const int column = plot->legend->outerRect().height() + 6 + panel->sizeHint().height();
+        QVERIFY2(chart.minimumHeight() >= column,
+                 qPrintable(QStringLiteral("%1 < %2").arg(chart.minimumHeight()).arg(column)));
     }
 };
 
