@@ -189,6 +189,54 @@ private slots:
         QCOMPARE(menu.findChild<QPushButton*>("Fin")->text(), QStringLiteral("Fin"));
     }
 
+    // The texts that stand out: "Menu" of every window in red, bold and underlined, 20 px high
+    // in the absorption and distance windows and in the application's size elsewhere;
+    // the menu's demonstration button in blue, bold, italic and underlined.
+    void emphasisedButtonTexts_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("pixelSize");  ///< -1: the application's font size
+        QTest::addColumn<bool>("italic");
+        QTest::addColumn<QColor>("colour");
+        const QColor red(0xFF, 0, 0), blue(0, 0, 0xFF);
+        for (const WindowEntry& entry : windowTable()) {
+            const bool large =
+                QStringList{"TForm4", "TForm5", "TForm6", "TForm7"}.contains(entry.className);
+            QTest::addRow("%s Menu", qPrintable(entry.className))
+                << entry.className << "Fin" << (large ? 20 : -1) << false << red;
+        }
+        QTest::addRow("demonstration") << "TForm3"
+                                       << "Button5" << -1 << true << blue;
+    }
+    void emphasisedButtonTexts() {
+        QFETCH(QString, window);
+        QFETCH(QString, button);
+        QFETCH(int, pixelSize);
+        QFETCH(bool, italic);
+        QFETCH(QColor, colour);
+        std::unique_ptr<QWidget> owner;
+        if (window == "TForm3") {
+            owner = std::make_unique<TForm3>();
+        } else {
+            for (const WindowEntry& entry : windowTable())
+                if (entry.className == window) owner.reset(entry.create());
+        }
+        QVERIFY(owner);
+        owner->show();
+        auto* b = owner->findChild<QPushButton*>(button);
+        QVERIFY(b);
+        b->ensurePolished();
+        const QFont font = b->font();
+        QVERIFY(font.bold());
+        QVERIFY(font.underline());
+        QCOMPARE(font.italic(), italic);
+        if (pixelSize > 0)
+            QCOMPARE(font.pixelSize(), pixelSize);
+        else
+            QCOMPARE(font.pointSizeF(), QApplication::font().pointSizeF());
+        QCOMPARE(b->palette().color(QPalette::ButtonText), colour);
+    }
+
     void physicsTextLineByLine() {
         TForm3 menu;
         const QStringList& lines = TForm3::physicsText();

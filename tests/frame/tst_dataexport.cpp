@@ -29,6 +29,7 @@
 #include <QAction>
 #include <QFile>
 #include <QImage>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -1043,6 +1044,121 @@ private slots:
         QTest::mouseRelease(plot, Qt::LeftButton, {}, QPoint(400, 300));
         QCOMPARE(chart->axisRange(ChartPanel::Axis::Bottom), x);
         QVERIFY(!chart->plot()->selectionRect()->isActive());
+    }
+
+    // The standard size question, answered in the real dialog: it offers each size in
+    // pixels with twice the screen's proposed; a cancelled dialog saves no picture, although
+    // the dialog still holds its proposed item.
+    void standardSizeQuestion_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("scale");
+        QTest::addRow("proposed size accepted") << "accept" << 2;
+        QTest::addRow("largest size chosen") << "largest" << 4;
+        QTest::addRow("cancelled") << "cancel" << 0;
+    }
+    void standardSizeQuestion() {
+        QFETCH(QString, answer);
+        QFETCH(int, scale);
+        QWidget parent;
+        QStringList offered;
+        QString proposed;
+        QTimer answering;
+        answering.setInterval(0);
+        connect(&answering, &QTimer::timeout, &parent, [&] {
+            QInputDialog* dialog = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<QInputDialog*>(w); d && d->isVisible()) dialog = d;
+            if (!dialog) return;
+            answering.stop();
+            offered = dialog->comboBoxItems();
+            proposed = dialog->textValue();
+            if (answer == "largest") dialog->setTextValue(offered.last());
+            if (answer == "cancel")
+                dialog->reject();
+            else
+                dialog->accept();
+        });
+        answering.start();
+        ExportBackend standard;
+        QCOMPARE(standard.chooseScale(&parent, QSize(300, 200), DataExport::kScales), scale);
+        QCOMPARE(offered, (QStringList{"Taille à l'écran : 300 × 200 pixels",
+                                       "2 fois plus grande : 600 × 400 pixels",
+                                       "3 fois plus grande : 900 × 600 pixels",
+                                       "4 fois plus grande : 1200 × 800 pixels"}));
+        QCOMPARE(proposed, offered.value(1));
+    }
+
+    // The folder an export wrote to is the one the next dialog opens in, whichever export
+    // it was; a PDF picture is one page of the chart's size, titled with the window's caption.
+    void eachExportRemembersItsFolder_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addRow("PNG picture") << "picture.png";
+        QTest::addRow("PDF picture") << "picture.pdf";
+        QTest::addRow("series") << "series.csv";
+        QTest::addRow("table") << "table.csv";
+    }
+    void eachExportRemembersItsFolder() {
+        QFETCH(QString, file);
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("Influence de la distance"));
+        window.resize(480, 360);
+        auto* chart = new ChartPanel(&window);
+        chart->resize(480, 360);
+        chart->addSeries("Series1", {.title = "Mesures"})->addPoints({{1, 2}, {2, 1}});
+        DataExport::offerTables(chart, [] {
+            return QList<ExportTable>{{"Mesures", {"Distance (cm)", "Moyenne"}, {{5.0, 40.5}}}};
+        });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ExportAnswers answers;
+        DataExport::rememberFolder(answers.filePath(""));
+        QVERIFY(QDir(answers.filePath("")).mkdir("chosen"));
+        answers.path = answers.filePath("chosen/" + file);
+        answers.scale = 1;
+        const bool written = file.startsWith("picture")  ? DataExport::saveImage(chart)
+                             : file.startsWith("series") ? DataExport::exportData(chart)
+                                                         : DataExport::exportTables(chart);
+        QVERIFY(written);
+        QVERIFY(QFileInfo(answers.path).size() > 0);
+        QCOMPARE(DataExport::proposedFolder(),
+                 QFileInfo(answers.filePath("chosen")).absoluteFilePath());
+        if (!file.endsWith(".pdf")) return;
+        const QString info = run("pdfinfo", {answers.path});
+        QVERIFY2(info.contains(QRegularExpression("^Title: +Influence de la distance$",
+                                                  QRegularExpression::MultilineOption)),
+                 qPrintable(info));
+        QVERIFY2(
+            info.contains(QRegularExpression("^Pages: +1$", QRegularExpression::MultilineOption)),
+            qPrintable(info));
+        const double pointsPerPixel = 72.0 / chart->logicalDpiX();
+        const QRegularExpression size(QStringLiteral("^Page size: +%1 x %2 pts")
+                                          .arg(480 * pointsPerPixel)
+                                          .arg(360 * pointsPerPixel),
+                                      QRegularExpression::MultilineOption);
+        QVERIFY2(info.contains(size), qPrintable(info));
+    }
+
+    // Tables offered again replace those offered before: one menu entry, the last tables.
+    void tablesOfferedAgainReplaceTheFirst() {
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("Absorption"));
+        auto* panel = new QWidget(&window);
+        DataExport::offerTables(panel, [] {
+            return QList<ExportTable>{{"Ancien", {"x"}, {{1.0}}}};
+        });
+        DataExport::offerTables(panel, [] {
+            return QList<ExportTable>{{"Nouveau", {"x"}, {{2.0}}}};
+        });
+        std::unique_ptr<QMenu> menu(DataExport::contextMenu(panel));
+        QVERIFY(menu);
+        QCOMPARE(menu->actions().size(), 1);
+        ExportAnswers answers;
+        answers.path = answers.filePath("t.csv");
+        QVERIFY(DataExport::exportTables(panel));
+        const QList<QList<QStringList>> blocks = readBlocks(answers.path);
+        QCOMPARE(blocks.size(), 1);
+        QCOMPARE(blocks[0].value(0), QStringList{"Nouveau"});
+        QCOMPARE(blocks[0].value(2), QStringList{"2"});
     }
 
 private:

@@ -15,11 +15,14 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <stdexcept>
@@ -94,6 +97,12 @@ private slots:
     void printedChartShowsItsFitResultsAndLegendInsideThePage();
     void namesAFileSystemRefusesStillGiveAFile_data();
     void namesAFileSystemRefusesStillGiveAFile();
+    void aSystemWithAPrinterIsOfferedThePrinter_data();
+    void aSystemWithAPrinterIsOfferedThePrinter();
+    void eachPrintToAFileRemembersItsFolder_data();
+    void eachPrintToAFileRemembersItsFolder();
+    void theStandardDialogAsksWhereThereIsNoDefaultPrinter_data();
+    void theStandardDialogAsksWhereThereIsNoDefaultPrinter();
 
 private:
     ChartPanel* makeChart();
@@ -434,6 +443,136 @@ void TestPrinting::namesAFileSystemRefusesStillGiveAFile() {
     QVERIFY2(file.completeBaseName().startsWith(QStringLiteral("Activité_")) &&
                  file.completeBaseName().endsWith(QLatin1Char('_') + kept),
              qPrintable(file.fileName()));
+}
+
+namespace {
+
+/**
+ * A print dialog the user answers: on a system with a printer or without one, it notes the
+ * file the printer it is given goes to, and either cancels or sends the print to the file
+ * `chosenFile`, as a user picking another folder in the dialog does.
+ */
+class AnsweredDialog : public PrintBackend {
+public:
+    bool choosePrinter(QPrinter& printer, QWidget*) override { return answer(printer); }
+    bool defaultPrinter(QPrinter& printer, QWidget*) override { return answer(printer); }
+    bool hasPrinter() override { return printerInstalled; }
+
+    bool printerInstalled = false;
+    QString chosenFile;  ///< empty: the dialog is cancelled
+    QStringList offeredFiles;
+
+private:
+    bool answer(QPrinter& printer) {
+        offeredFiles << printer.outputFileName();
+        if (chosenFile.isEmpty()) return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(chosenFile);
+        return true;
+    }
+};
+
+/** Installs a backend for a scope, and the standard one back after it. */
+class BackendScope {
+public:
+    explicit BackendScope(std::unique_ptr<PrintBackend> backend) {
+        Printing::setBackend(std::move(backend));
+    }
+    ~BackendScope() { Printing::setBackend(nullptr); }
+    BackendScope(const BackendScope&) = delete;
+    BackendScope& operator=(const BackendScope&) = delete;
+};
+
+/** Prints `window` with the print of that kind: "page" or "text and chart". */
+bool printOfKind(const QString& kind, QWidget* window, ChartPanel* chart) {
+    return kind == "page" ? Printing::printWindowPage(window)
+                          : Printing::printTextAndChart(window, {Printing::kMargin + "x"}, chart);
+}
+
+void addPrintKinds() {
+    QTest::addColumn<QString>("kind");
+    QTest::addRow("page print") << "page";
+    QTest::addRow("text-and-chart print") << "text and chart";
+}
+
+}  // namespace
+
+void TestPrinting::aSystemWithAPrinterIsOfferedThePrinter_data() { addPrintKinds(); }
+
+// A file is proposed only where there is no printer: with one, the dialog gets the printer.
+void TestPrinting::aSystemWithAPrinterIsOfferedThePrinter() {
+    QFETCH(QString, kind);
+    printer_.reset();
+    auto owned = std::make_unique<AnsweredDialog>();
+    AnsweredDialog* dialog = owned.get();
+    BackendScope scope(std::move(owned));
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Activité"));
+    window.resize(200, 120);
+    window.show();
+    std::unique_ptr<ChartPanel> chart(makeChart());
+
+    dialog->printerInstalled = true;
+    QVERIFY(!printOfKind(kind, &window, chart.get()));
+    dialog->printerInstalled = false;
+    QVERIFY(!printOfKind(kind, &window, chart.get()));
+    QCOMPARE(dialog->offeredFiles.size(), 2);
+    QCOMPARE(dialog->offeredFiles[0], QString());
+    QVERIFY2(QFileInfo(dialog->offeredFiles[1]).fileName().startsWith(QStringLiteral("Activité_")),
+             qPrintable(dialog->offeredFiles[1]));
+}
+
+void TestPrinting::eachPrintToAFileRemembersItsFolder_data() { addPrintKinds(); }
+
+// The folder a print went to is the one the next print or export proposes.
+void TestPrinting::eachPrintToAFileRemembersItsFolder() {
+    QFETCH(QString, kind);
+    printer_.reset();
+    QTemporaryDir proposed, chosen;
+    QVERIFY(proposed.isValid() && chosen.isValid());
+    DataExport::rememberFolder(proposed.path());
+    auto owned = std::make_unique<AnsweredDialog>();
+    owned->chosenFile = QDir(chosen.path()).filePath(QStringLiteral("tp.pdf"));
+    BackendScope scope(std::move(owned));
+    QWidget window;
+    window.resize(200, 120);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    std::unique_ptr<ChartPanel> chart(makeChart());
+
+    QVERIFY(printOfKind(kind, &window, chart.get()));
+    QVERIFY(QFileInfo(QDir(chosen.path()).filePath(QStringLiteral("tp.pdf"))).size() > 0);
+    QCOMPARE(DataExport::proposedFolder(), QDir(chosen.path()).absolutePath());
+}
+
+void TestPrinting::theStandardDialogAsksWhereThereIsNoDefaultPrinter_data() { addPrintKinds(); }
+
+// The standard backend: the page print always asks with the print dialog, and so does the
+// text-and-chart print on a system without a default printer; the user cancels it here.
+void TestPrinting::theStandardDialogAsksWhereThereIsNoDefaultPrinter() {
+    QFETCH(QString, kind);
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        QSKIP("this system has a default printer: the text-and-chart print would use it");
+    printer_.reset();
+    Printing::setBackend(nullptr);
+    QWidget window;
+    window.resize(200, 120);
+    window.show();
+    std::unique_ptr<ChartPanel> chart(makeChart());
+    QString asked;
+    QTimer answering;
+    answering.setInterval(0);
+    connect(&answering, &QTimer::timeout, &window, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QPrintDialog*>(w); dialog && dialog->isVisible()) {
+                answering.stop();
+                asked = dialog->windowTitle();
+                dialog->reject();
+            }
+    });
+    answering.start();
+    QVERIFY(!printOfKind(kind, &window, chart.get()));
+    QCOMPARE(asked, QStringLiteral("Imprimer"));
 }
 
 QTEST_MAIN(TestPrinting)

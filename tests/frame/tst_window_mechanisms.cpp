@@ -186,6 +186,7 @@ private slots:
         QCOMPARE(window.memo->document()->findBlockByNumber(1).text(), QStringLiteral("B "));
         QCOMPARE(window.group->itemText(0), QStringLiteral("oui"));
         QCOMPARE(window.group->title(), QStringLiteral("Tracé"));
+        QCOMPARE(window.group->accessibleName(), QStringLiteral("Tracé"));
         QCOMPARE(window.chart->series(QStringLiteral("Series1"))->title(),
                  QStringLiteral("Mesures"));
     }
@@ -571,6 +572,17 @@ private slots:
         QCOMPARE(steps, 10);
         QVERIFY(window->isReleased());
         QTRY_VERIFY(window.isNull());
+    }
+
+    // A window minimised all the same (a window manager that ignores the hint) comes back
+    // maximised: a minimised modal window would leave a menu that answers nothing.
+    void aMinimisedWindowComesBackMaximised() {
+        SampleWindow window;
+        window.show();
+        window.setWindowState(Qt::WindowMinimized);
+        QTRY_VERIFY(!(window.windowState() & Qt::WindowMinimized));
+        QVERIFY(window.windowState() & Qt::WindowMaximized);
+        QVERIFY(window.isVisible());
     }
 
     void escapeDoesNotCloseTheWindow() {

@@ -121,8 +121,13 @@ private slots:
     void windowsOpenAtTheCurrentSize() {
         TForm3 menu;
         const qreal design = menu.findChild<QPushButton*>("Fin")->font().pointSizeF();
+        auto* logo = menu.findChild<QLabel*>("Image3");
+        const QSize logoSize = logo->minimumSize();
         ProgramZoom::setPercent(175);
         QCOMPARE(menu.findChild<QPushButton*>("Fin")->font().pointSizeF(), design * 1.75);
+        // A picture keeps its size: its pixels would only blur, stretched.
+        QCOMPARE(logo->minimumSize(), logoSize);
+        QCOMPARE(logo->maximumSize(), logoSize);
         for (const WindowEntry& e : windowTable()) {
             std::unique_ptr<ExperimentWindow> window(e.create());
             const int before = QFontInfo(window->Fin->font()).pixelSize();

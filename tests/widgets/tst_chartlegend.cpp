@@ -6,6 +6,7 @@
 #include <qcustomplot.h>
 
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QtTest>
 
@@ -44,6 +45,56 @@ private slots:
         QCOMPARE(plot->legend->visible(), true);
         chart.setLegendVisible(false);
         QVERIFY(!chart.isLegendVisible());
+    }
+
+    // A panel laid under the legend sits in its cell of the layout just made, at its size
+    // hint: a resize lays the chart out once, and the panel is then in its new cell, never in
+    // the rectangle of the layout before.
+    void panelUnderTheLegendFollowsEachLayout() {
+        QWidget window;  // a child chart is resized at once, without the window system
+        window.resize(1000, 600);
+        auto* chart = new ChartPanel(&window);
+        for (int i = 0; i < 3; ++i)
+            chart->addSeries(
+                QStringLiteral("Series%1").arg(i + 1),
+                {.kind = SeriesKind::Line, .title = QStringLiteral("série %1").arg(i)});
+        auto* panel = new QWidget;
+        panel->setFixedSize(90, 40);
+        ChartLegend::placeBesidePlot(chart, 0, panel);
+        chart->resize(600, 400);
+        window.show();
+        chart->replotNow();
+        QCustomPlot* plot = chart->plot();
+        QCOMPARE(panel->parentWidget(), plot);
+        for (const QSize size : {QSize(900, 500), QSize(500, 450), QSize(700, 300)}) {
+            chart->resize(size);
+            QCOMPARE(plot->size(), size);
+            auto* column = qobject_cast<QCPLayoutGrid*>(plot->legend->layout());
+            QVERIFY(column);
+            const QRect cell = column->element(1, 0)->rect();
+            QCOMPARE(panel->geometry(), QRect(cell.topLeft(), QSize(90, 40)));
+            QVERIFY(panel->geometry().top() >= plot->legend->outerRect().bottom());
+            QVERIFY(panel->geometry().left() >= plot->axisRect()->outerRect().right());
+            QVERIFY(panel->geometry().right() < size.width());
+        }
+    }
+
+    // The chart never gets lower than the column beside the plot: a legend of many entries
+    // and the panel under it stay whole.
+    void chartKeepsTheHeightOfTheColumn() {
+        ChartPanel chart;
+        for (int i = 0; i < 20; ++i)
+            chart.addSeries(QStringLiteral("Series%1").arg(i + 1),
+                            {.kind = SeriesKind::Line, .title = QStringLiteral("série %1").arg(i)});
+        auto* panel = new QLabel(QStringLiteral("penteX = -0,98\nordX = 4,6\nr² = 0,999\nN = 20"));
+        ChartLegend::placeBesidePlot(&chart, 0, panel);
+        chart.resize(600, 150);
+        chart.show();
+        chart.replotNow();
+        QCustomPlot* plot = chart.plot();
+        const int column = plot->legend->outerRect().height() + 6 + panel->sizeHint().height();
+        QVERIFY2(chart.minimumHeight() >= column,
+                 qPrintable(QStringLiteral("%1 < %2").arg(chart.minimumHeight()).arg(column)));
     }
 };
 

@@ -43,6 +43,8 @@ private slots:
     void cornerWidgetStaysInItsCornerOfTheAxes();
     void renderDrawsIntoTheTargetRectangle();
     void wheelScrollsTheWindowUnlessTheChartZooms();
+    void aCornerWidgetReplacedIsHidden();
+    void clearForgetsThePointsALogAxisLeftOut();
 };
 
 namespace {
@@ -698,6 +700,37 @@ void TestChartPanel::wheelScrollsTheWindowUnlessTheChartZooms() {
     QVERIFY(!turn());
     chart.plot()->setInteraction(QCP::iRangeZoom, true);
     QVERIFY(turn());
+}
+
+// A corner given another widget hides the one it held, which would lie under the new one.
+void TestChartPanel::aCornerWidgetReplacedIsHidden() {
+    ChartPanel chart;
+    chart.resize(400, 300);
+    auto* first = new QLabel(QStringLiteral("penteX"));
+    auto* second = new QLabel(QStringLiteral("penteY"));
+    chart.setCornerWidget(Qt::TopRightCorner, first);
+    chart.show();
+    QVERIFY(first->isVisible());
+    chart.setCornerWidget(Qt::TopRightCorner, second);
+    QCOMPARE(chart.cornerWidget(Qt::TopRightCorner), second);
+    QVERIFY(!first->isVisible());
+    QVERIFY(second->isVisible());
+}
+
+// The points a logarithmic axis cannot draw go with the others at a clear: the next run's
+// export holds its own points only.
+void TestChartPanel::clearForgetsThePointsALogAxisLeftOut() {
+    ChartPanel chart;
+    chart.setAxisLogarithmic(ChartPanel::Axis::Left, true);
+    ChartSeries* s = chart.addSeries("Series1", style(SeriesKind::Points, "N"));
+    s->addXY(1, 100);
+    s->addXY(2, 0);
+    s->addPoints({{3, 0}, {4, 10}});
+    QCOMPARE(s->allPoints(), (QVector<QPointF>{{1, 100}, {2, 0}, {3, 0}, {4, 10}}));
+    s->clear();
+    QCOMPARE(s->allPoints(), QVector<QPointF>{});
+    s->addXY(1, 50);
+    QCOMPARE(s->allPoints(), (QVector<QPointF>{{1, 50}}));
 }
 
 QTEST_MAIN(TestChartPanel)

@@ -404,6 +404,28 @@ private slots:
         QCOMPARE(f.model().classWidthUs(), 200);
     }
 
+    // The demonstration's script leaves the program-wide model set to analyse its drawing
+    // again; a window opened from the menu afterwards draws new intervals at its first start.
+    void aWindowOpenedAfterTheDemonstrationDrawsAnew() {
+        session_.settings.setRunMode(QStringLiteral("demo"));
+        QPointer<TForm2> demo = makeFromWindowTable<TForm2>();
+        demo->resize(kLaptopScreen);
+        ExperimentWindow::openForDemo(demo);
+        QVERIFY(demo);
+        const QVector<QPointF> demoList = demo->Series4->points().mid(0, 1000);
+        QCOMPARE(demoList.size(), 1000);
+        delete demo.data();
+        session_.settings.setRunMode(QStringLiteral("non"));
+
+        session_.seedClock.pin(700);  // a new drawing differs from the demonstration's
+        OpenWindow w;
+        w.run(1000, 100, 3);
+        const QVector<QPointF> drawn = w.window.Series4->points();
+        QCOMPARE(drawn.size(), 1000);
+        QVERIFY(drawn != demoList);
+        QCOMPARE(w.window.model().drawnCount(), 1000);
+    }
+
     // "Impression_page" prints what the window shows, scrolled or not, as one page.
     void pagePrint() {
         PdfPrinter printer;

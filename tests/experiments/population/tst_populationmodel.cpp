@@ -9,6 +9,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -210,6 +211,24 @@ private slots:
             QCOMPARE(r.decays[t - 1], expected);
         }
         QCOMPARE(source.seed(), after);
+    }
+
+    // A nucleus decays when its draw is below p, not when it equals p. At 500 per mille p is
+    // exactly 1/2, the draw of the state 2³¹; from the seed of 14:21:51.158 the 46th draw of
+    // the run lands on that state, the first step's draw of the nucleus at (5, 6).
+    void aDrawEqualToPDoesNotDecay() {
+        const tavrel::TimeOfDay seedTime{14, 21, 51, 158};
+        std::uint32_t state = tavrel::seedFromTimeOfDay(seedTime);
+        for (int i = 0; i < 46; ++i) state = tavrel::UniformSource::step(state);
+        QCOMPARE(state, 0x80000000u);
+        QCOMPARE(PopulationModel::probabilityFor(500), 0.5);
+
+        tavrel::UniformSource::instance().setClock([seedTime] { return seedTime; });
+        const Recorder r = runOnce(10, 500, 10);
+        const std::vector<Position>& firstStep = r.decays[0];
+        QVERIFY(std::find(firstStep.begin(), firstStep.end(), Position(5, 6)) == firstStep.end());
+        // Its neighbours in the sweep drew values of their own, a few of them below 1/2.
+        QVERIFY(!firstStep.empty());
     }
 
     // The decays of a step are binomial: N(t−1) trials of probability p. Over many runs the
