@@ -53,13 +53,13 @@ private slots:
         QVERIFY(!sink->write(samples.data(), samples.size()));
         sink->close();
 
-        // An output over it takes clicks at once and stops at once.
+        // An output over it takes clicks and stops: the bursts it cannot play are dropped.
+        // (That a click never waits for the output, even one a server holds, is shown with a
+        // held sink in tst_clickmixer.)
         ClickOutput output({1, 2, 3, 4}, 8000,
                            ClickOutput::serverSink("libtavrel-no-such-client.so.0"));
-        const auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < 100; ++i) output.click(ClickOutput::Clock::now());
         output.silence();
-        QVERIFY(std::chrono::steady_clock::now() - start < std::chrono::seconds(1));
     }
 
     // A click reaches the client as a stream of 16-bit mono samples at the sample's rate,
