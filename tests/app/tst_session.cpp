@@ -56,13 +56,18 @@ SessionMeasurement series(int slot) {
 
 QString folder() { return qEnvironmentVariable(kFolderVariable); }
 
+/** A copy of the program in a child process: its settings and its session started. */
+struct ChildProgram {
+    ChildProgram() { installSharedSettings(&settings); }
+    StandaloneSettings settings;
+    ScriptedDialogs::Log log;
+    SessionKeeper keeper{folder(), std::make_unique<ScriptedDialogs>(log, false)};
+    const bool started = (keeper.start(nullptr), true);
+};
+
 /** A program that measured twice and was killed: its session is left as it was. */
 const TestSupport::ChildScenario killedAfterTwo("killed after two measurements", [] {
-    StandaloneSettings settings;
-    installSharedSettings(&settings);
-    ScriptedDialogs::Log log;
-    SessionKeeper keeper(folder(), std::make_unique<ScriptedDialogs>(log, false));
-    keeper.start(nullptr);
+    ChildProgram program;
     MeasurementJournal::record(QStringLiteral("TForm5"), series(0));
     MeasurementJournal::record(QStringLiteral("TForm5"), series(1));
     std::_Exit(0);
@@ -70,29 +75,21 @@ const TestSupport::ChildScenario killedAfterTwo("killed after two measurements",
 
 /** A program that measured once and ended with "Fin". */
 const TestSupport::ChildScenario endedWithFin("ended with Fin", [] {
-    StandaloneSettings settings;
-    installSharedSettings(&settings);
-    ScriptedDialogs::Log log;
-    SessionKeeper keeper(folder(), std::make_unique<ScriptedDialogs>(log, false));
-    keeper.start(nullptr);
+    ChildProgram program;
     MeasurementJournal::record(QStringLiteral("TForm5"), series(0));
-    keeper.finish();
+    program.keeper.finish();
     std::_Exit(0);
 });
 
 /** A copy of the program that stays open until its input is closed. */
 const TestSupport::ChildScenario stayingOpen("staying open", [] {
-    StandaloneSettings settings;
-    installSharedSettings(&settings);
-    ScriptedDialogs::Log log;
-    SessionKeeper keeper(folder(), std::make_unique<ScriptedDialogs>(log, false));
-    keeper.start(nullptr);
+    ChildProgram program;
     MeasurementJournal::record(QStringLiteral("TForm5"), series(0));
     std::printf("open\n");
     std::fflush(stdout);
     while (std::getchar() != EOF) {
     }
-    keeper.finish();
+    program.keeper.finish();
     std::_Exit(0);
 });
 
