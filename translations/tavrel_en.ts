@@ -356,6 +356,34 @@
         <translation>Session</translation>
     </message>
     <message>
+        <source>Le fichier « %1 » n&apos;est pas une session de Tavrel.</source>
+        <translation>The file “%1” is not a Tavrel session.</translation>
+    </message>
+    <message>
+        <source>La session « %1 » a été enregistrée par une version plus récente de Tavrel. Mettez le programme à jour pour l&apos;ouvrir.</source>
+        <translation>The session “%1” was saved by a newer version of Tavrel. Update the program to open it.</translation>
+    </message>
+    <message>
+        <source>La session « %1 » est endommagée (fichier tronqué ou abîmé) et ne peut pas être ouverte.</source>
+        <translation>The session “%1” is damaged (the file is cut short or spoilt) and cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Le fichier « %1 » ne peut pas être lu.</source>
+        <translation>The file “%1” cannot be read.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire « %1 » : le dossier n&apos;existe pas, est protégé en écriture ou le disque est plein.</source>
+        <translation>“%1” cannot be written: the folder does not exist, is write-protected, or the disk is full.</translation>
+    </message>
+    <message>
+        <source>La session « %1 » est ouverte par un autre exemplaire de Tavrel.</source>
+        <translation>The session “%1” is open in another copy of Tavrel.</translation>
+    </message>
+    <message>
+        <source>Les sessions ne peuvent pas être enregistrées : le pilote SQLite de Qt (paquet libqt6sql6-sqlite) est absent.</source>
+        <translation>Sessions cannot be kept: Qt&apos;s SQLite driver (package libqt6sql6-sqlite) is missing.</translation>
+    </message>
+    <message>
         <source>Mesures</source>
         <translation>Measurements</translation>
     </message>

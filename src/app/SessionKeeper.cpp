@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QtDebug>
 
 namespace {
 
@@ -22,10 +23,14 @@ QString sessionFilter() {
     return Language::text("Séance Tavrel") + QStringLiteral(" (*") + kSuffix + QLatin1Char(')');
 }
 
-/** A failure as the user reads it: what happened, and the reason underneath. */
+/**
+ * A failure as the user reads it, in the interface's language; the database's own words go
+ * to the log.
+ */
 QString described(const SessionError& error) {
-    return error.detail.isEmpty() ? error.message
-                                  : error.message + QStringLiteral("\n\n") + error.detail;
+    if (!error.detail.isEmpty()) qWarning().noquote() << "session:" << error.detail;
+    QString text = Language::text(error.messageTemplate);
+    return text.contains(QLatin1String("%1")) ? text.arg(error.path) : text;
 }
 
 }  // namespace

@@ -46,8 +46,10 @@ SessionError SessionError::make(Kind kind, const QString& path, const QString& d
     error.kind = kind;
     error.detail = detail;
     if (kind != Kind::None) {
+        error.messageTemplate = QString::fromUtf8(textOf(kind));
+        error.path = QDir::toNativeSeparators(path);
         QString text = QCoreApplication::translate("SessionError", textOf(kind));
-        if (text.contains(QLatin1String("%1"))) text = text.arg(QDir::toNativeSeparators(path));
+        if (text.contains(QLatin1String("%1"))) text = text.arg(error.path);
         error.message = text;
     }
     return error;

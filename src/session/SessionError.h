@@ -21,6 +21,10 @@ struct SessionError {
 
     Kind kind = Kind::None;
     QString message;
+    /** The French text before the file's name was put in ("%1"): what a translation looks up. */
+    QString messageTemplate;
+    /** The file the error is about, as the user reads its name. */
+    QString path;
     /** The database driver's own text, if any: for the log, not for the user. */
     QString detail;
 

@@ -179,8 +179,20 @@ private slots:
         QCOMPARE(contents(saved), before);
     }
 
-    // A file that is not a session is refused with a message; the current session stays.
+    // A file that is not a session is refused with a message in the interface's language;
+    // the current session stays.
+    void aFileThatIsNotASessionLeavesTheCurrentOne_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("said");
+        QTest::addRow("French") << "FR"
+                                << "n'est pas une session de Tavrel";
+        QTest::addRow("English") << "EN"
+                                 << "is not a Tavrel session";
+    }
     void aFileThatIsNotASessionLeavesTheCurrentOne() {
+        QFETCH(QString, language);
+        QFETCH(QString, said);
+        settings_.setLanguageCode(language);
         const QString text = dir_->filePath(QStringLiteral("notes.tavrel"));
         QFile out(text);
         QVERIFY(out.open(QIODevice::WriteOnly));
@@ -194,7 +206,9 @@ private slots:
         SessionJournal* before = keeper.current();
         keeper.open(nullptr);
         QCOMPARE(log.told.size(), 1);
+        settings_.setLanguageCode(QStringLiteral("FR"));
         QVERIFY2(log.told[0].contains(QStringLiteral("notes.tavrel")), qPrintable(log.told[0]));
+        QVERIFY2(log.told[0].contains(said), qPrintable(log.told[0]));
         QCOMPARE(keeper.current(), before);
         QCOMPARE(MeasurementJournal::current(), before);
         QCOMPARE(keeper.current()->measurementCount(QStringLiteral("TForm5")), 1);
