@@ -559,7 +559,6 @@ void TForm2::Init() {
     for (QLineEdit* field : {Edit9, Edit1min, EditRecap, Edit4, Edit2}) field->clear();
     clearSeries();
     model_.setReuse(false);
-    drawingInChain_ = false;
     showStopPicture();
     playScript([this] {
         press(Button1intervalles);

@@ -140,7 +140,8 @@ private:
     tavrel::IntervalModel& model_;
     /**
      * The session's chain of this visit holds the stored drawing already: a re-trace records
-     * its parameters only. Down at each activation and whenever a run draws anew.
+     * its parameters only. Down in a new window (each visit has one) and whenever a run draws
+     * anew.
      */
     bool drawingInChain_ = false;
     QWidget* upper_ = nullptr;
