@@ -1,5 +1,7 @@
 // Cost of the activity experiment: offscreen, a whole run from the click to the final chart
-// drawn, the Poisson curve on its own, and one real-time redraw of the histogram (which must
+// drawn, without a session and with the run written to one (on the file system of
+// TAVREL_BENCH_DIR, by default the current directory's, so that the figure is a disk's), the
+// Poisson curve on its own, and one real-time redraw of the histogram (which must
 // cost far less than the 10 × D pause that precedes it); on an X display, the real-time
 // run's share beyond its pauses, at the real pace. The offscreen figures run by default; the
 // on-screen one under X (QT_QPA_PLATFORM=xcb), for example with SCREEN_SIZE=1920x1080
@@ -8,7 +10,9 @@
 #include "experiments/activity/ActivityModel.h"
 #include "experiments/activity/UnitActivite.h"
 #include "frame/ExperimentWindow.h"
+#include "frame/MeasurementJournal.h"
 #include "frame/Pauses.h"
+#include "session/SessionJournal.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/ChartSeries.h"
 #include "widgets/RadioGroup.h"
@@ -16,10 +20,12 @@
 
 #include <qcustomplot.h>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QWindow>
 
 #include <benchmark/benchmark.h>
@@ -62,12 +68,27 @@ void setUp(TForm1& window, int n, int duration, int distance) {
     window.RadioGroup2->setItemIndex(1);  // no real-time trace
 }
 
+QString benchFolder() {
+    const QByteArray dir = qgetenv("TAVREL_BENCH_DIR");
+    return dir.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(dir);
+}
+
 /**
  * N counts of 100 s at 3 cm (mean 32000, about 1200 classes), from the click to the final
  * chart drawn (the queued replot draws the chart's buffers). N = 60000 is the largest run;
- * N = 10000 gives a more jagged histogram, the harder case for the area's fill.
+ * N = 10000 gives a more jagged histogram, the harder case for the area's fill. With
+ * `session`, each run is also written to a session journal, as in the program.
  */
 void BM_RunClickToChart(benchmark::State& state) {
+    QTemporaryDir dir(benchFolder() + QStringLiteral("/bench-activity-XXXXXX"));
+    SessionJournal journal;
+    if (state.range(1) != 0) {
+        if (!journal.create(dir.filePath(QStringLiteral("bench.db"))).ok()) {
+            state.SkipWithError("cannot create the session");
+            return;
+        }
+        MeasurementJournal::install(&journal);
+    }
     TForm1 window;
     window.resize(1280, 800);
     window.show();
@@ -83,8 +104,14 @@ void BM_RunClickToChart(benchmark::State& state) {
     state.counters["replots_per_run"] =
         benchmark::Counter(replots, benchmark::Counter::kAvgIterations);
     state.counters["classes"] = window.Series5->count();
+    MeasurementJournal::install(nullptr);
+    if (state.range(1) != 0)
+        state.counters["recorded"] = static_cast<double>(journal.measurementCount());
 }
-BENCHMARK(BM_RunClickToChart)->ArgName("N")->Arg(60000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RunClickToChart)
+    ->ArgsProduct({{60000, 10000}, {0, 1}})
+    ->ArgNames({"N", "session"})
+    ->Unit(benchmark::kMillisecond);
 
 /**
  * The Poisson curve of the final chart for a run of 60000 counts of the given mean, over the

@@ -1,15 +1,21 @@
 // Cost of the time-interval experiment, offscreen: a whole run of 64000 intervals at 12 cm
 // with 25 µs classes (about 2000 classes up to the mean), from the click to the four charts
-// drawn, with the share of each chart; and the analysis alone, without any window.
+// drawn, with the share of each chart, without a session and with the run written to one (on
+// the file system of TAVREL_BENCH_DIR, by default the current directory's, so that the
+// figure is a disk's); and the analysis alone, without any window.
 
 #include "experiments/interval/IntervalModel.h"
 #include "experiments/interval/UnitInterval.h"
+#include "frame/MeasurementJournal.h"
+#include "session/SessionJournal.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/SpinEdit.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -23,12 +29,27 @@ double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+QString benchFolder() {
+    const QByteArray dir = qgetenv("TAVREL_BENCH_DIR");
+    return dir.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(dir);
+}
+
 /**
- * The click runs the handler (draw, analysis, fields, series filled, replots queued); each
- * chart is then drawn at once, as the next pass of the event loop would, and timed on its
- * own. The counters are milliseconds per run.
+ * The click runs the handler (draw, analysis, fields, series filled, replots queued, and
+ * with `session` the run written to the session); each chart is then drawn at once, as the
+ * next pass of the event loop would, and timed on its own. The counters are milliseconds per
+ * run.
  */
 void BM_RunClickToCharts(benchmark::State& state) {
+    QTemporaryDir dir(benchFolder() + QStringLiteral("/bench-interval-XXXXXX"));
+    SessionJournal journal;
+    if (state.range(2) != 0) {
+        if (!journal.create(dir.filePath(QStringLiteral("bench.db"))).ok()) {
+            state.SkipWithError("cannot create the session");
+            return;
+        }
+        MeasurementJournal::install(&journal);
+    }
     TForm2 window;
     window.resize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     window.show();
@@ -63,12 +84,14 @@ void BM_RunClickToCharts(benchmark::State& state) {
     state.counters["Chart4_lnH_ms"] = benchmark::Counter(logHistogram, perRun);
     state.counters["Chart3_lnS_ms"] = benchmark::Counter(logSurvival, perRun);
     state.counters["nfit"] = window.model().fitClassCount();
+    MeasurementJournal::install(nullptr);
 }
 BENCHMARK(BM_RunClickToCharts)
-    ->ArgNames({"w", "h"})
-    ->Args({1024, 768})
-    ->Args({1280, 800})
-    ->Args({1920, 1080})
+    ->ArgNames({"w", "h", "session"})
+    ->Args({1024, 768, 0})
+    ->Args({1024, 768, 1})
+    ->Args({1280, 800, 0})
+    ->Args({1920, 1080, 0})
     ->Unit(benchmark::kMillisecond);
 
 /** The model's part of the same run: the draw, the analysis and both fits. */

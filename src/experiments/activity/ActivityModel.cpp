@@ -3,6 +3,7 @@
 #include "sim/FloatError.h"
 #include "sim/PoissonGenerator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 
@@ -52,6 +53,23 @@ void ActivityModel::count(bool realTime, ActivityObserver& observer) {
         if (realTime && i >= 6) observer.onRealTimeTrace(i);
         observer.yield();
     }
+}
+
+void ActivityModel::restore(std::span<const std::int32_t> counts) {
+    if (counts.empty() || counts.size() > static_cast<std::size_t>(kCountsLastPosition))
+        throw FloatError(FloatError::Kind::RangeCheck);
+    for (const std::int32_t c : counts)
+        if (c < 0 || c >= histogram_.classCount()) throw FloatError(FloatError::Kind::RangeCheck);
+    std::copy(counts.begin(), counts.end(), counts_.begin() + 1);
+    n_ = static_cast<std::int32_t>(counts.size());
+    resetAccumulation();
+    // The counting loop's own sums, in its order, so that the statistics are the same to the
+    // last bit of their extended precision.
+    for (const std::int32_t c : counts) {
+        accumulator_.add(c);
+        histogram_.add(c);
+    }
+    current_ = n_;
 }
 
 void ActivityModel::computePoissonCurve(const HistogramRange& range) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace tavrel {
@@ -65,6 +66,14 @@ public:
      * histogram and sum of squares, reporting each measurement to the observer.
      */
     void count(bool realTime, ActivityObserver& observer);
+
+    /**
+     * Puts back a run that was counted earlier, from its counts in the order drawn: the counts
+     * array, the histogram and the sums as the counting loop left them, without drawing
+     * anything. Throws FloatError(RangeCheck), before anything changes, for no counts, more
+     * than kCountsLastPosition, or a count outside the histogram's classes.
+     */
+    void restore(std::span<const std::int32_t> counts);
 
     /** Number of counts drawn by the last generate(). */
     std::int32_t measurementCount() const { return n_; }

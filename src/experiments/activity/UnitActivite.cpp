@@ -7,6 +7,7 @@
 #include "frame/SessionStamp.h"
 #include "frame/SharedSettings.h"
 #include "frame/WarningMemo.h"
+#include "sim/FloatError.h"
 #include "sim/ProgramWide.h"
 #include "sim/TickClock.h"
 #include "widgets/ChartPanel.h"
@@ -20,10 +21,15 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <span>
+#include <vector>
 
 using FormKit::fixed;
 using FormKit::general;
@@ -38,6 +44,44 @@ constexpr int kRealTimeYes = 0;
 constexpr int kRealTimeNo = 1;
 /** Above this mean the final histogram is drawn as an area: bars would be thinner than a pixel. */
 constexpr Real kAreaAboveMean = 5000;
+
+/** The kind of a run in the session. */
+const QString kRunKind = QStringLiteral("run");
+/** The counts of a run in the session: arrays "counts.000", "counts.001", … in the order drawn. */
+const QString kCountsArray = QStringLiteral("counts");
+/**
+ * Values per piece of the counts. A piece stays below the size from which the journal
+ * compresses an array (4 KiB), so a run of 60000 counts is written as it is, which costs a
+ * third of compressing it; each piece also fits one database page.
+ */
+constexpr qsizetype kPieceLength = 1000;
+
+void putPieces(SessionMeasurement& m, const QString& name, std::span<const std::int32_t> values) {
+    for (std::size_t start = 0, k = 0; start < values.size(); start += kPieceLength, ++k) {
+        const auto piece =
+            values.subspan(start, std::min<std::size_t>(kPieceLength, values.size() - start));
+        m.intArrays.insert(name + QStringLiteral(".%1").arg(k, 3, 10, QLatin1Char('0')),
+                           QList<qint32>(piece.begin(), piece.end()));
+    }
+}
+
+/** The pieces of `name` put end to end; a missing piece throws FloatError(RangeCheck). */
+std::vector<std::int32_t> takePieces(const SessionMeasurement& m, const QString& name,
+                                     qint64 length) {
+    if (length < 0) throw tavrel::FloatError(tavrel::FloatError::Kind::RangeCheck);
+    std::vector<std::int32_t> values;
+    values.reserve(static_cast<std::size_t>(std::min<qint64>(length, 1 << 20)));
+    for (qint64 k = 0; static_cast<qint64>(values.size()) < length; ++k) {
+        const auto piece =
+            m.intArrays.constFind(name + QStringLiteral(".%1").arg(k, 3, 10, QLatin1Char('0')));
+        if (piece == m.intArrays.constEnd() || piece->isEmpty())
+            throw tavrel::FloatError(tavrel::FloatError::Kind::RangeCheck);
+        values.insert(values.end(), piece->begin(), piece->end());
+    }
+    if (static_cast<qint64>(values.size()) != length)
+        throw tavrel::FloatError(tavrel::FloatError::Kind::RangeCheck);
+    return values;
+}
 
 }  // namespace
 
@@ -379,9 +423,11 @@ void TForm1::ActiviteClick() {
     model_.count(inputs.realTime, *this);
 
     showStatistics(model_.statistics());
-    if (inputs.measurementCount >= 2) drawFinalChart(startTick);
+    std::int64_t elapsedMs = 0;
+    if (inputs.measurementCount >= 2) elapsedMs = drawFinalChart(startTick);
 
     Label5->hide();
+    recordRun(inputs, mean, elapsedMs);
     if (sharedSettings().isDemo()) {
         EventPump::pumpNow();
         TempoX(10000);
@@ -397,21 +443,26 @@ void TForm1::showStatistics(const tavrel::SeriesStatistics& statistics) {
     Edit4T->setText(fixed(statistics.total, 12, 0));
 }
 
-void TForm1::drawFinalChart(std::int64_t startTick) {
+std::int64_t TForm1::drawFinalChart(std::int64_t startTick) {
     QApplication::beep();
+    model_.computePoissonCurve(*model_.range());
+    // The elapsed time covers the counting loop and the Poisson curve.
+    const std::int64_t elapsedMs = tavrel::tickCountMs() - startTick;
+    // N′ is the measurement-count field as it reads now: the user may have changed it.
+    showFinalChart(elapsedMs, SpinEdit1->value(), SessionStamp());
+    return elapsedMs;
+}
+
+void TForm1::showFinalChart(std::int64_t elapsedMs, std::int32_t nPrime, const QString& stamp) {
     const tavrel::HistogramRange range = *model_.range();
     clearSeries();
-
-    model_.computePoissonCurve(range);
-    // The elapsed time covers the counting loop and the Poisson curve.
-    Edit1->setText(fixed(static_cast<Real>(tavrel::tickCountMs() - startTick) * 0.001L, 12, 2));
+    Edit1->setText(fixed(static_cast<Real>(elapsedMs) * 0.001L, 12, 2));
 
     const auto& poisson = model_.poissonCurve();
     for (std::int32_t k = range.lo; k <= range.hi; ++k)
         Series2->addXY(k, static_cast<double>(poisson[static_cast<std::size_t>(k - range.lo)]));
 
-    // N′ is the measurement-count field as it reads now: the user may have changed it.
-    const auto gauss = model_.gaussCurve(range, SpinEdit1->value());
+    const auto gauss = model_.gaussCurve(range, nPrime);
     for (std::int32_t k = range.lo; k <= range.hi; ++k)
         Series3->addXY(k, static_cast<double>(gauss[static_cast<std::size_t>(k - range.lo)]));
 
@@ -419,7 +470,71 @@ void TForm1::drawFinalChart(std::int64_t startTick) {
     const tavrel::Histogram& h = model_.histogram();
     for (std::int32_t k = range.first; k <= range.hi; ++k) histogram->addXY(k, h[k]);
 
-    Edit2->setText(SessionStamp());
+    Edit2->setText(stamp);
+}
+
+void TForm1::recordRun(const tavrel::ActivityInputs& inputs, std::int32_t mean,
+                       std::int64_t elapsedMs) {
+    SessionMeasurement m;
+    m.kind = kRunKind;
+    // The run's inputs, then the controls as they read at its end (the user may change them
+    // while it counts): N′ of the Gauss curve is the count field's value there.
+    m.values = {
+        {QStringLiteral("measurementCount"), inputs.measurementCount},
+        {QStringLiteral("durationMs"), inputs.durationMs},
+        {QStringLiteral("distanceIndex"), inputs.distanceIndex},
+        {QStringLiteral("realTime"), inputs.realTime},
+        {QStringLiteral("generatorMean"), mean},
+        {QStringLiteral("fields"),
+         QJsonObject{{QStringLiteral("SpinEdit1"), SpinEdit1->value()},
+                     {QStringLiteral("SpinEdit2"), SpinEdit2->value()},
+                     {QStringLiteral("RadioGroup1"), RadioGroup1->itemIndex()},
+                     {QStringLiteral("RadioGroup2"), RadioGroup2->itemIndex()}}},
+        {QStringLiteral("elapsedMs"), static_cast<qint64>(elapsedMs)},
+        {QStringLiteral("stamp"), Edit2->text()},
+        {QStringLiteral("realTimeRedraws"), realTimeRedraws_},
+        // What the read-outs showed, for whoever reads the session; a restore counts the
+        // counts again and writes them in the interface's language of the moment.
+        {QStringLiteral("shown"), QJsonObject{{QStringLiteral("Edit5"), Edit5->text()},
+                                              {QStringLiteral("Edit2M"), Edit2M->text()},
+                                              {QStringLiteral("Edit3E"), Edit3E->text()},
+                                              {QStringLiteral("Edit4th"), Edit4th->text()},
+                                              {QStringLiteral("Edit4T"), Edit4T->text()},
+                                              {QStringLiteral("Edit1"), Edit1->text()}}},
+    };
+    const auto& counts = model_.counts();
+    putPieces(m, kCountsArray,
+              std::span<const std::int32_t>(counts).subspan(
+                  1, static_cast<std::size_t>(model_.measurementCount())));
+    recordMeasurement(std::move(m));
+}
+
+void TForm1::restoreMeasurements(const QList<SessionMeasurement>& chain) {
+    // Each run replaces all that the window shows: the last one is what it showed when left.
+    const auto last = std::find_if(chain.crbegin(), chain.crend(),
+                                   [](const SessionMeasurement& m) { return m.kind == kRunKind; });
+    if (last == chain.crend()) return;
+    const QJsonObject& v = last->values;
+    const qint64 n = v.value(QStringLiteral("measurementCount")).toInteger(-1);
+    const std::vector<std::int32_t> counts = takePieces(*last, kCountsArray, n);
+    model_.restore(counts);
+
+    const QJsonObject fields = v.value(QStringLiteral("fields")).toObject();
+    SpinEdit1->setValue(fields.value(QStringLiteral("SpinEdit1")).toInt(kDefaultMeasurements));
+    SpinEdit2->setValue(fields.value(QStringLiteral("SpinEdit2")).toInt(kDefaultDurationMs));
+    RadioGroup1->setItemIndex(fields.value(QStringLiteral("RadioGroup1")).toInt(0));
+    RadioGroup2->setItemIndex(fields.value(QStringLiteral("RadioGroup2")).toInt(kRealTimeNo));
+    chosenDistance_ = RadioGroup1->currentText();
+    realTimeRedraws_ = v.value(QStringLiteral("realTimeRedraws")).toInt(0);
+
+    if (v.value(QStringLiteral("realTime")).toBool()) Edit5->setText(QString::number(n));
+    showStatistics(model_.statistics());
+    if (n >= 2) {
+        model_.computePoissonCurve(*model_.range());
+        showFinalChart(v.value(QStringLiteral("elapsedMs")).toInteger(),
+                       fields.value(QStringLiteral("SpinEdit1")).toInt(static_cast<int>(n)),
+                       v.value(QStringLiteral("stamp")).toString());
+    }
 }
 
 void TForm1::TraceTempsReel() {

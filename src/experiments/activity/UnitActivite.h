@@ -4,6 +4,7 @@
 #include "frame/CaptionSet.h"
 #include "frame/ExperimentWindow.h"
 
+#include <QList>
 #include <QString>
 
 #include <cstdint>
@@ -99,6 +100,11 @@ public:
     QPushButton* Button2Fichier = nullptr;
     QPushButton* Button2 = nullptr;
 
+protected:
+    bool canRestoreMeasurements() const override { return true; }
+    /** Shows the chain's last run again: its counts counted anew, never drawn again. */
+    void restoreMeasurements(const QList<SessionMeasurement>& chain) override;
+
 private:
     void buildControls();
     void buildChart();
@@ -108,7 +114,15 @@ private:
     void emptyFields();
     void clearSeries();
     void showStatistics(const tavrel::SeriesStatistics& statistics);
-    void drawFinalChart(std::int64_t startTick);
+    /** The Poisson curve of the run just counted, then the final chart; the elapsed ms. */
+    std::int64_t drawFinalChart(std::int64_t startTick);
+    /**
+     * The final chart of the counted run: histogram, Poisson curve (computed already) and the
+     * Gauss curve scaled to `nPrime`, with the elapsed time and the stamp under which it ends.
+     */
+    void showFinalChart(std::int64_t elapsedMs, std::int32_t nPrime, const QString& stamp);
+    /** Writes the run just shown to the session: its inputs, its counts and what it shows. */
+    void recordRun(const tavrel::ActivityInputs& inputs, std::int32_t mean, std::int64_t elapsedMs);
 
     // ActivityObserver: the counting loop's report of each measurement.
     void onMeasurement(std::int32_t i, std::int32_t count, tavrel::Real runningSum) override;

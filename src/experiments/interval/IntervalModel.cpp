@@ -87,6 +87,16 @@ void IntervalModel::start(const IntervalInputs& inputs) {
     analyse(count);
 }
 
+void IntervalModel::restoreDrawing(std::span<const std::int32_t> intervals) {
+    if (intervals.empty() || intervals.size() > static_cast<std::size_t>(kIntervalsLastPosition))
+        throw FloatError(FloatError::Kind::RangeCheck);
+    for (const std::int32_t t : intervals)
+        if (t < 0 || t / kNarrowestClassUs >= kHistogramClasses)
+            throw FloatError(FloatError::Kind::RangeCheck);
+    std::copy(intervals.begin(), intervals.end(), intervals_.begin() + 1);
+    drawn_ = static_cast<std::int32_t>(intervals.size());
+}
+
 void IntervalModel::analyse(std::int32_t count) {
     IntervalSummary s;
     s.count = count;

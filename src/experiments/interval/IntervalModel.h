@@ -82,6 +82,8 @@ public:
     static constexpr std::int32_t kIntervalsLastPosition = 65000;
     /** Classes 0..65536: enough for every interval the generators can give at tr = 25. */
     static constexpr std::int32_t kHistogramClasses = 65537;
+    /** The narrowest class width of the window, in µs. */
+    static constexpr std::int32_t kNarrowestClassUs = 25;
 
     IntervalModel();
 
@@ -96,6 +98,15 @@ public:
      * and nothing has been drawn yet, before anything changes.
      */
     void start(const IntervalInputs& inputs);
+
+    /**
+     * Puts back a drawing made earlier, its intervals in the order drawn, as the last drawing:
+     * a run with the reuse flag then analyses it as it analysed it then. Nothing is drawn.
+     * Throws FloatError(RangeCheck), before anything changes, for no intervals, more than
+     * kIntervalsLastPosition, or an interval the histogram's classes cannot hold at the
+     * narrowest width (below 0, or beyond what the generators can give).
+     */
+    void restoreDrawing(std::span<const std::int32_t> intervals);
 
     bool reuse() const { return reuse_; }
     void setReuse(bool reuse) { reuse_ = reuse; }

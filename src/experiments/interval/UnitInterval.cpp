@@ -5,6 +5,7 @@
 #include "frame/FormKit.h"
 #include "frame/Pauses.h"
 #include "frame/Printing.h"
+#include "sim/FloatError.h"
 #include "sim/ProgramWide.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/ChartSeries.h"
@@ -18,6 +19,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -29,6 +31,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <span>
+#include <vector>
 
 using FormKit::fixed;
 using tavrel::Real;
@@ -50,6 +54,65 @@ QVector<QPointF> toPoints(const std::vector<tavrel::IntervalPoint>& points) {
     out.reserve(static_cast<qsizetype>(points.size()));
     for (const tavrel::IntervalPoint& p : points) out.append(QPointF(p.x, p.y));
     return out;
+}
+
+/** Kinds in the session: a run that drew its intervals, and a re-trace of the stored ones. */
+const QString kRunKind = QStringLiteral("run");
+const QString kRetraceKind = QStringLiteral("retrace");
+/** The drawing in the session: arrays "intervals.000", "intervals.001", … in the order drawn. */
+const QString kIntervalsArray = QStringLiteral("intervals");
+/**
+ * Values per piece of a drawing. A piece stays below the size from which the journal
+ * compresses an array (4 KiB), so a drawing of 64000 intervals is written as it is, which
+ * costs a third of compressing it; each piece also fits one database page.
+ */
+constexpr qsizetype kPieceLength = 1000;
+
+QString pieceName(const QString& name, qint64 k) {
+    return name + QStringLiteral(".%1").arg(k, 3, 10, QLatin1Char('0'));
+}
+
+void putPieces(SessionMeasurement& m, const QString& name, std::span<const std::int32_t> values) {
+    for (std::size_t start = 0, k = 0; start < values.size(); start += kPieceLength, ++k) {
+        const auto piece =
+            values.subspan(start, std::min<std::size_t>(kPieceLength, values.size() - start));
+        m.intArrays.insert(pieceName(name, static_cast<qint64>(k)),
+                           QList<qint32>(piece.begin(), piece.end()));
+    }
+}
+
+/** The pieces of `name` put end to end; a missing piece throws FloatError(RangeCheck). */
+std::vector<std::int32_t> takePieces(const SessionMeasurement& m, const QString& name,
+                                     qint64 length) {
+    if (length < 0) throw tavrel::FloatError(tavrel::FloatError::Kind::RangeCheck);
+    std::vector<std::int32_t> values;
+    for (qint64 k = 0; static_cast<qint64>(values.size()) < length; ++k) {
+        const auto piece = m.intArrays.constFind(pieceName(name, k));
+        if (piece == m.intArrays.constEnd() || piece->isEmpty())
+            throw tavrel::FloatError(tavrel::FloatError::Kind::RangeCheck);
+        values.insert(values.end(), piece->begin(), piece->end());
+    }
+    if (static_cast<qint64>(values.size()) != length)
+        throw tavrel::FloatError(tavrel::FloatError::Kind::RangeCheck);
+    return values;
+}
+
+QJsonObject inputsObject(const tavrel::IntervalInputs& inputs) {
+    return {{QStringLiteral("intervalCount"), inputs.intervalCount},
+            {QStringLiteral("classWidthUs"), inputs.classWidthUs},
+            {QStringLiteral("distanceIndex"), inputs.distanceIndex},
+            {QStringLiteral("distribution"), static_cast<int>(inputs.distribution)}};
+}
+
+tavrel::IntervalInputs inputsFrom(const QJsonObject& o) {
+    tavrel::IntervalInputs inputs;
+    inputs.intervalCount = o.value(QStringLiteral("intervalCount")).toInt(-1);
+    inputs.classWidthUs = o.value(QStringLiteral("classWidthUs")).toInt(-1);
+    inputs.distanceIndex = o.value(QStringLiteral("distanceIndex")).toInt(kDefaultDistance);
+    inputs.distribution = o.value(QStringLiteral("distribution")).toInt() == 1
+                              ? tavrel::IntervalDistribution::Counter
+                              : tavrel::IntervalDistribution::Theoretical;
+    return inputs;
 }
 
 /** Clears the reuse flag when the re-trace ends, also when its run fails. */
@@ -523,9 +586,18 @@ void TForm2::Button1intervallesClick() {
     // Nothing to analyse again yet: say so before anything on screen changes.
     if (model_.reuse() && model_.drawnCount() == 0) throw tavrel::NothingToAnalyse();
 
+    const bool reused = model_.reuse();
+    // A new drawing replaces the one the session's chain may hold.
+    if (!reused) drawingInChain_ = false;
+    const tavrel::IntervalInputs inputs = readInputs();
+    analyseAndShow(inputs);
+    recordAnalysis(inputs, reused);
+}
+
+void TForm2::analyseAndShow(const tavrel::IntervalInputs& inputs) {
     clearSeries();
     emptyFields();
-    model_.start(readInputs());
+    model_.start(inputs);
 
     const tavrel::IntervalSummary& summary = model_.summary();
     Edit9->setText(fixed(summary.mean, 12, 1));
@@ -554,6 +626,63 @@ void TForm2::Button1intervallesClick() {
     Edit2->setText(fixed(survivalFit.r2, 7, 5));
     Series6->addPoints(toPoints(model_.fittedLine(survivalFit)));
     pumpRun();
+}
+
+void TForm2::recordAnalysis(const tavrel::IntervalInputs& inputs, bool reused) {
+    SessionMeasurement m;
+    m.kind = reused ? kRetraceKind : kRunKind;
+    QJsonObject shown;
+    for (const QLineEdit* field :
+         {Edit9, Edit1min, EditRecap, Edit4, Edit7, Edit10, Edit11, Edit1, Edit3, Edit2})
+        shown.insert(field->objectName(), field->text());
+    // The inputs the analysis read, then the controls as they read at its end; what the
+    // fields show, for whoever reads the session (a restore analyses the drawing anew and
+    // writes it in the interface's language of the moment).
+    m.values = {
+        {QStringLiteral("inputs"), inputsObject(inputs)},
+        {QStringLiteral("fields"),
+         QJsonObject{{QStringLiteral("SpinEdit1"), SpinEdit1->value()},
+                     {QStringLiteral("SpinEdit3"), SpinEdit3->value()},
+                     {QStringLiteral("RadioGroup1"), RadioGroup1->itemIndex()},
+                     {QStringLiteral("RadioGroup2"), RadioGroup2->itemIndex()}}},
+        {QStringLiteral("drawnCount"), model_.drawnCount()},
+        {QStringLiteral("shown"), shown},
+    };
+    // The drawing goes with the first measurement of the chain that analyses it; a re-trace
+    // of it later in the chain refers to it.
+    if (!drawingInChain_) {
+        const auto& intervals = model_.intervals();
+        putPieces(m, kIntervalsArray,
+                  std::span<const std::int32_t>(intervals).subspan(
+                      1, static_cast<std::size_t>(model_.drawnCount())));
+    }
+    recordMeasurement(std::move(m));
+    drawingInChain_ = true;
+}
+
+void TForm2::restoreMeasurements(const QList<SessionMeasurement>& chain) {
+    // Each run or re-trace replaces all that the window shows: the last one is what it showed
+    // when left, analysing the last drawing recorded up to it.
+    const SessionMeasurement* last = nullptr;
+    const SessionMeasurement* drawing = nullptr;
+    for (const SessionMeasurement& m : chain) {
+        if (m.kind != kRunKind && m.kind != kRetraceKind) continue;
+        last = &m;
+        if (m.intArrays.contains(pieceName(kIntervalsArray, 0))) drawing = &m;
+    }
+    if (!last) return;
+    if (!drawing) throw tavrel::FloatError(tavrel::FloatError::Kind::RangeCheck);
+    model_.restoreDrawing(takePieces(
+        *drawing, kIntervalsArray, drawing->values.value(QStringLiteral("drawnCount")).toInt(-1)));
+    drawingInChain_ = true;
+
+    const QJsonObject fields = last->values.value(QStringLiteral("fields")).toObject();
+    SpinEdit1->setValue(fields.value(QStringLiteral("SpinEdit1")).toInt(kDefaultIntervals));
+    SpinEdit3->setValue(fields.value(QStringLiteral("SpinEdit3")).toInt(kDefaultClassWidthUs));
+    RadioGroup1->setItemIndex(fields.value(QStringLiteral("RadioGroup1")).toInt(kDefaultDistance));
+    RadioGroup2->setItemIndex(fields.value(QStringLiteral("RadioGroup2")).toInt(0));
+    ReuseScope reuse(model_);
+    analyseAndShow(inputsFrom(last->values.value(QStringLiteral("inputs")).toObject()));
 }
 
 void TForm2::Button1ReTraceClick() {

@@ -112,6 +112,12 @@ public:
     QPushButton* Button1Fichier = nullptr;
 
 protected:
+    bool canRestoreMeasurements() const override { return true; }
+    /**
+     * Shows the chain's last run or re-trace again: the drawing it analysed put back as the
+     * stored intervals (never drawn again) and analysed anew with that run's tr and N.
+     */
+    void restoreMeasurements(const QList<SessionMeasurement>& chain) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -126,8 +132,18 @@ private:
     void emptyFields();
     void clearSeries();
     tavrel::IntervalInputs readInputs() const;
+    /** Analyses (drawing first unless the reuse flag is up) and shows the fields and charts. */
+    void analyseAndShow(const tavrel::IntervalInputs& inputs);
+    /** Writes the run or re-trace just shown to the session. */
+    void recordAnalysis(const tavrel::IntervalInputs& inputs, bool reused);
 
     tavrel::IntervalModel& model_;
+    /**
+     * The session's chain of this visit holds the stored drawing already: a re-trace records
+     * its parameters only. Down in a new window (each visit has one) and whenever a run draws
+     * anew.
+     */
+    bool drawingInChain_ = false;
     QWidget* upper_ = nullptr;
     QWidget* lower_ = nullptr;
 };

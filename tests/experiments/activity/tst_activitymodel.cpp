@@ -3,6 +3,7 @@
 // pinned so that every run of this test draws the same counts.
 
 #include "experiments/activity/ActivityModel.h"
+#include "sim/FloatError.h"
 #include "sim/ProgramWide.h"
 #include "sim/UniformSource.h"
 
@@ -251,6 +252,58 @@ private slots:
             QVERIFY(std::fabs(gauss[static_cast<std::size_t>(k - range.lo)] - expected) <=
                     1e-12L * expected + 1e-300L);
         }
+    }
+
+    // A run put back from its counts is the run that was counted: the same counts, histogram
+    // and statistics to the last bit; counts no run can give change nothing.
+    void restoreOfACountedRun_data() {
+        QTest::addColumn<std::vector<std::int32_t>>("counts");
+        QTest::addColumn<bool>("accepted");
+        QTest::addRow("as counted") << std::vector<std::int32_t>{} << true;
+        QTest::addRow("none") << std::vector<std::int32_t>{-1} << false;
+        QTest::addRow("a negative count") << std::vector<std::int32_t>{3, -1, 4} << false;
+        QTest::addRow("beyond the classes") << std::vector<std::int32_t>{3, 60001} << false;
+        QTest::addRow("more than the array holds")
+            << std::vector<std::int32_t>(ActivityModel::kCountsLastPosition + 1, 2) << false;
+    }
+    void restoreOfACountedRun() {
+        QFETCH(std::vector<std::int32_t>, counts);
+        QFETCH(bool, accepted);
+        pinClock(11);
+        NullObserver observer;
+        ActivityModel counted;
+        runModel(counted, 80, 3000, false, observer);
+        std::vector<std::int32_t> drawn(counted.counts().begin() + 1,
+                                        counted.counts().begin() + 3001);
+        if (accepted) counts = drawn;
+        if (counts == std::vector<std::int32_t>{-1}) counts.clear();
+
+        ActivityModel restored;
+        pinClock(12);
+        runModel(restored, 7, 40, false, observer);  // what it held before
+        const std::vector<std::int32_t> before = restored.counts();
+        bool thrown = false;
+        try {
+            restored.restore(counts);
+        } catch (const tavrel::FloatError& e) {
+            thrown = e.kind() == tavrel::FloatError::Kind::RangeCheck;
+        }
+        QCOMPARE(thrown, !accepted);
+        if (!accepted) {
+            QVERIFY(restored.counts() == before);
+            QCOMPARE(restored.measurementCount(), 40);
+            return;
+        }
+        QVERIFY(restored.counts() == counted.counts());
+        QCOMPARE(restored.measurementCount(), 3000);
+        QCOMPARE(restored.currentMeasurement(), 3000);
+        const auto s = restored.statistics(), e = counted.statistics();
+        QVERIFY(s.mean == e.mean && s.deviation == e.deviation &&
+                s.theoreticalDeviation == e.theoreticalDeviation && s.total == e.total);
+        QCOMPARE(restored.range()->first, counted.range()->first);
+        QCOMPARE(restored.range()->hi, counted.range()->hi);
+        for (std::int32_t k = 0; k < tavrel::kClassCount; ++k)
+            QCOMPARE(restored.histogram()[k], counted.histogram()[k]);
     }
 
     // One model for the whole program: every call gives the same object, which keeps the

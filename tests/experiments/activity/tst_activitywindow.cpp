@@ -8,10 +8,12 @@
 #include "frame/Accessibility.h"
 #include "frame/ErrorReporter.h"
 #include "frame/FormKit.h"
+#include "frame/MeasurementJournal.h"
 #include "frame/Pauses.h"
 #include "frame/Printing.h"
 #include "frame/SharedSettings.h"
 #include "frame/WarningMemo.h"
+#include "session/SessionJournal.h"
 #include "sim/NumberFormat.h"
 #include "sim/ProgramWide.h"
 #include "sim/UniformSource.h"
@@ -29,7 +31,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTextBlock>
+#include <QThread>
+#include <QTimer>
 #include <QtTest>
 
 #include <cmath>
@@ -66,6 +71,98 @@ QList<double> xs(const ChartSeries* s) {
 QList<double> classes(int from, int to) {
     QList<double> out;
     for (int k = from; k <= to; ++k) out << k;
+    return out;
+}
+
+/** A real session journal on a temporary file, installed for the windows while it lives. */
+struct InstalledJournal {
+    InstalledJournal() {
+        QVERIFY(dir.isValid());
+        QVERIFY(journal.create(dir.filePath(QStringLiteral("s.db"))).ok());
+        MeasurementJournal::install(&journal);
+    }
+    ~InstalledJournal() { MeasurementJournal::install(nullptr); }
+    /** The window's measurements as a second connection reads them from the file. */
+    QList<SessionMeasurement> stored() const {
+        SessionJournal reader;
+        if (!reader.open(journal.path()).ok()) return {};
+        return reader.measurements(QStringLiteral("TForm1"));
+    }
+    QTemporaryDir dir;
+    SessionJournal journal;
+};
+
+/** The counts of a stored run, its pieces put end to end in the order of their names. */
+QList<qint32> storedCounts(const SessionMeasurement& m) {
+    QList<qint32> counts;
+    for (auto it = m.intArrays.cbegin(); it != m.intArrays.cend(); ++it)
+        if (it.key().startsWith(QStringLiteral("counts."))) counts += it.value();
+    return counts;
+}
+
+QStringList kinds(const QList<SessionMeasurement>& measurements) {
+    QStringList out;
+    for (const SessionMeasurement& m : measurements) out << m.kind;
+    return out;
+}
+
+/**
+ * A visit as the menu makes it: the table's window opened modally, `inside` run in it once it
+ * is activated (and "Reprendre" offered or not), then "Menu", which deletes it.
+ */
+void whenWaitingInItsLoop(const QPointer<TForm1>& window,
+                          const std::function<void(TForm1&)>& inside) {
+    QTimer::singleShot(0, window, [window, inside] {
+        // The activation's pump may pass the events before the window waits in its modal
+        // loop, which is when "Reprendre" has been offered: until then, once more later.
+        if (QThread::currentThread()->loopLevel() == 0) {
+            whenWaitingInItsLoop(window, inside);
+            return;
+        }
+        inside(*window);
+        window->Fin->click();
+    });
+}
+
+void visit(const std::function<void(TForm1&)>& inside) {
+    QPointer<TForm1> window = makeFromWindowTable<TForm1>();
+    whenWaitingInItsLoop(window, inside);
+    ExperimentWindow::openModal(window);
+    QVERIFY(window.isNull());
+}
+
+/**
+ * The window as the screen shows it at a laptop's size. The keyboard focus is where the user
+ * acted last (the start button, or "Menu" after "Reprendre"), and buttons are drawn with it:
+ * it is put on "Menu" first, so that two pictures differ only by what the window shows.
+ */
+QImage picture(TForm1& w) {
+    w.setWindowState(Qt::WindowNoState);
+    w.resize(kLaptopScreen);
+    w.Fin->setFocus();
+    // The pinned row's strip follows the new width one posted layout request after the
+    // scroll bar it no longer needs has gone.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    return w.grab().toImage();
+}
+
+void setUpRun(TForm1& f, int n, int duration, int distance, bool realTime) {
+    f.SpinEdit1->setValue(n);
+    f.SpinEdit2->setValue(duration);
+    f.RadioGroup1->setItemIndex(distance);
+    f.RadioGroup2->setItemIndex(realTime ? 0 : 1);
+    click(f.Activite);
+}
+
+QList<QVector<QPointF>> seriesPoints(const TForm1& f) {
+    return {f.Series1->points(), f.Series5->points(), f.Series3->points(), f.Series2->points()};
+}
+
+QStringList readOuts(const TForm1& f) {
+    QStringList out;
+    for (const QLineEdit* e : {f.Edit5, f.Edit2M, f.Edit3E, f.Edit4th, f.Edit4T, f.Edit1, f.Edit2})
+        out << e->text();
     return out;
 }
 
@@ -375,6 +472,145 @@ private slots:
         tavrel::ProgramWide<ActivityModel>::resetForTests();
         QCOMPARE(f.model().currentMeasurement(), 0);
         QVERIFY(!f.model().range().has_value());
+    }
+
+    // Every run is in the session as soon as it is shown, read back through a connection of
+    // its own: the counts in the order drawn, the inputs and the controls, what the
+    // read-outs show, the stamp; a window's first run starts its chain.
+    void runRecorded_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("duration");
+        QTest::addColumn<int>("distance");
+        QTest::addColumn<bool>("realTime");
+        QTest::addRow("400 x 50 ms at 8.5 cm, real time") << 400 << 50 << 3 << true;
+        QTest::addRow("60000 x 100 s at 3 cm (the largest)") << 60000 << 100000 << 0 << false;
+        QTest::addRow("2 x 50 ms at 12 cm") << 2 << 50 << 4 << false;
+    }
+    void runRecorded() {
+        QFETCH(int, n);
+        QFETCH(int, duration);
+        QFETCH(int, distance);
+        QFETCH(bool, realTime);
+        InstalledJournal session;
+        PinnedTickClock ticks(5'000'000, 1'250);
+        OpenWindow w;
+        TForm1& f = w.window;
+        w.start(n, duration, distance, realTime);
+
+        const QList<SessionMeasurement> stored = session.stored();
+        QCOMPARE(kinds(stored), (QStringList{MeasurementJournal::kOpened, QStringLiteral("run")}));
+        const SessionMeasurement& run = stored.last();
+        const auto& counts = f.model().counts();
+        QCOMPARE(storedCounts(run), QList<qint32>(counts.begin() + 1, counts.begin() + 1 + n));
+        const QJsonObject& v = run.values;
+        QCOMPARE(v.value("measurementCount").toInt(), n);
+        QCOMPARE(v.value("durationMs").toInt(), duration);
+        QCOMPARE(v.value("distanceIndex").toInt(), distance);
+        QCOMPARE(v.value("realTime").toBool(), realTime);
+        QCOMPARE(v.value("generatorMean").toInt(), ActivityModel::meanFor(duration, distance));
+        QCOMPARE(v.value("elapsedMs").toInteger(), 1'250);
+        QCOMPARE(v.value("stamp").toString(), f.Edit2->text());
+        QCOMPARE(v.value("realTimeRedraws").toInt(), f.realTimeRedrawCount());
+        const QJsonObject fields = v.value("fields").toObject();
+        QCOMPARE(fields.value("SpinEdit1").toInt(), n);
+        QCOMPARE(fields.value("SpinEdit2").toInt(), duration);
+        QCOMPARE(fields.value("RadioGroup1").toInt(), distance);
+        QCOMPARE(fields.value("RadioGroup2").toInt(), realTime ? 0 : 1);
+        const QJsonObject shown = v.value("shown").toObject();
+        for (const char* name : {"Edit5", "Edit2M", "Edit3E", "Edit4th", "Edit4T", "Edit1"})
+            QCOMPARE(shown.value(name).toString(), w.text(name));
+        // A piece of counts stays below the journal's compression size: written as it is.
+        for (const QList<qint32>& piece : run.intArrays) QVERIFY(piece.size() * 4 < 4096);
+    }
+
+    // "Reprendre les mesures" in a later visit shows the last run as the window showed it,
+    // pixel for pixel, its counts counted again (never drawn again); a run after it continues
+    // the chain, and a third visit brings that one back.
+    void restoreShowsTheLastRunAsItWasShown() {
+        InstalledJournal session;
+        PinnedTickClock ticks(5'000'000, 1'250);
+        QImage left;
+        QList<QVector<QPointF>> leftSeries;
+        std::vector<std::int32_t> leftCounts;
+        visit([&](TForm1& f) {
+            QVERIFY(!f.Reprendre->isVisible());   // nothing in the session yet
+            setUpRun(f, 2000, 100000, 0, false);  // the area of a large mean, then replaced
+            setUpRun(f, 400, 50, 3, true);
+            leftSeries = seriesPoints(f);
+            leftCounts = f.model().counts();
+            left = picture(f);
+        });
+        QCOMPARE(kinds(session.stored()), (QStringList{"opened", "run", "run"}));
+        // Another window's run in between: the program-wide counts are no longer the last run's;
+        // and names typed since: the stamp shown is the one the run ended under.
+        session_.seedClock.pin(500);
+        tavrel::ProgramWide<ActivityModel>::instance().generate(7, 30);
+        session_.settings.setUserNames(QStringLiteral("Ada Emmy"));
+
+        QImage secondLeft;
+        QStringList secondReadOuts;
+        visit([&](TForm1& f) {
+            QVERIFY(f.Reprendre->isVisible());
+            QVERIFY(f.Edit2M->text().isEmpty());
+            click(f.Reprendre);
+            QVERIFY(!f.Reprendre->isVisible());
+            QCOMPARE(seriesPoints(f), leftSeries);
+            QVERIFY(f.model().counts() == leftCounts);
+            QCOMPARE(f.realTimeRedrawCount(), 395);
+            QCOMPARE(f.Edit5->text(), QStringLiteral("400"));
+            const QImage restored = picture(f);
+            QCOMPARE(restored.size(), left.size());
+            QVERIFY(restored == left);
+            // Measuring again continues the chain brought back.
+            setUpRun(f, 3000, 50, 4, false);
+            secondReadOuts = readOuts(f);
+            secondLeft = picture(f);
+        });
+        QCOMPARE(kinds(session.stored()), (QStringList{"opened", "run", "run", "run"}));
+
+        visit([&](TForm1& f) {
+            QVERIFY(f.Reprendre->isVisible());
+            click(f.Reprendre);
+            QCOMPARE(readOuts(f), secondReadOuts);
+            QCOMPARE(f.SpinEdit1->value(), 3000);
+            QCOMPARE(f.RadioGroup1->currentText(), QStringLiteral("12"));
+            QCOMPARE(f.chosenDistance(), QStringLiteral("12"));
+            QVERIFY(picture(f) == secondLeft);
+        });
+    }
+
+    // A run whose counts did not all reach the session is not shown half: the window stays
+    // as it opened, and says why.
+    void restoreOfAnIncompleteRunIsRefused() {
+        InstalledJournal session;
+        SessionMeasurement opened;
+        opened.window = QStringLiteral("TForm1");
+        opened.kind = MeasurementJournal::kOpened;
+        QVERIFY(session.journal.record(opened).ok());
+        SessionMeasurement run;
+        run.window = QStringLiteral("TForm1");
+        run.kind = QStringLiteral("run");
+        run.values = {{"measurementCount", 1500}};
+        run.intArrays.insert("counts.000", QList<qint32>(1000, 3));  // counts.001 is missing
+        QVERIFY(session.journal.record(run).ok());
+        visit([&](TForm1& f) {
+            click(f.Reprendre);
+            QVERIFY(f.Edit2M->text().isEmpty());
+            QCOMPARE(f.Series1->count(), 0);
+        });
+        QCOMPARE(session_.errors.texts, QStringList{"Erreur de vérification d'étendue"});
+        session_.errors.texts.clear();
+    }
+
+    // The demonstration's runs are not the students' measurements: nothing is recorded.
+    void demonstrationRecordsNothing() {
+        InstalledJournal session;
+        session_.settings.setRunMode(QStringLiteral("demo"));
+        QPointer<TForm1> window = makeFromWindowTable<TForm1>();
+        ExperimentWindow::openForDemo(window);
+        QVERIFY(window->isReleased());
+        QCOMPARE(session.journal.measurementCount(), 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // "Impression_page" prints the window as one page.

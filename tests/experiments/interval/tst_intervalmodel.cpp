@@ -361,6 +361,59 @@ private slots:
         QVERIFY(model.intervals() != drawing);
     }
 
+    // A drawing put back into another model is analysed as it was: the same summary, the same
+    // fits to the last bit; intervals no generator can give change nothing.
+    void restoredDrawing_data() {
+        QTest::addColumn<std::vector<std::int32_t>>("intervals");
+        QTest::addColumn<bool>("accepted");
+        QTest::addRow("as drawn") << std::vector<std::int32_t>{} << true;
+        QTest::addRow("none") << std::vector<std::int32_t>{-1} << false;
+        QTest::addRow("a negative interval") << std::vector<std::int32_t>{300, -1} << false;
+        QTest::addRow("beyond the classes at 25 us")
+            << std::vector<std::int32_t>{300, 25 * IntervalModel::kHistogramClasses} << false;
+        QTest::addRow("more than the store holds")
+            << std::vector<std::int32_t>(IntervalModel::kIntervalsLastPosition + 1, 300) << false;
+    }
+    void restoredDrawing() {
+        QFETCH(std::vector<std::int32_t>, intervals);
+        QFETCH(bool, accepted);
+        pinClock(610);
+        IntervalModel drawn;
+        drawn.start(inputs(3000, 100, 3, IntervalDistribution::Counter));
+        drawn.fitHistogram();
+        drawn.fitSurvival();
+        if (accepted)
+            intervals.assign(drawn.intervals().begin() + 1, drawn.intervals().begin() + 3001);
+        if (intervals == std::vector<std::int32_t>{-1}) intervals.clear();
+
+        IntervalModel restored;
+        pinClock(611);
+        restored.start(inputs(500, 100, 0));  // what it held before
+        const auto before = restored.intervals();
+        bool thrown = false;
+        try {
+            restored.restoreDrawing(intervals);
+        } catch (const tavrel::FloatError& e) {
+            thrown = e.kind() == tavrel::FloatError::Kind::RangeCheck;
+        }
+        QCOMPARE(thrown, !accepted);
+        if (!accepted) {
+            QVERIFY(restored.intervals() == before);
+            QCOMPARE(restored.drawnCount(), 500);
+            return;
+        }
+        QCOMPARE(restored.drawnCount(), 3000);
+        restored.setReuse(true);
+        restored.start(inputs(3000, 100, 3));
+        restored.fitHistogram();
+        restored.fitSurvival();
+        QCOMPARE(restored.summary().sum, drawn.summary().sum);
+        QVERIFY(restored.summary().mean == drawn.summary().mean);
+        for (const auto& [r, d] : {std::pair{restored.histogramFit(), drawn.histogramFit()},
+                                   std::pair{restored.survivalFit(), drawn.survivalFit()}})
+            QVERIFY(r.penteX == d.penteX && r.ordX == d.ordX && r.r2 == d.r2);
+    }
+
     // Analysing again before anything has been drawn is refused with a message of its own,
     // and leaves the model as it was.
     void reanalysisBeforeAnyDrawing() {

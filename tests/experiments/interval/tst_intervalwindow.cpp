@@ -8,8 +8,10 @@
 #include "experiments/interval/UnitInterval.h"
 #include "frame/Accessibility.h"
 #include "frame/FormKit.h"
+#include "frame/MeasurementJournal.h"
 #include "frame/Pauses.h"
 #include "frame/SharedSettings.h"
+#include "session/SessionJournal.h"
 #include "sim/NumberFormat.h"
 #include "sim/ProgramWide.h"
 #include "widgets/ChartPanel.h"
@@ -26,6 +28,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 
@@ -65,6 +69,109 @@ QVector<QPointF> points(const std::vector<tavrel::IntervalPoint>& list) {
 
 QScrollArea* scrollAreaOf(QWidget* window) {
     return window->findChild<QScrollArea*>(QStringLiteral("scrollArea"));
+}
+
+/** A real session journal on a temporary file, installed for the windows while it lives. */
+struct InstalledJournal {
+    InstalledJournal() {
+        QVERIFY(dir.isValid());
+        QVERIFY(journal.create(dir.filePath(QStringLiteral("s.db"))).ok());
+        MeasurementJournal::install(&journal);
+    }
+    ~InstalledJournal() { MeasurementJournal::install(nullptr); }
+    /** The window's measurements as a second connection reads them from the file. */
+    QList<SessionMeasurement> stored() const {
+        SessionJournal reader;
+        if (!reader.open(journal.path()).ok()) return {};
+        return reader.measurements(QStringLiteral("TForm2"));
+    }
+    QTemporaryDir dir;
+    SessionJournal journal;
+};
+
+/** The intervals a stored measurement holds, its pieces end to end in the order of their names. */
+QList<qint32> storedIntervals(const SessionMeasurement& m) {
+    QList<qint32> intervals;
+    for (auto it = m.intArrays.cbegin(); it != m.intArrays.cend(); ++it)
+        if (it.key().startsWith(QStringLiteral("intervals."))) intervals += it.value();
+    return intervals;
+}
+
+QList<qint32> drawing(const IntervalModel& model) {
+    const auto& store = model.intervals();
+    return QList<qint32>(store.begin() + 1, store.begin() + 1 + model.drawnCount());
+}
+
+QStringList kinds(const QList<SessionMeasurement>& measurements) {
+    QStringList out;
+    for (const SessionMeasurement& m : measurements) out << m.kind;
+    return out;
+}
+
+const char* const kResultFields[] = {"Edit9",  "Edit1min", "EditRecap", "Edit4", "Edit7",
+                                     "Edit10", "Edit11",   "Edit1",     "Edit3", "Edit2"};
+
+/** What the stored measurement says the result fields showed equals what they show. */
+void compareShown(const SessionMeasurement& m, const QWidget* window) {
+    const QJsonObject shown = m.values.value("shown").toObject();
+    for (const char* name : kResultFields)
+        QCOMPARE(shown.value(name).toString(), shownText(window, name));
+}
+
+void whenWaitingInItsLoop(const QPointer<TForm2>& window,
+                          const std::function<void(TForm2&)>& inside) {
+    QTimer::singleShot(0, window, [window, inside] {
+        // The activation's pump may pass the events before the window waits in its modal
+        // loop, which is when "Reprendre" has been offered: until then, once more later.
+        if (QThread::currentThread()->loopLevel() == 0) {
+            whenWaitingInItsLoop(window, inside);
+            return;
+        }
+        inside(*window);
+        window->Fin->click();
+    });
+}
+
+/**
+ * A visit as the menu makes it: the table's window opened modally, `inside` run in it once it
+ * is activated (and "Reprendre" offered or not), then "Menu", which deletes it.
+ */
+void visit(const std::function<void(TForm2&)>& inside) {
+    QPointer<TForm2> window = makeFromWindowTable<TForm2>();
+    whenWaitingInItsLoop(window, inside);
+    ExperimentWindow::openModal(window);
+    QVERIFY(window.isNull());
+}
+
+/**
+ * The window as the screen shows it at a laptop's size, and its whole page with the lower
+ * charts below the fold. The keyboard focus is where the user acted last (the button
+ * clicked, or "Menu" after "Reprendre"), and buttons are drawn with it: it is put on "Menu"
+ * first, so that two pictures differ only by what the window shows.
+ */
+QList<QImage> pictures(TForm2& w) {
+    w.setWindowState(Qt::WindowNoState);
+    w.resize(kLaptopScreen);
+    w.Fin->setFocus();
+    // The pinned row's strip follows the new width one posted layout request after the
+    // scroll bar it no longer needs has gone.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    return {w.grab().toImage(), scrollAreaOf(&w)->widget()->grab().toImage()};
+}
+
+QList<QVector<QPointF>> seriesPoints(const TForm2& f) {
+    QList<QVector<QPointF>> out;
+    for (const ChartSeries* s : {f.Series4, f.Series1, f.Series2, f.Series3, f.Series5, f.Series6})
+        out << s->points();
+    return out;
+}
+
+void setUp(TForm2& f, int n, int tr, int distance, int distribution) {
+    f.SpinEdit1->setValue(n);
+    f.SpinEdit3->setValue(tr);
+    f.RadioGroup1->setItemIndex(distance);
+    f.RadioGroup2->setItemIndex(distribution);
 }
 
 const ChildScenario stopClicked("stop clicked", [] {
@@ -424,6 +531,135 @@ private slots:
         QCOMPARE(drawn.size(), 1000);
         QVERIFY(drawn != demoList);
         QCOMPARE(w.window.model().drawnCount(), 1000);
+    }
+
+    // A run is in the session with its drawing, its inputs, the controls and what the fields
+    // show; a re-trace of it in the same chain with its own inputs only; the first re-trace of
+    // a later visit, which starts a chain of its own, with the drawing it analyses.
+    void runsAndRetracesRecorded() {
+        InstalledJournal session;
+        {
+            OpenWindow w;
+            TForm2& f = w.window;
+            w.run(4000, 100, 1, 1);
+            QList<SessionMeasurement> stored = session.stored();
+            QCOMPARE(kinds(stored), (QStringList{"opened", "run"}));
+            QCOMPARE(storedIntervals(stored[1]), drawing(f.model()));
+            QCOMPARE(stored[1].values.value("drawnCount").toInt(), 4000);
+            const QJsonObject inputs = stored[1].values.value("inputs").toObject();
+            QCOMPARE(inputs.value("intervalCount").toInt(), 4000);
+            QCOMPARE(inputs.value("classWidthUs").toInt(), 100);
+            QCOMPARE(inputs.value("distanceIndex").toInt(), 1);
+            QCOMPARE(inputs.value("distribution").toInt(), 1);
+            compareShown(stored[1], &f);
+            // Pieces below the journal's compression size: written as they are.
+            for (const QList<qint32>& piece : stored[1].intArrays) QVERIFY(piece.size() * 4 < 4096);
+
+            f.SpinEdit1->setValue(1500);
+            f.SpinEdit3->setValue(50);
+            w.retrace();
+            stored = session.stored();
+            QCOMPARE(kinds(stored), (QStringList{"opened", "run", "retrace"}));
+            QVERIFY(stored[2].intArrays.isEmpty());
+            QCOMPARE(stored[2].values.value("inputs").toObject().value("classWidthUs").toInt(), 50);
+            const QJsonObject fields = stored[2].values.value("fields").toObject();
+            QCOMPARE(fields.value("SpinEdit1").toInt(), 1500);
+            QCOMPARE(fields.value("SpinEdit3").toInt(), 50);
+            QCOMPARE(fields.value("RadioGroup1").toInt(), 1);
+            QCOMPARE(fields.value("RadioGroup2").toInt(), 1);
+            compareShown(stored[2], &f);
+        }
+        OpenWindow later;
+        later.setUp(4000, 200, 3, 0);
+        later.retrace();
+        const QList<SessionMeasurement> stored = session.stored();
+        QCOMPARE(kinds(stored), (QStringList{"opened", "run", "retrace", "opened", "retrace"}));
+        QCOMPARE(storedIntervals(stored[4]), storedIntervals(stored[1]));
+        compareShown(stored[4], &later.window);
+    }
+
+    // "Reprendre les mesures" in a later visit shows the last re-trace as the window showed
+    // it, pixel for pixel over the whole page, on the drawing of the chain put back (never
+    // drawn again); a re-trace after it continues the chain, and a third visit brings it back.
+    void restoreShowsTheLastAnalysisAsItWasShown() {
+        InstalledJournal session;
+        QList<QImage> left;
+        QList<QVector<QPointF>> leftSeries;
+        visit([&](TForm2& f) {
+            QVERIFY(!f.Reprendre->isVisible());
+            setUp(f, 4000, 100, 2, 1);
+            click(f.Button1intervalles);
+            f.SpinEdit1->setValue(2500);
+            f.SpinEdit3->setValue(50);
+            click(f.Button1ReTrace);
+            leftSeries = seriesPoints(f);
+            left = pictures(f);
+        });
+        const QList<qint32> leftDrawing = drawing(tavrel::ProgramWide<IntervalModel>::instance());
+        // Another drawing in between: the program-wide store no longer holds the chain's.
+        session_.seedClock.pin(777);
+        tavrel::ProgramWide<IntervalModel>::instance().start({});
+
+        QList<QImage> secondLeft;
+        QList<QVector<QPointF>> secondSeries;
+        visit([&](TForm2& f) {
+            QVERIFY(f.Reprendre->isVisible());
+            QVERIFY(f.Edit9->text().isEmpty());
+            click(f.Reprendre);
+            QVERIFY(!f.Reprendre->isVisible());
+            QVERIFY(!f.model().reuse());
+            QCOMPARE(drawing(f.model()), leftDrawing);
+            QCOMPARE(seriesPoints(f), leftSeries);
+            QCOMPARE(f.SpinEdit1->value(), 2500);
+            QCOMPARE(f.RadioGroup2->itemIndex(), 1);
+            const QList<QImage> restored = pictures(f);
+            QVERIFY(restored[0] == left[0]);
+            QVERIFY(restored[1] == left[1]);
+            f.SpinEdit3->setValue(200);
+            click(f.Button1ReTrace);
+            secondSeries = seriesPoints(f);
+            secondLeft = pictures(f);
+        });
+        QCOMPARE(kinds(session.stored()), (QStringList{"opened", "run", "retrace", "retrace"}));
+        QVERIFY(session.stored().last().intArrays.isEmpty());
+
+        visit([&](TForm2& f) {
+            click(f.Reprendre);
+            QCOMPARE(seriesPoints(f), secondSeries);
+            QVERIFY(pictures(f) == secondLeft);
+        });
+    }
+
+    // A chain whose drawing did not reach the session is not shown on another drawing: the
+    // window stays as it opened, and says why.
+    void restoreWithoutItsDrawingIsRefused() {
+        InstalledJournal session;
+        for (const char* kind : {"opened", "retrace"}) {
+            SessionMeasurement m;
+            m.window = QStringLiteral("TForm2");
+            m.kind = QString::fromLatin1(kind);
+            m.values = {{"inputs", QJsonObject{{"intervalCount", 1000}, {"classWidthUs", 100}}}};
+            QVERIFY(session.journal.record(m).ok());
+        }
+        tavrel::ProgramWide<IntervalModel>::instance().start({});  // a drawing of another chain
+        visit([&](TForm2& f) {
+            click(f.Reprendre);
+            QVERIFY(f.Edit9->text().isEmpty());
+            QCOMPARE(f.Series4->count(), 0);
+        });
+        QCOMPARE(session_.errors.texts, QStringList{"Erreur de vérification d'étendue"});
+        session_.errors.texts.clear();
+    }
+
+    // The demonstration's run is not the students' measurement: nothing is recorded.
+    void demonstrationRecordsNothing() {
+        InstalledJournal session;
+        session_.settings.setRunMode(QStringLiteral("demo"));
+        QPointer<TForm2> window = makeFromWindowTable<TForm2>();
+        ExperimentWindow::openForDemo(window);
+        QVERIFY(window->isReleased());
+        QCOMPARE(session.journal.measurementCount(), 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // "Impression_page" prints what the window shows, scrolled or not, as one page.
