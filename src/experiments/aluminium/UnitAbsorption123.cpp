@@ -444,8 +444,8 @@ SessionMeasurement TForm7::recordedRun(const tavrel::AluminiumInputs& inputs) co
     m.values.insert(kStudents, inputs.students);
     m.values.insert(kElapsed, static_cast<qint64>(lastResult_.elapsedMs));
     QJsonObject shown;
-    for (QLineEdit* edit : QList<QLineEdit*>{Edit5, Edit40, Edit1, Edit2, Edit3, Edit4, Edit6} +
-                               runResultEdits())
+    for (QLineEdit* edit :
+         QList<QLineEdit*>{Edit5, Edit40, Edit1, Edit2, Edit3, Edit4, Edit6} + runResultEdits())
         shown.insert(edit->objectName(), edit->text());
     shown.insert(SpinEdit3->objectName(), SpinEdit3->value());
     m.values.insert(kShown, shown);
