@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -409,6 +410,8 @@ void TForm8::restoreMeasurements(const QList<SessionMeasurement>& chain) {
         if (m.kind == kRunKind) {
             showRun(m);
         } else if (m.kind == kScaleKind) {
+            // What the click did, without writing it again.
+            const QSignalBlocker quiet(RadioGroup1);
             RadioGroup1->setItemIndex(m.values.value(kScale).toInt());
             Series3->clear();
         }
@@ -432,13 +435,23 @@ void TForm8::showRun(const SessionMeasurement& run) {
     SpinEdit1->setValue(inputs_.probabilityPerMille);
     SpinEdit3->setValue(inputs_.gridSize);
     SpinEdit2->setValue(inputs_.steps);
-    RadioGroup1->setItemIndex(run.values.value(kScale).toInt());
+    {
+        const QSignalBlocker quiet(RadioGroup1);  // the run's scale, no new choice
+        RadioGroup1->setItemIndex(run.values.value(kScale).toInt());
+    }
     semiLog_ = RadioGroup1->itemIndex() != kLinear;
     pending_.clear();
 
     // The run's reports, in their order, all at once: the grid full, then every decay.
     const std::int32_t n = inputs_.gridSize;
     onStart(n * n, tavrel::PopulationModel::probabilityFor(inputs_.probabilityPerMille));
+    // Drawn empty on the new axes, as the run's first pass draws them, whenever the pump
+    // passes: a chart lays its axes out from what it drew last (QCustomPlot keeps the room
+    // an axis took for its labels), so the run's last drawing depends on its first one.
+    Chart1->replotNow();
+    Chart2->replotNow();
+    // The charts drawn empty on their new axes, as the run's first pass draws them: an axis
+    // keeps the room for its labels that it took at its first drawing on a new scale.
     for (std::int32_t a = 1; a <= n; ++a)
         for (std::int32_t b = 1; b <= n; ++b) pending_.append(QPointF(a, b));
     Series1->addPoints(pending_);
@@ -455,6 +468,8 @@ void TForm8::showRun(const SessionMeasurement& run) {
     Edit2->setText(QString::number(inputs_.steps));
     Edit3->setText(QString::number(present));
     onElapsed(run.values.value(kElapsed).toInteger());
+    // Drawn now, as the run's end was: a chart's axes lay themselves out from the drawing
+    // before, and the next run's drawing must start from this one.
 }
 
 void TForm8::onStart(std::int32_t n0, double p) {
