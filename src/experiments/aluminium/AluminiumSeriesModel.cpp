@@ -5,13 +5,14 @@
 #include "sim/PoissonGenerator.h"
 #include "sim/TickClock.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tavrel {
 
 AluminiumSeriesModel::AluminiumSeriesModel() : counts_(kLastCount) {
-    for (std::vector<Real>& means : seriesMeans_)
-        means.assign(static_cast<std::size_t>(kLastStudent) + 1, 0);
+    for (std::vector<std::int32_t>& sums : seriesSums_)
+        sums.assign(static_cast<std::size_t>(kLastStudent) + 1, 0);
 }
 
 std::int32_t AluminiumSeriesModel::limitedStudents(std::int32_t n, std::int32_t students) {
@@ -67,7 +68,12 @@ std::size_t AluminiumSeriesModel::thicknessIndex(int thicknessMm) {
 
 Real AluminiumSeriesModel::seriesMean(int thicknessMm, std::int32_t s) const {
     if (s < 0 || s > kLastStudent) throw FloatError(FloatError::Kind::RangeCheck);
-    return seriesMeans_[thicknessIndex(thicknessMm)][static_cast<std::size_t>(s)];
+    return static_cast<Real>(seriesSum(thicknessMm, s)) / static_cast<Real>(countsPerSeries_);
+}
+
+std::int32_t AluminiumSeriesModel::seriesSum(int thicknessMm, std::int32_t s) const {
+    if (s < 0 || s > kLastStudent) throw FloatError(FloatError::Kind::RangeCheck);
+    return seriesSums_[thicknessIndex(thicknessMm)][static_cast<std::size_t>(s)];
 }
 
 std::int32_t AluminiumSeriesModel::betaMean(int thicknessMm) const {
@@ -81,9 +87,32 @@ AluminiumResult AluminiumSeriesModel::run(const AluminiumInputs& inputs,
     const AluminiumPlan p = plan(inputs);
     if (p.students > kLastStudent) throw FloatError(FloatError::Kind::RangeCheck);
     observer.onPlan(p);
+    countsPerSeries_ = inputs.n;
     for (int t = 1; t <= 3; ++t) countThickness(t, p, inputs.n, inputs.durationMs, observer);
     AluminiumResult result = analyse(p.students, observer);
     result.elapsedMs = tickCountMs() - start;
+    return result;
+}
+
+AluminiumResult AluminiumSeriesModel::restore(const AluminiumInputs& inputs,
+                                              const std::array<std::vector<std::int32_t>, 3>& sums,
+                                              std::int64_t elapsedMs, AluminiumObserver& observer) {
+    observer.onStart();
+    const AluminiumPlan p = plan(inputs);
+    if (p.students > kLastStudent) throw FloatError(FloatError::Kind::RangeCheck);
+    for (const std::vector<std::int32_t>& thickness : sums)
+        if (thickness.size() != static_cast<std::size_t>(p.students))
+            throw FloatError(FloatError::Kind::RangeCheck);
+    observer.onPlan(p);
+    countsPerSeries_ = inputs.n;
+    gammaMean_ = BetaAbsorptionModel::gammaMean(inputs.durationMs);
+    for (int t = 1; t <= 3; ++t) {
+        const std::size_t k = thicknessIndex(t);
+        betaMeans_[k] = BetaAbsorptionModel::betaMean(inputs.durationMs, static_cast<Real>(t));
+        std::copy(sums[k].begin(), sums[k].end(), seriesSums_[k].begin() + 1);
+    }
+    AluminiumResult result = analyse(p.students, observer);
+    result.elapsedMs = elapsedMs;
     return result;
 }
 
@@ -98,7 +127,7 @@ void AluminiumSeriesModel::countThickness(int thicknessMm, const AluminiumPlan& 
     observer.yield();
 
     // One running index over the class's counts: student s has the next n of them.
-    std::vector<Real>& means = seriesMeans_[k];
+    std::vector<std::int32_t>& sums = seriesSums_[k];
     std::int32_t i = 1;
     for (std::int32_t s = 1; s <= plan.students; ++s) {
         std::int64_t sum = 0;
@@ -107,7 +136,8 @@ void AluminiumSeriesModel::countThickness(int thicknessMm, const AluminiumPlan& 
             observer.yield();
         }
         observer.yield();
-        means[static_cast<std::size_t>(s)] = static_cast<Real>(sum) / static_cast<Real>(n);
+        // At most 10000 counts of 1000 s, some 18100 each: well within 32 bits.
+        sums[static_cast<std::size_t>(s)] = checkedInt32(sum);
     }
 }
 
@@ -117,10 +147,9 @@ AluminiumResult AluminiumSeriesModel::analyse(std::int32_t students,
     std::array<Real, 3> sums{};
     const Real classSize = students;
     for (std::int32_t s = 1; s <= students; ++s) {
-        const std::size_t at = static_cast<std::size_t>(s);
-        const Real a = seriesMeans_[0][at];
-        const Real b = seriesMeans_[1][at];
-        const Real c = seriesMeans_[2][at];
+        const Real a = seriesMean(1, s);
+        const Real b = seriesMean(2, s);
+        const Real c = seriesMean(3, s);
         sums[0] += a;
         sums[1] += b;
         sums[2] += c;

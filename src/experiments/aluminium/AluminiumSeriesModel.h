@@ -74,8 +74,9 @@ public:
  *
  * The counts of one thickness for the whole class are drawn at once: one generator call
  * for the beta array and one for the gamma array, n·nS counts each; student s has the counts
- * (s−1)·n+1 .. s·n. The series means live as long as the program (one instance,
- * ProgramWide) and each run overwrites them.
+ * (s−1)·n+1 .. s·n. The series sums (whence the means) live as long as the program (one
+ * instance, ProgramWide) and each run overwrites them; restore() puts back those of a run
+ * the session kept, without drawing a count.
  */
 class AluminiumSeriesModel {
 public:
@@ -112,8 +113,21 @@ public:
      */
     AluminiumResult run(const AluminiumInputs& inputs, AluminiumObserver& observer);
 
+    /**
+     * Puts back a run of these inputs from its series sums (`sums[t − 1][s − 1]`: student s's
+     * n counts at t mm added up, as run() formed them) and reports it to the observer as
+     * run() did, from onStart to the orders: the same plan, series means and result, without
+     * a count drawn. The count arrays are left as they are. `elapsedMs` is the run's own time.
+     * Throws FloatError RangeCheck when an array does not hold one sum per student of the plan.
+     */
+    AluminiumResult restore(const AluminiumInputs& inputs,
+                            const std::array<std::vector<std::int32_t>, 3>& sums,
+                            std::int64_t elapsedMs, AluminiumObserver& observer);
+
     /** Series mean of student s (1..nS) at thickness t (1, 2 or 3 mm) of the last run. */
     Real seriesMean(int thicknessMm, std::int32_t s) const;
+    /** The sum of the n counts of student s (1..nS) at thickness t of the last run (0 before). */
+    std::int32_t seriesSum(int thicknessMm, std::int32_t s) const;
     /** Beta mean of one count used at thickness t (1..3 mm) by the last run (0 before). */
     std::int32_t betaMean(int thicknessMm) const;
     /** Gamma mean of one count used by the last run (0 before). */
@@ -129,7 +143,9 @@ private:
     static std::size_t thicknessIndex(int thicknessMm);
 
     CountingSeries counts_;
-    std::array<std::vector<Real>, 3> seriesMeans_;
+    /** Per thickness, each student's n counts added up (index s = 1..nS; 0 unused). */
+    std::array<std::vector<std::int32_t>, 3> seriesSums_;
+    std::int32_t countsPerSeries_ = 1;  ///< n of the last run: a mean is its sum / n
     std::array<std::int32_t, 3> betaMeans_{};
     std::int32_t gammaMean_ = 0;
 };

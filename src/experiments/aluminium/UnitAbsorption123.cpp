@@ -15,6 +15,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,6 +33,16 @@ namespace {
 constexpr int kDefaultCounts = 5;
 constexpr int kDefaultDurationMs = 10000;
 constexpr int kDefaultStudents = 10;
+
+// Keys of a recorded run: the inputs, the run's own time and the texts it showed.
+const QString kCounts = QStringLiteral("n");
+const QString kDuration = QStringLiteral("durationMs");
+const QString kStudents = QStringLiteral("students");
+const QString kElapsed = QStringLiteral("elapsedMs");
+const QString kShown = QStringLiteral("shown");
+
+/** The array of the series sums at `thicknessMm`, one per student in order. */
+QString sumsArray(int thicknessMm) { return QStringLiteral("sums%1mm").arg(thicknessMm); }
 
 QLabel* boldLabel(const char* name, const QString& text, const QColor& colour, QWidget* parent) {
     QLabel* made = FormKit::label(name, text, parent);
@@ -418,6 +429,57 @@ void TForm7::Button15Click() {
                                          SpinEdit3->value()};
     pendingOrders_ = {};
     lastResult_ = model_.run(inputs, *this);
+    showResult();
+    recordMeasurement(recordedRun(inputs));
+}
+
+SessionMeasurement TForm7::recordedRun(const tavrel::AluminiumInputs& inputs) const {
+    // The series sums are what the counts leave of a run: every mean, order and fraction is
+    // formed from them again, exactly. The counts themselves (up to 6·10^6 per run) are not
+    // kept; nothing shows them.
+    SessionMeasurement m;
+    m.kind = kRunKind;
+    m.values.insert(kCounts, inputs.n);
+    m.values.insert(kDuration, inputs.durationMs);
+    m.values.insert(kStudents, inputs.students);
+    m.values.insert(kElapsed, static_cast<qint64>(lastResult_.elapsedMs));
+    QJsonObject shown;
+    for (QLineEdit* edit :
+         QList<QLineEdit*>{Edit5, Edit40, Edit1, Edit2, Edit3, Edit4, Edit6} + runResultEdits())
+        shown.insert(edit->objectName(), edit->text());
+    shown.insert(SpinEdit3->objectName(), SpinEdit3->value());
+    m.values.insert(kShown, shown);
+    const std::int32_t students = SpinEdit3->value();
+    for (int t = 1; t <= 3; ++t) {
+        QList<qint32> sums;
+        sums.reserve(students);
+        for (std::int32_t s = 1; s <= students; ++s) sums.append(model_.seriesSum(t, s));
+        m.intArrays.insert(sumsArray(t), sums);
+    }
+    return m;
+}
+
+void TForm7::restoreMeasurements(const QList<SessionMeasurement>& chain) {
+    for (const SessionMeasurement& m : chain) {
+        if (m.kind != kRunKind) continue;
+        const tavrel::AluminiumInputs inputs{m.values.value(kCounts).toInt(),
+                                             m.values.value(kDuration).toInt(),
+                                             m.values.value(kStudents).toInt()};
+        std::array<std::vector<std::int32_t>, 3> sums;
+        for (int t = 1; t <= 3; ++t) {
+            const QList<qint32> stored = m.intArrays.value(sumsArray(t));
+            sums[static_cast<std::size_t>(t - 1)].assign(stored.begin(), stored.end());
+        }
+        SpinEdit1->setValue(inputs.n);
+        SpinEdit2->setValue(inputs.durationMs);
+        SpinEdit3->setValue(inputs.students);
+        pendingOrders_ = {};
+        lastResult_ = model_.restore(inputs, sums, m.values.value(kElapsed).toInteger(), *this);
+        showResult();
+    }
+}
+
+void TForm7::showResult() {
     showPendingOrders();
     Edit10->setText(fixed(lastResult_.meanOfMeans[0], 12, 3));
     Edit11->setText(fixed(lastResult_.meanOfMeans[1], 12, 3));

@@ -34,6 +34,9 @@ public:
     /** "Impression_page": the print dialog, then the window as one page. */
     void Button1Click();
 
+    /** What a run is recorded as in the session (docs/session-format.md: `fields` of TForm7). */
+    static inline const QString kRunKind = QStringLiteral("run");
+
     /** The French caption set (37 rows), applied first at every activation. */
     static const CaptionSet& FR();
 
@@ -116,6 +119,11 @@ public:
     QLabel* Label6 = nullptr;
     QLabel* Image3 = nullptr;  ///< logo
 
+protected:
+    bool canRestoreMeasurements() const override { return true; }
+    /** Shows the runs of the chain again, the last one staying on screen, as it was left. */
+    void restoreMeasurements(const QList<SessionMeasurement>& chain) override;
+
 private:
     void buildControls();
     void buildOrderGrid();
@@ -133,6 +141,10 @@ private:
     void yield() override;
     /** Writes the orders reported since the last time into their fields. */
     void showPendingOrders();
+    /** The end of a run, counted or restored: the last orders, the means, the time taken. */
+    void showResult();
+    /** The last run as the session keeps it: its inputs, its series sums, what it showed. */
+    SessionMeasurement recordedRun(const tavrel::AluminiumInputs& inputs) const;
 
     /** An order's count and fraction as last reported, until its fields are written. */
     struct PendingOrder {

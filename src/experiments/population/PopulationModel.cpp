@@ -1,5 +1,6 @@
 #include "experiments/population/PopulationModel.h"
 
+#include "sim/FloatError.h"
 #include "sim/Real.h"
 #include "sim/TickClock.h"
 #include "sim/UniformSource.h"
@@ -68,6 +69,24 @@ void PopulationModel::run(const PopulationInputs& inputs, PopulationObserver& ob
         observer.onStepEnd(t, n_);
     }
     observer.onElapsed(tickCountMs() - t0);
+}
+
+void PopulationModel::restore(std::int32_t gridSize, std::int32_t steps,
+                              std::span<const std::int32_t> a, std::span<const std::int32_t> b) {
+    if (gridSize < 1 || gridSize > kGridLastPosition || a.size() != b.size())
+        throw FloatError(FloatError::Kind::RangeCheck);
+    std::fill(flags_.begin(), flags_.end(), 0);
+    for (std::int32_t i = 1; i <= gridSize; ++i)
+        for (std::int32_t j = 1; j <= gridSize; ++j) flags_[index(i, j)] = 1;
+    n_ = gridSize * gridSize;
+    for (std::size_t k = 0; k < a.size(); ++k) {
+        if (a[k] < 1 || a[k] > gridSize || b[k] < 1 || b[k] > gridSize ||
+            flags_[index(a[k], b[k])] == 0)
+            throw FloatError(FloatError::Kind::RangeCheck);
+        flags_[index(a[k], b[k])] = 0;
+        --n_;
+    }
+    t_ = steps;
 }
 
 }  // namespace tavrel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace tavrel {
@@ -59,6 +60,15 @@ public:
      * all D steps (also those after N has reached 0), reporting to `observer` as it goes.
      */
     void run(const PopulationInputs& inputs, PopulationObserver& observer);
+
+    /**
+     * Puts back the grid a run of an n × n grid left after `steps` steps, from the places of
+     * its decays (`a[i]`, `b[i]`: the i-th nucleus to decay), without a draw. Throws FloatError
+     * RangeCheck for a place outside 1..n, a nucleus that decays twice, or arrays of unequal
+     * lengths.
+     */
+    void restore(std::int32_t gridSize, std::int32_t steps, std::span<const std::int32_t> a,
+                 std::span<const std::int32_t> b);
 
     /** 1 when the nucleus at (a, b) is present, 0 when it decayed (or lies outside 1..n). */
     std::int32_t flag(std::int32_t a, std::int32_t b) const { return flags_[index(a, b)]; }

@@ -5,6 +5,7 @@
 #include "frame/Pauses.h"
 #include "frame/Printing.h"
 #include "frame/SharedSettings.h"
+#include "sim/FloatError.h"
 #include "sim/ProgramWide.h"
 #include "sim/Real.h"
 #include "sim/TickClock.h"
@@ -22,13 +23,16 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <chrono>
+#include <span>
 #include <thread>
 
 using FormKit::general;
@@ -56,6 +60,18 @@ constexpr int kLinear = 0;
 constexpr int kLargestGridOfLargePoints = 40;
 constexpr int kLargePointSize = 2 * 3 + 1;
 constexpr int kSmallPointSize = 2 * 1 + 1;
+
+// Keys of a recorded run: its inputs, the scale it drew on, its time, the texts it showed;
+// its arrays: the places of the decays in the order they came, and the decays of each step.
+const QString kGridSize = QStringLiteral("gridSize");
+const QString kPerMille = QStringLiteral("perMille");
+const QString kSteps = QStringLiteral("steps");
+const QString kScale = QStringLiteral("scale");
+const QString kElapsed = QStringLiteral("elapsedMs");
+const QString kShown = QStringLiteral("shown");
+const QString kDecayColumns = QStringLiteral("decayColumns");
+const QString kDecayRows = QStringLiteral("decayRows");
+const QString kStepDecays = QStringLiteral("stepDecays");
 
 /** Shows a widget again when the scope ends, however the scope is left. */
 class ShowAgain {
@@ -359,9 +375,101 @@ void TForm8::Button1Click() {
     semiLog_ = RadioGroup1->itemIndex() != kLinear;
     stepMs_ = stepOnScreenMs(inputs_.steps);
     pending_.clear();
-    // The scale cannot be changed in the middle of a run: the group comes back at its end.
-    ShowAgain scale(RadioGroup1);
-    model_.run(inputs_, *this);
+    decayColumns_.clear();
+    decayRows_.clear();
+    stepDecays_.clear();
+    {
+        // The scale cannot be changed in the middle of a run: the group comes back at its end.
+        ShowAgain scale(RadioGroup1);
+        model_.run(inputs_, *this);
+    }
+    // Only a run that made all its steps: one the user left with "Menu" ends before this.
+    recordMeasurement(recordedRun());
+}
+
+SessionMeasurement TForm8::recordedRun() const {
+    SessionMeasurement m;
+    m.kind = kRunKind;
+    m.values.insert(kGridSize, inputs_.gridSize);
+    m.values.insert(kPerMille, inputs_.probabilityPerMille);
+    m.values.insert(kSteps, inputs_.steps);
+    m.values.insert(kScale, semiLog_ ? 1 : kLinear);
+    m.values.insert(kElapsed, static_cast<qint64>(elapsedMs_));
+    QJsonObject shown;
+    for (QLineEdit* edit : {Edit1, Edit4, Edit6, Edit2, Edit5, Edit3})
+        shown.insert(edit->objectName(), edit->text());
+    m.values.insert(kShown, shown);
+    m.intArrays.insert(kDecayColumns, decayColumns_);
+    m.intArrays.insert(kDecayRows, decayRows_);
+    m.intArrays.insert(kStepDecays, stepDecays_);
+    return m;
+}
+
+void TForm8::restoreMeasurements(const QList<SessionMeasurement>& chain) {
+    for (const SessionMeasurement& m : chain) {
+        if (m.kind == kRunKind) {
+            showRun(m);
+        } else if (m.kind == kScaleKind) {
+            // What the click did, without writing it again.
+            const QSignalBlocker quiet(RadioGroup1);
+            RadioGroup1->setItemIndex(m.values.value(kScale).toInt());
+            Series3->clear();
+        }
+    }
+}
+
+void TForm8::showRun(const SessionMeasurement& run) {
+    const QList<qint32> columns = run.intArrays.value(kDecayColumns);
+    const QList<qint32> rows = run.intArrays.value(kDecayRows);
+    const QList<qint32> stepDecays = run.intArrays.value(kStepDecays);
+    inputs_.gridSize = run.values.value(kGridSize).toInt();
+    inputs_.probabilityPerMille = run.values.value(kPerMille).toInt();
+    inputs_.steps = run.values.value(kSteps).toInt();
+    qsizetype decays = 0;
+    for (qint32 k : stepDecays) decays += k;
+    if (stepDecays.size() != inputs_.steps || decays != columns.size())
+        throw tavrel::FloatError(tavrel::FloatError::Kind::RangeCheck);
+    model_.restore(inputs_.gridSize, inputs_.steps, std::span(columns.cbegin(), columns.cend()),
+                   std::span(rows.cbegin(), rows.cend()));
+
+    SpinEdit1->setValue(inputs_.probabilityPerMille);
+    SpinEdit3->setValue(inputs_.gridSize);
+    SpinEdit2->setValue(inputs_.steps);
+    {
+        const QSignalBlocker quiet(RadioGroup1);  // the run's scale, no new choice
+        RadioGroup1->setItemIndex(run.values.value(kScale).toInt());
+    }
+    semiLog_ = RadioGroup1->itemIndex() != kLinear;
+    pending_.clear();
+
+    // The run's reports, in their order, all at once: the grid full, then every decay.
+    const std::int32_t n = inputs_.gridSize;
+    onStart(n * n, tavrel::PopulationModel::probabilityFor(inputs_.probabilityPerMille));
+    // Drawn empty on the new axes, as the run's first pass draws them, whenever the pump
+    // passes: a chart lays its axes out from what it drew last (QCustomPlot keeps the room
+    // an axis took for its labels), so the run's last drawing depends on its first one.
+    Chart1->replotNow();
+    Chart2->replotNow();
+    // The charts drawn empty on their new axes, as the run's first pass draws them: an axis
+    // keeps the room for its labels that it took at its first drawing on a new scale.
+    for (std::int32_t a = 1; a <= n; ++a)
+        for (std::int32_t b = 1; b <= n; ++b) pending_.append(QPointF(a, b));
+    Series1->addPoints(pending_);
+    pending_.clear();
+    addCurvePoint(0, n * n);
+    for (qsizetype k = 0; k < columns.size(); ++k) pending_.append(QPointF(columns[k], rows[k]));
+    Series2->addPoints(pending_);
+    pending_.clear();
+    std::int32_t present = n * n;
+    for (std::int32_t t = 1; t <= inputs_.steps; ++t) {
+        present -= stepDecays[t - 1];
+        addCurvePoint(t, present);
+    }
+    Edit2->setText(QString::number(inputs_.steps));
+    Edit3->setText(QString::number(present));
+    onElapsed(run.values.value(kElapsed).toInteger());
+    // Drawn now, as the run's end was: a chart's axes lay themselves out from the drawing
+    // before, and the next run's drawing must start from this one.
 }
 
 void TForm8::onStart(std::int32_t n0, double p) {
@@ -403,9 +511,14 @@ void TForm8::onInitialPoint(std::int32_t t, std::int32_t n) {
     shownAt_ = tavrel::tickCountMs();
 }
 
-void TForm8::onDecay(std::int32_t a, std::int32_t b) { pending_.append(QPointF(a, b)); }
+void TForm8::onDecay(std::int32_t a, std::int32_t b) {
+    pending_.append(QPointF(a, b));
+    decayColumns_.append(a);
+    decayRows_.append(b);
+}
 
 void TForm8::onStepEnd(std::int32_t t, std::int32_t n) {
+    stepDecays_.append(static_cast<qint32>(pending_.size()));
     // The grid before this step has been seen; the sweep itself took no time to speak of.
     holdStep();
     // The step's decays, green over their red points, in one addition.
@@ -439,7 +552,10 @@ void TForm8::holdStep() {
     }
 }
 
-void TForm8::onElapsed(std::int64_t ms) { Edit6->setText(QString::number(ms)); }
+void TForm8::onElapsed(std::int64_t ms) {
+    elapsedMs_ = ms;
+    Edit6->setText(QString::number(ms));
+}
 
 void TForm8::addCurvePoint(std::int32_t t, std::int32_t n) {
     // On the semi-log scale a point of N = 0 has no place: the chart leaves it out (the curve
@@ -447,7 +563,14 @@ void TForm8::addCurvePoint(std::int32_t t, std::int32_t n) {
     Series3->addXY(t, n);
 }
 
-void TForm8::RadioGroup1Click() { Series3->clear(); }
+void TForm8::RadioGroup1Click() {
+    Series3->clear();
+    // The emptied curve is what the window shows from now on.
+    SessionMeasurement m;
+    m.kind = kScaleKind;
+    m.values.insert(kScale, RadioGroup1->itemIndex());
+    recordMeasurement(m);
+}
 
 void TForm8::SpinEdit3Change() {
     // While the size is typed, the emptied product is painted at once. When the editing ends

@@ -3,6 +3,7 @@
 #include "experiments/population/PopulationModel.h"
 #include "frame/ExperimentWindow.h"
 
+#include <QList>
 #include <QPointF>
 #include <QVector>
 
@@ -49,6 +50,10 @@ public:
      */
     static int stepOnScreenMs(int steps);
 
+    /** What the session records: a completed run, and a choice of scale that empties the curve. */
+    static inline const QString kRunKind = QStringLiteral("run");
+    static inline const QString kScaleKind = QStringLiteral("scale");
+
     /** The model of the last run (its grid stays until the next run). */
     const tavrel::PopulationModel& model() const { return model_; }
 
@@ -83,6 +88,9 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool canRestoreMeasurements() const override { return true; }
+    /** Shows the chain's runs and scale choices again, in order, at once: no step is paced. */
+    void restoreMeasurements(const QList<SessionMeasurement>& chain) override;
 
 private:
     void buildControls();
@@ -103,6 +111,10 @@ private:
     void holdStep();
     /** Adds (t, N) to the curve; a semi-log axis has no place for N = 0. */
     void addCurvePoint(std::int32_t t, std::int32_t n);
+    /** The run just completed, as the session keeps it: its inputs, its decays, its texts. */
+    SessionMeasurement recordedRun() const;
+    /** Shows a recorded run again as it ended, and puts the model's grid back. */
+    void showRun(const SessionMeasurement& run);
 
     tavrel::PopulationModel& model_;
     tavrel::PopulationInputs inputs_;
@@ -110,4 +122,10 @@ private:
     int stepMs_ = 0;            ///< stepOnScreenMs() of the run in progress
     std::int64_t shownAt_ = 0;  ///< tick when the last step was drawn
     QVector<QPointF> pending_;  ///< grid points reported since they were last drawn
+    // What the run in progress drew, for the session: every decay's place in order, the
+    // decays of each step, the time the steps took.
+    QList<qint32> decayColumns_;
+    QList<qint32> decayRows_;
+    QList<qint32> stepDecays_;
+    std::int64_t elapsedMs_ = 0;
 };

@@ -90,4 +90,38 @@ DecayClickSummary DecayClickModel::run(std::int32_t n, std::int32_t halfLifeS,
     return s;
 }
 
+DecayClickSummary DecayClickModel::replay(std::int32_t n, std::int32_t halfLifeS,
+                                          std::span<const std::int32_t> intervals,
+                                          std::int64_t elapsedMs, DecayClickObserver& observer) {
+    if (intervals.empty() || intervals.size() % kBatchSize != 0)
+        throw FloatError(FloatError::Kind::RangeCheck);
+    DecayClickSummary s;
+    s.n0 = checkedInt32(std::int64_t{n} * n);
+    s.present = s.n0;
+    s.initialActivity = initialActivity(s.n0, halfLifeS);
+    s.activity = s.initialActivity;
+    observer.onStart(s.n0, s.initialActivity);
+
+    // The same arithmetic as run(), batch after batch, with the intervals it drew.
+    const std::int32_t lastBatch = s.n0 / kBatchSize - 1;
+    const std::size_t batches = intervals.size() / kBatchSize;
+    for (std::size_t k = 0; k < batches; ++k) {
+        for (std::size_t i = 0; i < kBatchSize; ++i) {
+            intervals_[i] = intervals[k * kBatchSize + i];
+            s.totalMs += intervals_[i];
+        }
+        observer.onDraw(s.totalMs);
+        s.activity = activityAfter(s.initialActivity, s.totalMs, halfLifeS);
+        const bool last = s.activity < kLowestActivity || static_cast<std::int64_t>(k) >= lastBatch;
+        if (last != (k + 1 == batches)) throw FloatError(FloatError::Kind::RangeCheck);
+        observer.onActivity(s.activity);
+        s.present -= kBatchSize;
+        s.batches = static_cast<std::int32_t>(k + 1);
+        observer.onBatchEnd(s.present, s.totalMs);
+    }
+    s.elapsedMs = elapsedMs;
+    observer.onEnd(s.elapsedMs);
+    return s;
+}
+
 }  // namespace tavrel

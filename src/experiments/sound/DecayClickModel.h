@@ -108,6 +108,18 @@ public:
     DecayClickSummary run(std::int32_t n, std::int32_t halfLifeS, DecayClickObserver& observer,
                           DecayClick& click);
 
+    /**
+     * Goes through a run again from the intervals it drew (`intervals`: every batch's four,
+     * in order), without waiting, clicking or drawing: the observer hears onStart, then per
+     * batch onDraw, onActivity and onBatchEnd, then onEnd with `elapsedMs`, the run's own
+     * time; the summary is the run's. Throws FloatError RangeCheck when the intervals are
+     * not the batches of a whole run of this grid and half-life (the run would have ended
+     * elsewhere).
+     */
+    DecayClickSummary replay(std::int32_t n, std::int32_t halfLifeS,
+                             std::span<const std::int32_t> intervals, std::int64_t elapsedMs,
+                             DecayClickObserver& observer);
+
     /** Intervals of the last batch drawn, in ms. */
     const std::array<std::int32_t, kBatchSize>& lastIntervals() const { return intervals_; }
 

@@ -14,10 +14,13 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <span>
 
 namespace {
 
@@ -32,6 +35,15 @@ QString product(int n, const char* prefix) {
 }
 
 void makeBorderless(QLineEdit* edit) { edit->setFrame(false); }
+
+// Keys of a recorded run: its inputs and kind, its own time, the texts it showed; its array,
+// every waiting time drawn, four per batch.
+const QString kGridSize = QStringLiteral("gridSize");
+const QString kHalfLife = QStringLiteral("halfLifeS");
+const QString kWithCurve = QStringLiteral("withCurve");
+const QString kElapsed = QStringLiteral("elapsedMs");
+const QString kShown = QStringLiteral("shown");
+const QString kIntervals = QStringLiteral("intervals");
 
 }  // namespace
 
@@ -246,30 +258,71 @@ std::int32_t Tform9::prepareRun() {
 }
 
 void Tform9::Button1Click() {
-    Chart2->show();
+    beginRun(true);
+    runModel(true);
+}
+
+void Tform9::sonClick() {
+    beginRun(false);
+    runModel(false);
+}
+
+void Tform9::beginRun(bool withCurve) {
     Label12->hide();
     Edit6->setText(QStringLiteral(" "));
+    if (!withCurve) {
+        Edit13->setText(QStringLiteral(" "));
+        prepareRun();
+        Chart2->hide();
+        return;
+    }
+    Chart2->show();
     const std::int32_t n = prepareRun();
     Chart2->setAxisRange(ChartPanel::Axis::Left, 0, static_cast<double>(n) * n);
     Chart2->setAxisLogarithmic(ChartPanel::Axis::Left, false);
     Chart2->setAxisAutomatic(ChartPanel::Axis::Bottom);
     Series3->clear();
-    runModel(true);
-}
-
-void Tform9::sonClick() {
-    Edit6->setText(QStringLiteral(" "));
-    Edit13->setText(QStringLiteral(" "));
-    prepareRun();
-    Label12->hide();
-    Chart2->hide();
-    runModel(false);
 }
 
 void Tform9::runModel(bool withCurve) {
     withCurve_ = withCurve;
     lastRun_ = {};
+    intervals_.clear();
     lastRun_ = model_.run(SpinEdit3->value(), SpinEdit4->value(), *this, *click_);
+    // Only a run that went to its end: "Menu" in the middle ends it before this.
+    recordMeasurement(recordedRun());
+}
+
+SessionMeasurement Tform9::recordedRun() const {
+    SessionMeasurement m;
+    m.kind = kRunKind;
+    m.values.insert(kGridSize, SpinEdit3->value());
+    m.values.insert(kHalfLife, SpinEdit4->value());
+    m.values.insert(kWithCurve, withCurve_);
+    m.values.insert(kElapsed, static_cast<qint64>(lastRun_.elapsedMs));
+    QJsonObject shown;
+    for (QLineEdit* edit : {Edit4, Edit11, Edit12, Edit6, Edit13, Edit3})
+        shown.insert(edit->objectName(), edit->text());
+    m.values.insert(kShown, shown);
+    m.intArrays.insert(kIntervals, intervals_);
+    return m;
+}
+
+void Tform9::restoreMeasurements(const QList<SessionMeasurement>& chain) {
+    for (const SessionMeasurement& m : chain) {
+        if (m.kind != kRunKind) continue;
+        const QList<qint32> intervals = m.intArrays.value(kIntervals);
+        SpinEdit3->setValue(m.values.value(kGridSize).toInt());
+        SpinEdit4->setValue(m.values.value(kHalfLife).toInt());
+        withCurve_ = m.values.value(kWithCurve).toBool();
+        beginRun(withCurve_);
+        lastRun_ = {};
+        intervals_.clear();
+        // The clicks were heard when the run was made: going through it again is silent.
+        lastRun_ = model_.replay(SpinEdit3->value(), SpinEdit4->value(),
+                                 std::span(intervals.cbegin(), intervals.cend()),
+                                 m.values.value(kElapsed).toInteger(), *this);
+    }
 }
 
 void Tform9::ImpressionClick() { Printing::printWindowPage(this); }
@@ -285,6 +338,7 @@ void Tform9::onStart(std::int32_t n0, std::int32_t a0) {
 }
 
 void Tform9::onDraw(std::int64_t totalMs) {
+    for (std::int32_t interval : model_.lastIntervals()) intervals_.append(interval);
     Edit13->setText(QString::number(totalMs));
     Edit12->clear();
 }

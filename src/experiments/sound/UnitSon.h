@@ -3,6 +3,8 @@
 #include "experiments/sound/DecayClickModel.h"
 #include "frame/ExperimentWindow.h"
 
+#include <QList>
+
 #include <cstdint>
 #include <memory>
 
@@ -34,6 +36,9 @@ public:
     void sonClick();
     /** "Impression 1page": the print dialog, then the window as one page. */
     void ImpressionClick();
+
+    /** What the session records of a completed run, with the curve or with sound only. */
+    static inline const QString kRunKind = QStringLiteral("run");
 
     /** Replaces the loudspeaker (tests count the clicks this way); the window owns it. */
     void setClick(std::unique_ptr<tavrel::DecayClick> click);
@@ -74,6 +79,11 @@ public:
     ChartPanel* Chart2 = nullptr;
     ChartSeries* Series3 = nullptr;  ///< N against the cumulative decay time
 
+protected:
+    bool canRestoreMeasurements() const override { return true; }
+    /** Shows the chain's runs again from their intervals, in order, without a click. */
+    void restoreMeasurements(const QList<SessionMeasurement>& chain) override;
+
 private:
     void buildControls();
     void buildChart();
@@ -82,7 +92,11 @@ private:
 
     /** Sets the product text "(No=n x n)=N0" and the present count N0 before a run. */
     std::int32_t prepareRun();
+    /** What a start button sets before its run: the chart shown for a curve, else hidden. */
+    void beginRun(bool withCurve);
     void runModel(bool withCurve);
+    /** The run just completed as the session keeps it: its inputs, intervals and texts. */
+    SessionMeasurement recordedRun() const;
 
     // DecayClickObserver: the run's report of each step.
     void onStart(std::int32_t n0, std::int32_t a0) override;
@@ -99,4 +113,6 @@ private:
     bool withCurve_ = true;
     /** N as it was before the batch being played: the sound-only read-out shows it. */
     std::int32_t presentBefore_ = 0;
+    /** Every interval the run in progress drew, in ms, for the session. */
+    QList<qint32> intervals_;
 };

@@ -226,6 +226,53 @@ private slots:
         QVERIFY(second.counts != first.counts);
     }
 
+    // A run put back from its series sums reports what the run reported and gives its
+    // result and every series mean again, drawing nothing; sums that do not make one per
+    // student of the plan are refused.
+    void restoreFromSeriesSums() {
+        tickingClock(123);
+        Model model;
+        Recorder counted;
+        const AluminiumInputs inputs{7, 2000, 400};
+        AluminiumResult result = model.run(inputs, counted);
+        result.elapsedMs = 4321;
+        std::array<std::vector<std::int32_t>, 3> sums;
+        std::vector<Real> means;
+        for (int t = 1; t <= 3; ++t)
+            for (std::int32_t s = 1; s <= 400; ++s) {
+                sums[t - 1].push_back(model.seriesSum(t, s));
+                means.push_back(model.seriesMean(t, s));
+            }
+
+        Model restored;
+        Recorder shown;
+        const std::uint32_t seed = UniformSource::instance().seed();
+        const AluminiumResult again = restored.restore(inputs, sums, 4321, shown);
+        QCOMPARE(UniformSource::instance().seed(), seed);
+        QCOMPARE(again.counts, result.counts);
+        QCOMPARE(again.ties, result.ties);
+        QCOMPARE(again.meanOfMeans, result.meanOfMeans);
+        QCOMPARE(again.elapsedMs, 4321);
+        QCOMPARE(shown.starts, 1);
+        QCOMPARE(shown.plans.size(), std::size_t(1));
+        QCOMPARE(shown.lastCount, counted.lastCount);
+        QCOMPARE(shown.lastFraction, counted.lastFraction);
+        QCOMPARE(restored.gammaMean(), model.gammaMean());
+        for (int t = 1; t <= 3; ++t) {
+            QCOMPARE(restored.betaMean(t), model.betaMean(t));
+            for (std::int32_t s = 1; s <= 400; ++s)
+                QCOMPARE(restored.seriesMean(t, s), means[(t - 1) * 400 + (s - 1)]);
+        }
+
+        sums[2].pop_back();
+        try {
+            restored.restore(inputs, sums, 0, shown);
+            QFAIL("accepted");
+        } catch (const FloatError& e) {
+            QCOMPARE(e.kind(), FloatError::Kind::RangeCheck);
+        }
+    }
+
     // Inputs that no spin field lets through are refused before anything is drawn.
     void refusedInputs_data() {
         QTest::addColumn<int>("n");

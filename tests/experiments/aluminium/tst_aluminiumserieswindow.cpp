@@ -8,8 +8,10 @@
 #include "frame/Accessibility.h"
 #include "frame/DataExport.h"
 #include "frame/FormKit.h"
+#include "frame/MeasurementJournal.h"
 #include "frame/Pauses.h"
 #include "frame/SharedSettings.h"
+#include "session/SessionJournal.h"
 #include "sim/NumberFormat.h"
 #include "sim/ProgramWide.h"
 #include "sim/UniformSource.h"
@@ -21,6 +23,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QToolTip>
 #include <QtTest>
@@ -79,6 +83,59 @@ struct OpenWindow : TableWindow<TForm7> {
         return edits;
     }
 };
+
+/** A session journal on a temporary file, installed for the windows while it lives. */
+struct TemporaryJournal {
+    TemporaryJournal() {
+        if (journal.create(dir.filePath(QStringLiteral("s.db"))))
+            stopTheTest(QStringLiteral("no journal"));
+        MeasurementJournal::install(&journal);
+    }
+    ~TemporaryJournal() { MeasurementJournal::install(nullptr); }
+    /** What the file holds for the window, read by a journal of its own. */
+    QList<SessionMeasurement> stored() const {
+        SessionJournal reader;
+        if (reader.open(journal.path())) stopTheTest(QStringLiteral("the journal does not open"));
+        return reader.measurements(QStringLiteral("TForm7"));
+    }
+    QTemporaryDir dir;
+    SessionJournal journal;
+};
+
+/**
+ * A visit of the window as the menu makes one: a new window of the table opened modally,
+ * `visit` played inside its modal loop at a laptop's size, then "Menu", which deletes it.
+ */
+void visitFromMenu(const std::function<void(TForm7&)>& visit) {
+    TForm7* window = makeFromWindowTable<TForm7>();
+    // Once the window waits in its modal loop: the activation passes events too, before
+    // the window has offered its measurements back.
+    auto* opened = new QTimer(window);
+    opened->setInterval(0);
+    QObject::connect(opened, &QTimer::timeout, window, [window, opened, visit] {
+        if (QThread::currentThread()->loopLevel() == 0) return;
+        opened->stop();
+        window->resize(kLaptopScreen);
+        visit(*window);  // a failed check returns here: the visit still ends with "Menu"
+        TestSupport::click(window->Fin);
+    });
+    opened->start();
+    ExperimentWindow::openModal(window);
+}
+
+/** The window as it is on screen, the focus where it is in every grab. */
+QImage grabbed(TForm7& window) {
+    window.Fin->setFocus();
+    QCoreApplication::processEvents();
+    return window.grab().toImage();
+}
+
+void run(TForm7& f, int n, int duration, int students) {
+    f.SpinEdit1->setValue(n);
+    f.SpinEdit2->setValue(duration);
+    f.SpinEdit3->setValue(students);
+    TestSupport::click(f.Button15);
+}
 
 // A large class whose run the stop picture ends: it answers in the middle of the counts.
 const ChildScenario stopDuringRun("stop during a run", [] {
@@ -337,6 +394,89 @@ private slots:
         QVERIFY(!window->Edit39->text().isEmpty());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!window);
+    }
+
+    // Each run is written once, as it ended: its inputs, its own time, the texts of every
+    // field it filled, and each student's series sums, from which the window's means come.
+    // The second run is made smaller by the size limit: the arrays follow the class it ran.
+    void runsAreRecordedAsShown() {
+        TemporaryJournal journal;
+        const PinnedTickClock ticks;
+        OpenWindow w;
+        TForm7& f = w.window;
+        const struct { int n, duration, students; } runs[] = {{5, 10000, 10}, {11, 500, 100000}};
+        for (const auto& r : runs) {
+            w.run(r.n, r.duration, r.students);
+            const QList<SessionMeasurement> stored = journal.stored();
+            const SessionMeasurement& m = stored.last();
+            QCOMPARE(stored.size(), 2 + (&r - runs));  // the chain's mark, then the runs
+            QCOMPARE(stored.first().kind, MeasurementJournal::kOpened);
+            QCOMPARE(m.kind, TForm7::kRunKind);
+            QCOMPARE(m.values.value("n").toInt(), r.n);
+            QCOMPARE(m.values.value("durationMs").toInt(), r.duration);
+            QCOMPARE(m.values.value("students").toInt(), r.students);
+            QCOMPARE(m.values.value("elapsedMs").toInteger(), f.lastResult().elapsedMs);
+            const QJsonObject shown = m.values.value("shown").toObject();
+            QCOMPARE(shown.value("SpinEdit3").toInt(), f.SpinEdit3->value());
+            for (QLineEdit* edit : w.resultEdits())
+                QCOMPARE(shown.value(edit->objectName()).toString(), edit->text());
+            for (int t = 1; t <= 3; ++t) {
+                const QList<qint32> sums = m.intArrays.value(QStringLiteral("sums%1mm").arg(t));
+                QCOMPARE(sums.size(), f.SpinEdit3->value());
+                for (std::int32_t s = 1; s <= sums.size(); ++s)
+                    QCOMPARE(Real(sums[s - 1]) / r.n, f.model().seriesMean(t, s));
+            }
+        }
+    }
+
+    // "Reprendre les mesures" in a new window shows the last visit's window as it was left,
+    // pixel for pixel, its result and the model's series means again; the run measured
+    // after it continues the chain, and a third visit brings that one back.
+    void reprendreShowsTheRunsAgain() {
+        TemporaryJournal journal;
+        const PinnedTickClock ticks(0, 1);  // each run takes a few ms of its own
+        QImage left;
+        tavrel::AluminiumResult result;
+        std::vector<Real> means;
+        visitFromMenu([&](TForm7& f) {
+            QVERIFY(!f.Reprendre->isVisible());
+            run(f, 5, 10000, 10);
+            run(f, 20, 2000, 300);
+            left = grabbed(f);
+            result = f.lastResult();
+            for (std::int32_t s = 1; s <= 300; ++s) means.push_back(f.model().seriesMean(2, s));
+        });
+        tavrel::ProgramWide<AluminiumSeriesModel>::resetForTests();
+        QImage continued;
+        visitFromMenu([&](TForm7& f) {
+            QVERIFY(f.Reprendre->isVisible());
+            TestSupport::click(f.Reprendre);
+            QVERIFY(!f.Reprendre->isVisible());
+            const QImage restored = grabbed(f);
+            QCOMPARE(restored.size(), kLaptopScreen);
+            QVERIFY(restored == left);
+            QCOMPARE(f.lastResult().counts, result.counts);
+            QCOMPARE(f.lastResult().meanOfMeans, result.meanOfMeans);
+            for (std::int32_t s = 1; s <= 300; ++s)
+                QCOMPARE(f.model().seriesMean(2, s), means[s - 1]);
+            run(f, 7, 500, 40);
+            continued = grabbed(f);
+        });
+        QCOMPARE(journal.stored().size(), 4);  // one chain: the mark and three runs
+        visitFromMenu([&](TForm7& f) {
+            TestSupport::click(f.Reprendre);
+            QVERIFY(grabbed(f) == continued);
+            QCOMPARE(f.SpinEdit1->value(), 7);
+        });
+    }
+
+    // The demonstration writes nothing to the session.
+    void demonstrationRecordsNothing() {
+        TemporaryJournal journal;
+        session_.settings.setRunMode(QStringLiteral("demo"));
+        ExperimentWindow::openForDemo(makeFromWindowTable<TForm7>());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(journal.journal.measurementCount(), 0);
     }
 
     // The stop picture ends the program at once with exit status 0, also in a long run.

@@ -4,6 +4,7 @@
 // the real one.
 
 #include "experiments/population/PopulationModel.h"
+#include "sim/FloatError.h"
 #include "sim/TickClock.h"
 #include "sim/UniformSource.h"
 
@@ -307,6 +308,44 @@ private slots:
         QCOMPARE(next.curve.front(), std::make_pair(0, 100));
         QCOMPARE(model.flag(11, 11), 0);  // outside the new grid
         QVERIFY(model.present() >= 90);
+    }
+
+    // The grid a run left, put back from the places of its decays: the same flags, the
+    // same nuclei left and step, no draw. A place outside the grid, a nucleus decaying
+    // twice or arrays of unequal lengths are refused.
+    void restoreFromTheDecays() {
+        pinClock(77);
+        PopulationModel model;
+        Recorder recorder;
+        model.run(PopulationInputs{25, 40, 30}, recorder);
+        std::vector<std::int32_t> a, b;
+        for (const auto& step : recorder.decays)
+            for (const auto& [column, row] : step) {
+                a.push_back(column);
+                b.push_back(row);
+            }
+
+        PopulationModel restored;
+        const std::uint32_t seed = tavrel::UniformSource::instance().seed();
+        restored.restore(25, 30, a, b);
+        QCOMPARE(tavrel::UniformSource::instance().seed(), seed);
+        QCOMPARE(restored.present(), model.present());
+        QCOMPARE(restored.step(), 30);
+        for (int i = 0; i <= 26; ++i)
+            for (int j = 0; j <= 26; ++j) QCOMPARE(restored.flag(i, j), model.flag(i, j));
+
+        const auto refused = [&restored](std::vector<std::int32_t> x, std::vector<std::int32_t> y) {
+            try {
+                restored.restore(25, 30, x, y);
+            } catch (const tavrel::FloatError& e) {
+                return e.kind() == tavrel::FloatError::Kind::RangeCheck;
+            }
+            return false;
+        };
+        QVERIFY(refused({26}, {1}));
+        QVERIFY(refused({1}, {0}));
+        QVERIFY(refused({3, 3}, {4, 4}));
+        QVERIFY(refused({3}, {}));
     }
 };
 

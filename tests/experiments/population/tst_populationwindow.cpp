@@ -7,8 +7,10 @@
 #include "experiments/population/UnitReseau.h"
 #include "frame/Accessibility.h"
 #include "frame/FormKit.h"
+#include "frame/MeasurementJournal.h"
 #include "frame/Pauses.h"
 #include "frame/SharedSettings.h"
+#include "session/SessionJournal.h"
 #include "sim/NumberFormat.h"
 #include "sim/ProgramWide.h"
 #include "widgets/ChartPanel.h"
@@ -24,6 +26,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 
@@ -58,6 +62,59 @@ QVector<QPointF> sweep(int n) {
 }
 
 std::pair<double, double> range(ChartPanel* chart, Axis axis) { return chart->axisRange(axis); }
+
+/** A session journal on a temporary file, installed for the windows while it lives. */
+struct TemporaryJournal {
+    TemporaryJournal() {
+        if (journal.create(dir.filePath(QStringLiteral("s.db"))))
+            stopTheTest(QStringLiteral("no journal"));
+        MeasurementJournal::install(&journal);
+    }
+    ~TemporaryJournal() { MeasurementJournal::install(nullptr); }
+    /** What the file holds for the window, read by a journal of its own. */
+    QList<SessionMeasurement> stored() const {
+        SessionJournal reader;
+        if (reader.open(journal.path())) stopTheTest(QStringLiteral("the journal does not open"));
+        return reader.measurements(QStringLiteral("TForm8"));
+    }
+    QTemporaryDir dir;
+    SessionJournal journal;
+};
+
+/**
+ * A visit of the window as the menu makes one: a new window of the table opened modally,
+ * `visit` played inside its modal loop at a laptop's size, then "Menu", which deletes it.
+ */
+void visitFromMenu(const std::function<void(TForm8&)>& visit) {
+    TForm8* window = makeFromWindowTable<TForm8>();
+    // Once the window waits in its modal loop: the activation passes events too, before
+    // the window has offered its measurements back.
+    auto* opened = new QTimer(window);
+    opened->setInterval(0);
+    QObject::connect(opened, &QTimer::timeout, window, [window, opened, visit] {
+        if (QThread::currentThread()->loopLevel() == 0) return;
+        opened->stop();
+        window->resize(kLaptopScreen);
+        visit(*window);  // a failed check returns here: the visit still ends with "Menu"
+        TestSupport::click(window->Fin);
+    });
+    opened->start();
+    ExperimentWindow::openModal(window);
+}
+
+/** The window as it is on screen, the focus where it is in every grab. */
+QImage grabbed(TForm8& window) {
+    window.Fin->setFocus();
+    QCoreApplication::processEvents();
+    return window.grab().toImage();
+}
+
+void start(TForm8& f, int n, int k, int d) {
+    f.SpinEdit3->setValue(n);
+    f.SpinEdit1->setValue(k);
+    f.SpinEdit2->setValue(d);
+    TestSupport::click(f.Button1);
+}
 
 const ChildScenario stopClicked("stop clicked", [] {
     OpenWindow w;
@@ -445,6 +502,157 @@ private slots:
                  QStringLiteral("(No=%1x%1)=%2").arg(gridSize).arg(gridSize * gridSize));
         QCOMPARE(f.Edit1->text(), general(PopulationModel::probabilityFor(perMille)));
         QVERIFY(!f.Button1->isDown());
+    }
+
+    // A run is written as it ended: its inputs and scale, its time, the texts it showed, the
+    // place of every decay in the order the grid turned green and the decays of each step,
+    // which make the curve. A choice of scale is written as the curve it emptied.
+    void runAndScaleAreRecordedAsShown() {
+        TemporaryJournal journal;
+        OpenWindow w;
+        TForm8& f = w.window;
+        QTest::mouseClick(f.RadioGroup1->button(1), Qt::LeftButton);
+        start(f, 30, 40, 60);
+        QList<SessionMeasurement> stored = journal.stored();
+        QCOMPARE(stored.size(), 3);  // the chain's mark, the scale, the run
+        QCOMPARE(stored[1].kind, TForm8::kScaleKind);
+        const SessionMeasurement run = stored.last();
+        QCOMPARE(run.kind, TForm8::kRunKind);
+        QCOMPARE(run.values.value("gridSize").toInt(), 30);
+        QCOMPARE(run.values.value("perMille").toInt(), 40);
+        QCOMPARE(run.values.value("steps").toInt(), 60);
+        QCOMPARE(run.values.value("scale").toInt(), 1);
+        QCOMPARE(QString::number(run.values.value("elapsedMs").toInteger()), f.Edit6->text());
+        const QJsonObject shown = run.values.value("shown").toObject();
+        for (const char* edit : {"Edit1", "Edit4", "Edit6", "Edit2", "Edit5", "Edit3"})
+            QCOMPARE(shown.value(edit).toString(), w.text(edit));
+        const QList<qint32> columns = run.intArrays.value("decayColumns");
+        const QList<qint32> rows = run.intArrays.value("decayRows");
+        QCOMPARE(columns.size(), f.Series2->count());
+        QCOMPARE(rows.size(), columns.size());
+        for (qsizetype i = 0; i < columns.size(); ++i)
+            QCOMPARE(QPointF(columns[i], rows[i]), f.Series2->points()[i]);
+        const QList<qint32> stepDecays = run.intArrays.value("stepDecays");
+        QCOMPARE(stepDecays.size(), 60);
+        QVector<QPointF> curve{{0, 900}};
+        for (int t = 1; t <= 60; ++t)
+            curve.append(QPointF(t, curve.last().y() - stepDecays[t - 1]));
+        QCOMPARE(f.Series3->allPoints(), curve);
+
+        QTest::mouseClick(f.RadioGroup1->button(0), Qt::LeftButton);
+        stored = journal.stored();
+        QCOMPARE(stored.size(), 4);
+        QCOMPARE(stored.last().kind, TForm8::kScaleKind);
+        QCOMPARE(stored.last().values.value("scale").toInt(), 0);
+    }
+
+    // "Reprendre les mesures" in a new window shows the last visit's window as it was left,
+    // pixel for pixel: the last grid with the small points of an earlier large grid, the
+    // curve of the scale chosen, the fields; the model's grid is put back. A run after it
+    // continues the chain, and a third visit brings that one back.
+    void reprendreShowsTheRunsAgain() {
+        TemporaryJournal journal;
+        // Every pump point a pass: the curve's axis takes the room for its labels at the
+        // run's first pass after a new scale (QCustomPlot keeps it), the same on any machine.
+        const PinnedPumpInterval everyPumpPoint;
+        QImage left;
+        std::vector<std::int32_t> flags;
+        visitFromMenu([&](TForm8& f) {
+            start(f, 50, 23, 20);
+            QTest::mouseClick(f.RadioGroup1->button(1), Qt::LeftButton);
+            start(f, 20, 60, 40);
+            left = grabbed(f);
+            for (int a = 1; a <= 20; ++a)
+                for (int b = 1; b <= 20; ++b) flags.push_back(f.model().flag(a, b));
+        });
+        tavrel::ProgramWide<PopulationModel>::resetForTests();
+        QImage continued;
+        visitFromMenu([&](TForm8& f) {
+            QVERIFY(f.Reprendre->isVisible());
+            TestSupport::click(f.Reprendre);
+            QVERIFY(grabbed(f) == left);
+            std::vector<std::int32_t> restored;
+            for (int a = 1; a <= 20; ++a)
+                for (int b = 1; b <= 20; ++b) restored.push_back(f.model().flag(a, b));
+            QVERIFY(restored == flags);
+            QCOMPARE(f.model().step(), 40);
+            start(f, 30, 23, 30);
+            continued = grabbed(f);
+        });
+        QCOMPARE(journal.stored().size(), 5);  // one chain: the mark, three runs, the scale
+        visitFromMenu([&](TForm8& f) {
+            TestSupport::click(f.Reprendre);
+            QVERIFY(grabbed(f) == continued);
+        });
+    }
+
+    // The curve's axis lays itself out on the scale and the runs drawn before: whatever
+    // came before the last run, the restored window is the one left.
+    void reprendreAfterEarlierRuns_data() {
+        QTest::addColumn<bool>("linearFirst");
+        QTest::addColumn<bool>("semiLogBefore");
+        QTest::addRow("one run") << false << false;
+        QTest::addRow("after a linear run") << true << false;
+        QTest::addRow("after a semi-log run") << false << true;
+        QTest::addRow("after a linear and a semi-log run") << true << true;
+    }
+    void reprendreAfterEarlierRuns() {
+        QFETCH(bool, linearFirst);
+        QFETCH(bool, semiLogBefore);
+        TemporaryJournal journal;
+        QImage left;
+        {
+            const PinnedPumpInterval everyPumpPoint;
+            visitFromMenu([&](TForm8& f) {
+                if (linearFirst) start(f, 50, 23, 20);
+                QTest::mouseClick(f.RadioGroup1->button(1), Qt::LeftButton);
+                if (semiLogBefore) start(f, 20, 60, 40);
+                QTest::mouseClick(f.RadioGroup1->button(1), Qt::LeftButton);
+                start(f, 30, 23, 30);
+                left = grabbed(f);
+            });
+        }
+        // Brought back with no pass of the pump at all: the restore draws where a run does.
+        const PinnedPumpClock noPass;
+        visitFromMenu([&](TForm8& f) {
+            TestSupport::click(f.Reprendre);
+            QVERIFY(grabbed(f) == left);
+        });
+    }
+
+    // A run left with "Menu" before its last step is no measurement: nothing is written,
+    // and the next visit brings back the last run that was completed. (The students left
+    // the run they stopped; its steps so far are not an experiment they can work on.)
+    void runLeftWithMenuIsNotRecorded() {
+        TemporaryJournal journal;
+        const PinnedPumpInterval everyPumpPoint;
+        QImage completed;
+        visitFromMenu([&](TForm8& f) {
+            start(f, 20, 23, 30);
+            completed = grabbed(f);
+        });
+        visitFromMenu([&](TForm8& f) {
+            QTimer* probe = duringTheRun(
+                f, [&f] { TestSupport::click(f.Fin); }, [&f] { return f.model().step() >= 10; });
+            start(f, 40, 23, 1000);
+            delete probe;
+            QVERIFY(f.model().step() < 1000);
+        });
+        QCOMPARE(journal.stored().size(), 2);
+        visitFromMenu([&](TForm8& f) {
+            QVERIFY(f.Reprendre->isVisible());
+            TestSupport::click(f.Reprendre);
+            QVERIFY(grabbed(f) == completed);
+        });
+    }
+
+    // The demonstration writes nothing to the session.
+    void demonstrationRecordsNothing() {
+        TemporaryJournal journal;
+        session_.settings.setRunMode(QStringLiteral("demo"));
+        ExperimentWindow::openForDemo(makeFromWindowTable<TForm8>());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(journal.journal.measurementCount(), 0);
     }
 
     // The stop picture ends the program at once with exit status 0.

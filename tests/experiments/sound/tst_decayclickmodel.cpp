@@ -342,6 +342,62 @@ private slots:
         QCOMPARE(intervalsAt(500), first);
         QVERIFY(intervalsAt(501) != first);
     }
+
+    // A run gone through again from the intervals it drew reports what it reported, batch
+    // by batch, and ends with the same summary, without a click, a wait or a draw. Intervals
+    // that do not end the run where it ended are refused.
+    void replayFromTheIntervals() {
+        pinSeedClock(321);
+        SteppingTicks ticks;
+        DecayClickModel model;
+        Recorder played(model);
+        const tavrel::DecayClickSummary run = model.run(16, 4, played, played);
+        std::vector<std::int32_t> intervals;
+        for (const auto& b : played.batches)
+            intervals.insert(intervals.end(), b.intervals.begin(), b.intervals.end());
+
+        DecayClickModel again;
+        Recorder replayed(again);
+        const std::uint32_t seed = tavrel::UniformSource::instance().seed();
+        const std::int64_t readings = ticks.readings;
+        const tavrel::DecayClickSummary summary =
+            again.replay(16, 4, intervals, run.elapsedMs, replayed);
+        QCOMPARE(tavrel::UniformSource::instance().seed(), seed);
+        QCOMPARE(ticks.readings, readings);
+        QCOMPARE(replayed.waits, 0);
+        QCOMPARE(replayed.n0, played.n0);
+        QCOMPARE(replayed.a0, played.a0);
+        QCOMPARE(replayed.elapsedMs, played.elapsedMs);
+        QCOMPARE(replayed.batches.size(), played.batches.size());
+        for (std::size_t k = 0; k < played.batches.size(); ++k) {
+            QCOMPARE(replayed.batches[k].total, played.batches[k].total);
+            QCOMPARE(replayed.batches[k].activity, played.batches[k].activity);
+            QCOMPARE(replayed.batches[k].n, played.batches[k].n);
+            QCOMPARE(replayed.batches[k].intervals, played.batches[k].intervals);
+            QCOMPARE(replayed.batches[k].clicks, 0);
+        }
+        QCOMPARE(summary.batches, run.batches);
+        QCOMPARE(summary.present, run.present);
+        QCOMPARE(summary.activity, run.activity);
+        QCOMPARE(summary.totalMs, run.totalMs);
+        QCOMPARE(summary.elapsedMs, run.elapsedMs);
+
+        const auto refused = [&again](std::vector<std::int32_t> wrong) {
+            Recorder r(again);
+            try {
+                again.replay(16, 4, wrong, 0, r);
+            } catch (const tavrel::FloatError& e) {
+                return e.kind() == tavrel::FloatError::Kind::RangeCheck;
+            }
+            return false;
+        };
+        QVERIFY(refused({}));
+        QVERIFY(refused(std::vector<std::int32_t>(intervals.begin(), intervals.end() - 1)));
+        QVERIFY(refused(std::vector<std::int32_t>(intervals.begin(), intervals.end() - 4)));
+        std::vector<std::int32_t> longer = intervals;
+        longer.insert(longer.end(), {1, 1, 1, 1});
+        QVERIFY(refused(longer));
+    }
 };
 
 QTEST_APPLESS_MAIN(TestDecayClickModel)

@@ -9,8 +9,10 @@
 #include "experiments/sound/ClickSound.h"
 #include "experiments/sound/UnitSon.h"
 #include "frame/Accessibility.h"
+#include "frame/MeasurementJournal.h"
 #include "frame/Pauses.h"
 #include "frame/SharedSettings.h"
+#include "session/SessionJournal.h"
 #include "sim/Real.h"
 #include "sim/TickClock.h"
 #include "widgets/ChartPanel.h"
@@ -23,11 +25,14 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 
 #include <functional>
 #include <memory>
+#include <numeric>
 
 using tavrel::DecayClickModel;
 using namespace TestSupport;
@@ -98,6 +103,58 @@ void runInModalWindow(int n, int halfLife, bool curve,
     });
     ExperimentWindow::openModal(window);  // returns once "Menu" closed it
     clicks = *count;
+}
+
+/** A session journal on a temporary file, installed for the windows while it lives. */
+struct TemporaryJournal {
+    TemporaryJournal() {
+        if (journal.create(dir.filePath(QStringLiteral("s.db"))))
+            stopTheTest(QStringLiteral("no journal"));
+        MeasurementJournal::install(&journal);
+    }
+    ~TemporaryJournal() { MeasurementJournal::install(nullptr); }
+    /** What the file holds for the window, read by a journal of its own. */
+    QList<SessionMeasurement> stored() const {
+        SessionJournal reader;
+        if (reader.open(journal.path())) stopTheTest(QStringLiteral("the journal does not open"));
+        return reader.measurements(QStringLiteral("Tform9"));
+    }
+    QTemporaryDir dir;
+    SessionJournal journal;
+};
+
+/**
+ * A visit of the window as the menu makes one: a new window of the table opened modally,
+ * `visit` played inside its modal loop at a laptop's size, then "Menu", which deletes it.
+ */
+void visitFromMenu(const std::function<void(Tform9&)>& visit) {
+    Tform9* window = makeFromWindowTable<Tform9>();
+    // Once the window waits in its modal loop: the activation passes events too, before
+    // the window has offered its measurements back.
+    auto* opened = new QTimer(window);
+    opened->setInterval(0);
+    QObject::connect(opened, &QTimer::timeout, window, [window, opened, visit] {
+        if (QThread::currentThread()->loopLevel() == 0) return;
+        opened->stop();
+        window->resize(kLaptopScreen);
+        visit(*window);  // a failed check returns here: the visit still ends with "Menu"
+        TestSupport::click(window->Fin);
+    });
+    opened->start();
+    ExperimentWindow::openModal(window);
+}
+
+/** The window as it is on screen, the focus where it is in every grab. */
+QImage grabbed(Tform9& window) {
+    window.Fin->setFocus();
+    QCoreApplication::processEvents();
+    return window.grab().toImage();
+}
+
+void start(Tform9& f, QPushButton* button, int n, int halfLife) {
+    f.SpinEdit3->setValue(n);
+    f.SpinEdit4->setValue(halfLife);
+    TestSupport::click(button);
 }
 
 const ChildScenario stopDuringRun("stop during a run", [] {
@@ -358,6 +415,96 @@ private slots:
     void pagePrint() {
         OpenWindow w;
         QCOMPARE(w.pagesPrintedBy("Impression"), 1);
+    }
+
+    // Each run is written as it ended, with the curve or sound only: its inputs, its own
+    // time, the texts it showed and every waiting time drawn, which make the curve.
+    void runsAreRecordedAsShown() {
+        TemporaryJournal journal;
+        const SteppedRun steppedRun;
+        OpenWindow w;
+        Tform9& f = w.window;
+        for (bool curve : {true, false}) {
+            w.start(curve ? f.Button1 : f.son, curve ? 12 : 10, curve ? 4 : 20);
+            const QList<SessionMeasurement> stored = journal.stored();
+            QCOMPARE(stored.size(), curve ? 2 : 3);
+            const SessionMeasurement& m = stored.last();
+            QCOMPARE(m.kind, Tform9::kRunKind);
+            QCOMPARE(m.values.value("gridSize").toInt(), f.SpinEdit3->value());
+            QCOMPARE(m.values.value("halfLifeS").toInt(), f.SpinEdit4->value());
+            QCOMPARE(m.values.value("withCurve").toBool(), curve);
+            QCOMPARE(m.values.value("elapsedMs").toInteger(), f.lastRun().elapsedMs);
+            const QJsonObject shown = m.values.value("shown").toObject();
+            for (const char* edit : {"Edit4", "Edit11", "Edit12", "Edit6", "Edit13", "Edit3"})
+                QCOMPARE(shown.value(edit).toString(), w.text(edit));
+            const QList<qint32> intervals = m.intArrays.value("intervals");
+            QCOMPARE(intervals.size(), 4 * f.lastRun().batches);
+            QCOMPARE(std::accumulate(intervals.begin(), intervals.end(), qint64{0}),
+                     f.lastRun().totalMs);
+            if (curve) {
+                // The curve's times are the sums of the intervals, batch by batch.
+                qint64 total = 0;
+                for (qsizetype k = 1; k < f.Series3->count(); ++k) {
+                    for (qsizetype i = 4 * (k - 1); i < 4 * k; ++i) total += intervals[i];
+                    QCOMPARE(f.Series3->points()[k].x(), double(total));
+                }
+            }
+        }
+    }
+
+    // "Reprendre les mesures" in a new window shows the last visit's window as it was left,
+    // pixel for pixel, without a click: a curve, then a sound-only run that hid it. A curve
+    // run after it continues the chain, and a third visit brings that one back.
+    void reprendreShowsTheRunsAgain() {
+        TemporaryJournal journal;
+        const SteppedRun steppedRun;
+        QImage left;
+        tavrel::DecayClickSummary last;
+        visitFromMenu([&](Tform9& f) {
+            start(f, f.Button1, 14, 3);
+            start(f, f.son, 10, 20);
+            left = grabbed(f);
+            last = f.lastRun();
+        });
+        QImage continued;
+        visitFromMenu([&](Tform9& f) {
+            auto clicks = std::make_shared<int>(0);
+            f.setClick(std::make_unique<CountingClick>(clicks));
+            QVERIFY(f.Reprendre->isVisible());
+            TestSupport::click(f.Reprendre);
+            QCOMPARE(*clicks, 0);
+            QVERIFY(grabbed(f) == left);
+            QCOMPARE(f.lastRun().batches, last.batches);
+            QCOMPARE(f.lastRun().totalMs, last.totalMs);
+            QVERIFY(!f.Chart2->isVisible());
+            start(f, f.Button1, 16, 5);
+            continued = grabbed(f);
+        });
+        QCOMPARE(journal.stored().size(), 4);  // one chain: the mark and three runs
+        visitFromMenu([&](Tform9& f) {
+            TestSupport::click(f.Reprendre);
+            QVERIFY(grabbed(f) == continued);
+        });
+    }
+
+    // A run left with "Menu" in a wait is not written.
+    void runLeftWithMenuIsNotRecorded() {
+        TemporaryJournal journal;
+        SteppedRun steppedRun;
+        int clicks = 0;
+        runInModalWindow(
+            10, 20, true, [](Tform9* window) { window->Fin->click(); }, clicks);
+        QCOMPARE(journal.journal.measurementCount(), 0);
+    }
+
+    // The demonstration writes nothing to the session.
+    void demonstrationRecordsNothing() {
+        TemporaryJournal journal;
+        const SteppedRun steppedRun;
+        session_.settings.setRunMode(QStringLiteral("demo"));
+        ExperimentWindow::openForDemo(makeFromWindowTable<Tform9>());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(journal.journal.measurementCount(), 0);
     }
 
 private:
