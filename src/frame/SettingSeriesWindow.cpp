@@ -41,6 +41,7 @@ const QString kSeries = QStringLiteral("series");
 const QString kCleared = QStringLiteral("cleared");
 const QString kTrace = QStringLiteral("trace");
 const QString kEraseAll = QStringLiteral("eraseAll");
+const QString kBottomLine = QStringLiteral("bottomLine");
 const QString kCounts = QStringLiteral("counts");
 const QString kSource = QStringLiteral("source");
 const QString kBackground = QStringLiteral("background");
@@ -442,7 +443,7 @@ void SettingSeriesWindow::ButtonClick(int k) {
         if (showedResult) recordCleared(k);
         throw;
     }
-    recordMeasurement(seriesRecord(k, inputs, s));
+    record(seriesRecord(k, inputs, s));
 }
 
 tavrel::SeriesStatistics SettingSeriesWindow::showSeries(
@@ -485,11 +486,19 @@ SessionMeasurement SettingSeriesWindow::seriesRecord(int k, const tavrel::Series
     return m;
 }
 
+void SettingSeriesWindow::record(SessionMeasurement m) {
+    // The line under the chart shows when the window was opened (the session stamp): the
+    // window brought back shows the line it showed, not the time it is brought back.
+    if (auto* line = qobject_cast<QLineEdit*>(w_.bottomField))
+        m.values.insert(kBottomLine, line->text());
+    recordMeasurement(std::move(m));
+}
+
 void SettingSeriesWindow::recordCleared(int k) {
     SessionMeasurement m;
     m.kind = kCleared;
     m.values = {{QStringLiteral("slot"), k}};
-    recordMeasurement(m);
+    record(m);
 }
 
 void SettingSeriesWindow::EditChange(int k) {
@@ -519,10 +528,10 @@ void SettingSeriesWindow::drawTrace(const QString& name) {
         (*draw)();
     } catch (const std::exception&) {
         // What the trace drew before its fit failed stays on screen: that is what to restore.
-        recordMeasurement(m);
+        record(m);
         throw;
     }
-    recordMeasurement(m);
+    record(m);
 }
 
 void SettingSeriesWindow::EffaceTout() {
@@ -530,7 +539,7 @@ void SettingSeriesWindow::EffaceTout() {
     clearAllSeries();
     SessionMeasurement m;
     m.kind = kEraseAll;
-    recordMeasurement(m);
+    record(m);
 }
 
 void SettingSeriesWindow::restoreMeasurements(const QList<SessionMeasurement>& chain) {
@@ -551,6 +560,9 @@ void SettingSeriesWindow::restoreMeasurements(const QList<SessionMeasurement>& c
             openingSequence();
             clearAllSeries();
         }
+        auto* line = qobject_cast<QLineEdit*>(w_.bottomField);
+        if (line && m.values.contains(kBottomLine))
+            line->setText(m.values.value(kBottomLine).toString());
     }
 }
 

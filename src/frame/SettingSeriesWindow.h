@@ -162,6 +162,8 @@ struct FitPanelRow {
  *   also when it was refused (its warning is what it showed) or its fit failed (what it drew
  *   stays).
  * - "eraseAll": "Efface tout".
+ * Every record also keeps the text of the line under the chart, `bottomLine`, where the window
+ * has one.
  */
 class SettingSeriesWindow : public ExperimentWindow {
     Q_OBJECT
@@ -317,6 +319,8 @@ private:
     /** The session's record of the series just shown at slot k. */
     SessionMeasurement seriesRecord(int k, const tavrel::SeriesInputs& inputs,
                                     const tavrel::SeriesStatistics& s) const;
+    /** Writes `m` to the session with the line under the chart as shown. */
+    void record(SessionMeasurement m);
     void recordCleared(int k);
     void replaySeries(const SessionMeasurement& m);
 
