@@ -665,6 +665,41 @@ private slots:
         });
     }
 
+    // "Menu" in the middle of a series on a setting that showed a result: the window was left
+    // with that setting emptied, and is brought back so; an empty setting left that way
+    // writes nothing.
+    void aSeriesLeftInTheMiddleLeavesItsSettingEmpty() {
+        const InstalledJournal journal;
+        PinnedTickClock ticks(1'000'000, kSeriesMs);
+        const PinnedPumpInterval everyPumpPoint;
+        const QString gamma = QStringLiteral("TForm5");
+        const auto leaveDuring = [](SettingSeriesWindow& w, int slot) {
+            w.SpinEdit1->setValue(10000);
+            QTimer* probe = duringTheRun(
+                w, [&w] { click(w.Fin); },
+                [&w] { return !control<QLineEdit>(&w, "Edit1C")->text().isEmpty(); });
+            click(w.Buttons[slot]);
+            delete probe;
+        };
+        visit(gamma, [&](SettingSeriesWindow& w) {
+            play(w, {"measure 0", "measure 1"});
+            leaveDuring(w, 1);
+            QVERIFY(!w.isVisible());
+        });
+        QCOMPARE(journal.storedKinds(gamma),
+                 (QStringList{"opened", "series", "series", "cleared"}));
+        visit(gamma, [&](SettingSeriesWindow& w) {
+            click(w.Reprendre);
+            QVERIFY(resultTableOf(w).isMeasured(0));
+            QVERIFY(!resultTableOf(w).isMeasured(1));
+            QCOMPARE(w.MeanEdits[1]->text(), QString());
+            QCOMPARE(w.DeviationEdits[1]->text(), QString());
+            leaveDuring(w, 2);
+        });
+        QCOMPARE(journal.storedKinds(gamma),
+                 (QStringList{"opened", "series", "series", "cleared"}));
+    }
+
     // The demonstration writes nothing to the session.
     void theDemonstrationRecordsNothing_data() { familyRows(); }
     void theDemonstrationRecordsNothing() {
