@@ -487,7 +487,7 @@ SessionMeasurement SettingSeriesWindow::seriesRecord(int k, const tavrel::Series
 }
 
 void SettingSeriesWindow::record(SessionMeasurement m) {
-    // The line under the chart shows when the window was opened (the session stamp): the
+    // The line under the chart may show when the window was opened (the session stamp): the
     // window brought back shows the line it showed, not the time it is brought back.
     if (auto* line = qobject_cast<QLineEdit*>(w_.bottomField))
         m.values.insert(kBottomLine, line->text());
@@ -526,7 +526,7 @@ void SettingSeriesWindow::drawTrace(const QString& name) {
     m.values = {{QStringLiteral("trace"), name}};
     try {
         (*draw)();
-    } catch (const std::exception&) {
+    } catch (const tavrel::FloatError&) {
         // What the trace drew before its fit failed stays on screen: that is what to restore.
         record(m);
         throw;
