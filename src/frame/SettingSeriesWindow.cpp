@@ -8,6 +8,7 @@
 #include "frame/Pauses.h"
 #include "frame/Printing.h"
 #include "frame/WarningMemo.h"
+#include "sim/FloatError.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/NamedColours.h"
 #include "widgets/Pictures.h"
@@ -16,6 +17,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -24,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 using FormKit::fixed;
@@ -32,6 +35,31 @@ namespace {
 
 /** Design values of the inputs: every visit starts from them. */
 constexpr int kDefaultCounts = 5;
+
+// The kinds of the session's records and their arrays (SettingSeriesWindow's description).
+const QString kSeries = QStringLiteral("series");
+const QString kCleared = QStringLiteral("cleared");
+const QString kTrace = QStringLiteral("trace");
+const QString kEraseAll = QStringLiteral("eraseAll");
+const QString kBottomLine = QStringLiteral("bottomLine");
+const QString kCounts = QStringLiteral("counts");
+const QString kSource = QStringLiteral("source");
+const QString kBackground = QStringLiteral("background");
+
+/**
+ * A long double as the shortest text that reads back as the same 80-bit value, with a point
+ * whatever the locale: the session stores the figures a window computed, not their rounding.
+ */
+QString exactText(tavrel::Real value) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return QString::fromLatin1(buffer, result.ptr - buffer);
+}
+
+/** Counts 1..n of a count array (which holds them from position 1). */
+QList<qint32> countsOf(const std::vector<std::int32_t>& array, std::int32_t n) {
+    return QList<qint32>(array.begin() + 1, array.begin() + 1 + n);
+}
 
 tavrel::Real figure(const tavrel::RegressionResult& fit, FitFigure f) {
     switch (f) {
@@ -98,7 +126,9 @@ bool isReadOnlyField(const QWidget* w) {
 
 SettingSeriesWindow::SettingSeriesWindow(tavrel::SettingSeriesModel& model,
                                          SettingSeriesDescription description, QWidget* parent)
-    : ExperimentWindow(0, parent), model_(model), d_(std::move(description)) {}
+    : ExperimentWindow(0, parent), model_(model), d_(std::move(description)) {
+    addTrace(kPlot, [this] { recalculate(); });
+}
 
 SettingSeriesWindow::~SettingSeriesWindow() = default;
 
@@ -360,7 +390,7 @@ void SettingSeriesWindow::connectSettings() {
     for (int k = 0; k < row_->size(); ++k) connectAction(Buttons[k], [this, k] { ButtonClick(k); });
     // Emptying a slot in the middle of a series would race the series for the same slot.
     connect(row_, &SettingButtonRow::meanDoubleClicked, this, [this](int k) {
-        if (!isPlayingScript()) runHandler([this, k] { EditChange(k); });
+        if (!isPlayingScript()) runHandler([this, k] { clearSlot(k); });
     });
     for (SpinEdit* spin : {SpinEdit1, SpinEdit2})
         connect(spin, &SpinEdit::valueChanged, this, [this] { showPredictedTime(); });
@@ -400,19 +430,161 @@ void SettingSeriesWindow::showPredictedTime() {
 }
 
 void SettingSeriesWindow::ButtonClick(int k) {
+    // A series that ends early (an error, the user leaving) leaves its slot empty: if a result
+    // was shown there, the session is told, so that bringing the window back shows it empty.
+    const bool showedResult = !DeviationEdits[k]->text().isEmpty();
     EditChange(k);
     EventPump::pumpNow();
     const tavrel::SeriesInputs inputs{SpinEdit1->value(), SpinEdit2->value()};
+    tavrel::SeriesStatistics s;
+    try {
+        s = showSeries(k, inputs, [&] { return model_.measure(k, inputs, *runFields_); });
+    } catch (...) {
+        if (showedResult) recordCleared(k);
+        throw;
+    }
+    record(seriesRecord(k, inputs, s));
+}
+
+tavrel::SeriesStatistics SettingSeriesWindow::showSeries(
+    int k, const tavrel::SeriesInputs& inputs,
+    const std::function<tavrel::SeriesStatistics()>& run) {
     seriesStarting(inputs);
     runFields_->begin(inputs.n);
-    const tavrel::SeriesStatistics s = model_.measure(k, inputs, *runFields_);
+    const tavrel::SeriesStatistics s = run();
     runFields_->finish(s, model_.bench().lastElapsedSeconds());
     row_->showResult(k, fixed(s.mean, 12, 3), fixed(s.deviation, 12, 3));
+    return s;
+}
+
+SessionMeasurement SettingSeriesWindow::seriesRecord(int k, const tavrel::SeriesInputs& inputs,
+                                                     const tavrel::SeriesStatistics& s) const {
+    const tavrel::SettingSeriesRun& bench = model_.bench();
+    const tavrel::CountingSeries& drawn = bench.series();
+    SessionMeasurement m;
+    m.kind = kSeries;
+    QList<qint32> counts;
+    counts.reserve(inputs.n);
+    for (std::int32_t i = 1; i <= drawn.size(); ++i) counts << drawn.summed(i);
+    if (drawn.arrayCount() == 2) {
+        m.intArrays.insert(kSource, countsOf(drawn.array(0), drawn.size()));
+        m.intArrays.insert(kBackground, countsOf(drawn.array(1), drawn.size()));
+    }
+    m.values = {{QStringLiteral("slot"), k},
+                {QStringLiteral("setting"), static_cast<double>(bench.setting(k))},
+                {QStringLiteral("n"), inputs.n},
+                {QStringLiteral("durationMs"), inputs.durationMs},
+                {QStringLiteral("elapsedMs"), static_cast<qint64>(bench.lastElapsedMs())},
+                {QStringLiteral("mean"), exactText(s.mean)},
+                {QStringLiteral("deviation"), exactText(s.deviation)},
+                {QStringLiteral("theoreticalDeviation"), exactText(s.theoreticalDeviation)},
+                {QStringLiteral("total"), exactText(s.total)},
+                {QStringLiteral("lastCount"), counts.isEmpty() ? 0 : counts.last()},
+                {QStringLiteral("shownMean"), MeanEdits[k]->text()},
+                {QStringLiteral("shownDeviation"), DeviationEdits[k]->text()}};
+    m.intArrays.insert(kCounts, counts);
+    return m;
+}
+
+void SettingSeriesWindow::record(SessionMeasurement m) {
+    // The line under the chart may show when the window was opened (the session stamp): the
+    // window brought back shows the line it showed, not the time it is brought back.
+    if (auto* line = qobject_cast<QLineEdit*>(w_.bottomField))
+        m.values.insert(kBottomLine, line->text());
+    recordMeasurement(std::move(m));
+}
+
+void SettingSeriesWindow::recordCleared(int k) {
+    SessionMeasurement m;
+    m.kind = kCleared;
+    m.values = {{QStringLiteral("slot"), k}};
+    record(m);
 }
 
 void SettingSeriesWindow::EditChange(int k) {
     row_->clearFields(k, k == 0 ? d_.referenceText : QString());
     model_.clearEntry(k);
+}
+
+void SettingSeriesWindow::clearSlot(int k) {
+    EditChange(k);
+    recordCleared(k);
+}
+
+void SettingSeriesWindow::addTrace(const QString& name, std::function<void()> draw) {
+    traces_.insert(name, std::move(draw));
+}
+
+void SettingSeriesWindow::drawTrace(const QString& name) {
+    const auto draw = traces_.constFind(name);
+    if (draw == traces_.constEnd()) {
+        qWarning("%s has no trace %s", qPrintable(objectName()), qPrintable(name));
+        return;
+    }
+    SessionMeasurement m;
+    m.kind = kTrace;
+    m.values = {{QStringLiteral("trace"), name}};
+    try {
+        (*draw)();
+    } catch (const tavrel::FloatError&) {
+        // What the trace drew before its fit failed stays on screen: that is what to restore.
+        record(m);
+        throw;
+    }
+    record(m);
+}
+
+void SettingSeriesWindow::EffaceTout() {
+    openingSequence();
+    clearAllSeries();
+    SessionMeasurement m;
+    m.kind = kEraseAll;
+    record(m);
+}
+
+void SettingSeriesWindow::restoreMeasurements(const QList<SessionMeasurement>& chain) {
+    for (const SessionMeasurement& m : chain) {
+        if (m.kind == kSeries) {
+            replaySeries(m);
+        } else if (m.kind == kCleared) {
+            EditChange(m.values.value(QStringLiteral("slot")).toInt(-1));
+        } else if (m.kind == kTrace) {
+            const auto draw = traces_.constFind(m.values.value(QStringLiteral("trace")).toString());
+            if (draw == traces_.constEnd()) continue;
+            try {
+                (*draw)();
+            } catch (const tavrel::FloatError&) {
+                // Reported when it was drawn; what it drew before failing is on screen again.
+            }
+        } else if (m.kind == kEraseAll) {
+            openingSequence();
+            clearAllSeries();
+        }
+        auto* line = qobject_cast<QLineEdit*>(w_.bottomField);
+        if (line && m.values.contains(kBottomLine))
+            line->setText(m.values.value(kBottomLine).toString());
+    }
+}
+
+void SettingSeriesWindow::replaySeries(const SessionMeasurement& m) {
+    const int k = m.values.value(QStringLiteral("slot")).toInt(-1);
+    const tavrel::SeriesInputs inputs{m.values.value(QStringLiteral("n")).toInt(),
+                                      m.values.value(QStringLiteral("durationMs")).toInt()};
+    const auto elapsedMs =
+        static_cast<std::int64_t>(m.values.value(QStringLiteral("elapsedMs")).toInteger());
+    std::vector<std::vector<std::int32_t>> counts;
+    const bool twoSources = m.intArrays.contains(kSource) && m.intArrays.contains(kBackground);
+    for (const QString& name :
+         twoSources ? QStringList{kSource, kBackground} : QStringList{kCounts}) {
+        const QList<qint32>& array = m.intArrays.value(name);
+        counts.emplace_back(array.begin(), array.end());
+    }
+    // The inputs as they read when it was measured, the predicted time shown as then.
+    SpinEdit1->setValue(inputs.n);
+    SpinEdit2->setValue(inputs.durationMs);
+    EditChange(k);
+    EventPump::pumpNow();
+    showSeries(k, inputs, [&] { return model_.replay(k, inputs, counts, elapsedMs, *runFields_); });
 }
 
 void SettingSeriesWindow::recalculate() {

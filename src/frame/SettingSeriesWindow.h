@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -144,7 +145,25 @@ struct FitPanelRow {
  * A member of the family builds its own controls, then its chart, then its connections; the
  * base builds the controls every member has (buildSharedControls(), buildChart()) and lays
  * the page out with the member's (setBaseWidgets()). The member supplies the precondition of
- * its plot and the plot itself (recalculateSpecific()).
+ * its plot and the plot itself (recalculateSpecific()), and names any trace of its own
+ * (addTrace()).
+ *
+ * What the window does is written to the session as it is shown, and shown again from there
+ * by "Reprendre les mesures" in the same order, with nothing drawn again:
+ * - "series": a setting measured. Values: `slot`, `setting`, the inputs `n` and `durationMs`,
+ *   `elapsedMs` (the measured time on the tick counter), the series' `mean`, `deviation`,
+ *   `theoreticalDeviation` and `total` (long doubles as text that reads back the same value),
+ *   `lastCount`, and the texts shown under the button, `shownMean` and `shownDeviation`.
+ *   Arrays: `counts`, the n counts as the window showed them; where the bench adds a
+ *   background, the two arrays summed into them as well, `source` and `background`.
+ * - "cleared": slot `slot` emptied (a double-click on its mean, or a series that ended early
+ *   where a result was shown).
+ * - "trace": the trace named `trace` drawn ("plot" for the window's plot, or a member's own),
+ *   also when it was refused (its warning is what it showed) or its fit failed (what it drew
+ *   stays).
+ * - "eraseAll": "Efface tout".
+ * Every record also keeps the text of the line under the chart, `bottomLine`, where the window
+ * has one.
  */
 class SettingSeriesWindow : public ExperimentWindow {
     Q_OBJECT
@@ -158,10 +177,22 @@ public:
 
     /** Setting button k: empties slot k, runs the series and shows its result. */
     void ButtonClick(int k);
-    /** Double-click on the mean field of slot k: empties the slot. */
+    /** Empties slot k: its fields and its result. */
     void EditChange(int k);
+    /** Double-click on the mean field of slot k: EditChange(k), recorded. */
+    void clearSlot(int k);
     /** The plot when its precondition holds, else the warning. */
     void recalculate();
+    /**
+     * Draws the trace of that name (kPlot: recalculate(), or one the member added) and records
+     * it, also when its fit fails and throws.
+     */
+    void drawTrace(const QString& name);
+    /** "Efface tout", where a member has it: the opening sequence again, an empty chart. */
+    void EffaceTout();
+
+    /** The name under which the plot (recalculate()) is recorded. */
+    static inline const QString kPlot = QStringLiteral("plot");
     /** The values and the chart on one page. */
     void ImpressionClick();
     /** The print dialog, then the window as one page. */
@@ -214,6 +245,13 @@ protected:
                         QWidget* panel);
     /** Lays the fit-results panel out, one row each, and names each field by its label. */
     static void layOutFitPanel(QWidget* panel, const QList<FitPanelRow>& rows);
+
+    /** Names a trace of the member: drawn by drawTrace(name), recorded and restored as such. */
+    void addTrace(const QString& name, std::function<void()> draw);
+
+    bool canRestoreMeasurements() const override { return true; }
+    /** Replays "series", "cleared", "trace" and "eraseAll" in order; other kinds are skipped. */
+    void restoreMeasurements(const QList<SessionMeasurement>& chain) override;
 
     /** The demonstration: the steps the script plays. */
     virtual QList<ScriptStep> script() const = 0;
@@ -272,6 +310,19 @@ private:
     void sizeReadOuts();
     void chainKeyboardOrder();
     void showPredictedTime();
+    /**
+     * Slot k's series, as a setting's button runs it: emptied, then `run` counts into the run
+     * fields, then its result shown under the button.
+     */
+    tavrel::SeriesStatistics showSeries(int k, const tavrel::SeriesInputs& inputs,
+                                        const std::function<tavrel::SeriesStatistics()>& run);
+    /** The session's record of the series just shown at slot k. */
+    SessionMeasurement seriesRecord(int k, const tavrel::SeriesInputs& inputs,
+                                    const tavrel::SeriesStatistics& s) const;
+    /** Writes `m` to the session with the line under the chart as shown. */
+    void record(SessionMeasurement m);
+    void recordCleared(int k);
+    void replaySeries(const SessionMeasurement& m);
 
     tavrel::SettingSeriesModel& model_;
     const SettingSeriesDescription d_;
@@ -279,6 +330,7 @@ private:
     SettingButtonRow* row_ = nullptr;
     QList<FitField> fitFields_;
     QHash<QString, ChartSeries*> seriesByTitle_;
+    QHash<QString, std::function<void()>> traces_;
     std::unique_ptr<SeriesRunFields> runFields_;
     QList<QWidget*> hidden_;
     // The bands of the page as laid out, read in that order by the keyboard.

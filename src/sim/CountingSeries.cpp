@@ -1,5 +1,6 @@
 #include "sim/CountingSeries.h"
 
+#include <algorithm>
 #include <span>
 
 #include "sim/FloatError.h"
@@ -22,6 +23,21 @@ void CountingSeries::generate(std::initializer_list<std::int32_t> means, std::in
         ++arrays_;
     }
     n_ = n;
+}
+
+void CountingSeries::restore(const std::vector<std::vector<std::int32_t>>& arrays) {
+    if (arrays.empty() || arrays.size() > 2) throw FloatError(FloatError::Kind::RangeCheck);
+    const std::size_t n = arrays[0].size();
+    for (const auto& a : arrays)
+        if (a.size() != n || n < 1 || n > static_cast<std::size_t>(lastPosition_))
+            throw FloatError(FloatError::Kind::RangeCheck);
+    n_ = 0;
+    arrays_ = 0;
+    for (const auto& a : arrays) {
+        std::copy(a.begin(), a.end(), counts_[arrays_].begin() + 1);
+        ++arrays_;
+    }
+    n_ = static_cast<std::int32_t>(n);
 }
 
 SeriesStatistics CountingSeries::count(CountingObserver& observer) {

@@ -54,6 +54,14 @@ public:
      */
     SeriesStatistics count(CountingObserver& observer);
 
+    /**
+     * Puts back the arrays of an earlier generate(), in the same order: one per source, each
+     * holding the series' counts 1..n at its indices 0..n−1. count() then reports the very
+     * counts and statistics that series reported. Throws FloatError(RangeCheck) for no array
+     * or more than two, arrays of different lengths, or a length outside 1..lastPosition().
+     */
+    void restore(const std::vector<std::vector<std::int32_t>>& arrays);
+
     /** generate() then count(). */
     SeriesStatistics run(std::initializer_list<std::int32_t> means, std::int32_t n,
                          CountingObserver& observer);

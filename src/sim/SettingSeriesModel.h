@@ -7,6 +7,7 @@
 #include "sim/ResultTable.h"
 #include "sim/SettingSeriesRun.h"
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -38,6 +39,12 @@ public:
     /** Measures slot k (emptied first); a failure leaves it empty. */
     SeriesStatistics measure(int k, const SeriesInputs& inputs, CountingObserver& observer) {
         return bench_.measure(k, inputs, observer);
+    }
+    /** Shows again a series measured earlier at slot k, drawing nothing (the bench's replay()). */
+    SeriesStatistics replay(int k, const SeriesInputs& inputs,
+                            const std::vector<std::vector<std::int32_t>>& counts,
+                            std::int64_t elapsedMs, CountingObserver& observer) {
+        return bench_.replay(k, inputs, counts, elapsedMs, observer);
     }
     /** Stores a series' mean and deviation in slot k with its setting. */
     void store(int k, Real mean, Real deviation) { bench_.store(k, mean, deviation); }

@@ -36,16 +36,39 @@ std::int32_t SettingSeriesRun::expectedBackground(std::int32_t durationMs) const
     return background_ ? background_(durationMs) : 0;
 }
 
-SeriesStatistics SettingSeriesRun::measure(int k, const SeriesInputs& inputs,
-                                           CountingObserver& observer) {
+void SettingSeriesRun::start(int k, const SeriesInputs& inputs) {
     clear(k);
     current_ = setting(k);
     hasRun_ = true;
     lastRounded_ = roundedDuration(inputs.durationMs);
-    const std::int64_t start = tickCountMs();
-    const SeriesStatistics s = runAt(inputs.durationMs, inputs.n, observer);
-    lastElapsed_ = static_cast<Real>(tickCountMs() - start) * 0.001L;
+}
+
+void SettingSeriesRun::end(int k, std::int64_t elapsedMs, const SeriesStatistics& s) {
+    lastElapsedMs_ = elapsedMs;
+    lastElapsed_ = static_cast<Real>(elapsedMs) * 0.001L;
     table_.store(k, current_, s.mean, s.deviation);
+}
+
+SeriesStatistics SettingSeriesRun::measure(int k, const SeriesInputs& inputs,
+                                           CountingObserver& observer) {
+    start(k, inputs);
+    const std::int64_t startMs = tickCountMs();
+    const SeriesStatistics s = runAt(inputs.durationMs, inputs.n, observer);
+    end(k, tickCountMs() - startMs, s);
+    return s;
+}
+
+SeriesStatistics SettingSeriesRun::replay(int k, const SeriesInputs& inputs,
+                                          const std::vector<std::vector<std::int32_t>>& counts,
+                                          std::int64_t elapsedMs, CountingObserver& observer) {
+    const std::size_t sources = background_ ? 2 : 1;
+    if (counts.size() != sources || counts[0].size() != static_cast<std::size_t>(inputs.n))
+        throw FloatError(FloatError::Kind::RangeCheck);
+    start(k, inputs);
+    lastExpected_ = law_(inputs.durationMs, current_);
+    series_.restore(counts);
+    const SeriesStatistics s = series_.count(observer);
+    end(k, elapsedMs, s);
     return s;
 }
 

@@ -53,6 +53,16 @@ public:
      * leaves the slot empty.
      */
     SeriesStatistics measure(int k, const SeriesInputs& inputs, CountingObserver& observer);
+    /**
+     * Shows again a series measured earlier at slot k, drawing nothing: `counts` are the arrays
+     * its measure() drew (series().array() of each source, counts 1..n at indices 0..n−1), handed
+     * to the observer as measure() handed them, and `elapsedMs` its measured time. Leaves the
+     * bench and slot k as that measure() left them. Throws FloatError(RangeCheck) for a slot
+     * outside the row, or arrays that are not one per source of n counts each.
+     */
+    SeriesStatistics replay(int k, const SeriesInputs& inputs,
+                            const std::vector<std::vector<std::int32_t>>& counts,
+                            std::int64_t elapsedMs, CountingObserver& observer);
     /** Stores a series' result in slot k with the slot's setting, as measure() ends. */
     void store(int k, Real mean, Real deviation);
     /** Empties slot k: mean and deviation 0, the setting stays. */
@@ -72,8 +82,14 @@ public:
     bool hasRun() const { return hasRun_; }
     /** Wall-clock seconds of the last series, from the first draw to the last count shown. */
     Real lastElapsedSeconds() const { return lastElapsed_; }
+    /** The same in whole milliseconds of the tick counter, as a replay takes it back. */
+    std::int64_t lastElapsedMs() const { return lastElapsedMs_; }
 
 private:
+    /** Empties slot k and makes it the current setting, with the series' duration. */
+    void start(int k, const SeriesInputs& inputs);
+    /** Keeps the elapsed time and stores the series' result in slot k. */
+    void end(int k, std::int64_t elapsedMs, const SeriesStatistics& s);
     SeriesStatistics runAt(std::int32_t durationMs, std::int32_t n, CountingObserver& observer);
 
     CountLaw law_;
@@ -86,6 +102,7 @@ private:
     std::int32_t lastRounded_ = 0;
     bool hasRun_ = false;
     Real lastElapsed_ = 0;
+    std::int64_t lastElapsedMs_ = 0;
 };
 
 }  // namespace tavrel

@@ -1,15 +1,20 @@
 // The setting-series windows (beta absorption TForm4, gamma absorption TForm5, distance
 // TForm6) in what they share, one row per window: a setting's button or a trace refused while
 // a series counts, the interface answering in the middle of a series, the demonstration's
-// script, the stop picture; and as a class sees them on its screens: the colours the charts
+// script, the stop picture; what they write to the session and how "Reprendre les mesures"
+// shows it again; and as a class sees them on its screens: the colours the charts
 // are named in, read-outs that show their widest values whole at the sizes of a school's
 // screens and in a smaller window, the keyboard going through each page as it reads, and
 // the beta chart's legend and fit results where they hide nothing.
 
 #include "TestSupport.h"
 #include "WindowFixture.h"
+#include "frame/FormKit.h"
+#include "frame/MeasurementJournal.h"
 #include "frame/Pauses.h"
 #include "frame/SettingSeriesWindow.h"
+#include "session/SessionJournal.h"
+#include "sim/CountingStatistics.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/ChartSeries.h"
 #include "widgets/NamedColours.h"
@@ -25,7 +30,12 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
+
+#include <charconv>
+#include <functional>
 
 #include <qcustomplot.h>
 
@@ -114,6 +124,164 @@ QStringList names(const char* prefix, std::initializer_list<int> numbers) {
     QStringList list;
     for (int n : numbers) list << QString::fromLatin1(prefix) + QString::number(n);
     return list;
+}
+
+/** What the tick counter moves on by at each reading: a series lasts that long, shown "1.23". */
+constexpr std::int64_t kSeriesMs = 1234;
+
+/** A session journal on a file of its own, installed as the program's while it lives. */
+class InstalledJournal {
+public:
+    InstalledJournal() {
+        const SessionError error = journal_.create(dir_.filePath(QStringLiteral("s.db")));
+        if (error) stopTheTest(QStringLiteral("no session: ") + error.message);
+        MeasurementJournal::install(&journal_);
+    }
+    ~InstalledJournal() { MeasurementJournal::install(nullptr); }
+    InstalledJournal(const InstalledJournal&) = delete;
+    InstalledJournal& operator=(const InstalledJournal&) = delete;
+
+    /** What the file holds of `window`, read on a connection of its own as a reader would. */
+    QList<SessionMeasurement> stored(const QString& window) const {
+        SessionJournal reader;
+        if (const SessionError error = reader.open(journal_.path()))
+            stopTheTest(QStringLiteral("the session does not open: ") + error.message);
+        return reader.measurements(window);
+    }
+    QStringList storedKinds(const QString& window) const {
+        QStringList kinds;
+        for (const SessionMeasurement& m : stored(window)) kinds << m.kind;
+        return kinds;
+    }
+
+private:
+    QTemporaryDir dir_;
+    SessionJournal journal_;
+};
+
+/** A long double the session keeps as text. */
+tavrel::Real exactValue(const QJsonValue& text) {
+    const QByteArray bytes = text.toString().toLatin1();
+    tavrel::Real value = -1;
+    std::from_chars(bytes.constData(), bytes.constData() + bytes.size(), value);
+    return value;
+}
+
+/**
+ * Plays a student's steps on a window of the family: "n 6" and "D 1500" set the inputs,
+ * "measure 3" clicks the fourth setting's button, "clear 3" double-clicks its mean, "click
+ * Button14Trace" clicks the button of that name. `after` runs after each step.
+ */
+void play(SettingSeriesWindow& w, const QStringList& steps,
+          const std::function<void(const QString&)>& after = {}) {
+    for (const QString& step : steps) {
+        const QString what = step.section(QLatin1Char(' '), 0, 0);
+        const QString argument = step.section(QLatin1Char(' '), 1);
+        if (what == QLatin1String("n"))
+            w.SpinEdit1->setValue(argument.toInt());
+        else if (what == QLatin1String("D"))
+            w.SpinEdit2->setValue(argument.toInt());
+        else if (what == QLatin1String("measure"))
+            click(w.Buttons[argument.toInt()]);
+        else if (what == QLatin1String("clear"))
+            QTest::mouseDClick(w.MeanEdits[argument.toInt()], Qt::LeftButton);
+        else
+            click(control<QAbstractButton>(&w, qPrintable(argument)));
+        if (after) after(step);
+    }
+}
+
+/**
+ * A visit of the window of that class as the menu opens it (modal, maximised, deleted when
+ * "Menu" closes it): `act` runs in it, then the window is grabbed as the screen shows it with
+ * "Menu" focused, as it is when a student leaves, and left with "Menu".
+ */
+QImage visit(const QString& className, const std::function<void(SettingSeriesWindow&)>& act) {
+    QPointer<SettingSeriesWindow> w =
+        qobject_cast<SettingSeriesWindow*>(makeFromWindowTable(qPrintable(className)));
+    if (!w) stopTheTest(className + QStringLiteral(" is not a window of the family"));
+    QImage shown;
+    // The window's own event loop: the opening (which passes events too) is over and the
+    // window waits for its student.
+    const int openerLevel = QThread::currentThread()->loopLevel();
+    QTimer inItsLoop;
+    QObject::connect(&inItsLoop, &QTimer::timeout, w, [&] {
+        if (QThread::currentThread()->loopLevel() <= openerLevel) return;
+        inItsLoop.stop();
+        const auto actAndLook = [&] {
+            if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+                // No window manager and a small screen of its own: the window gets a laptop's.
+                w->showNormal();
+                w->setGeometry(QRect(QPoint(0, 0), kLaptopScreen));
+            } else {
+                // Once the window manager has maximised it on its screen, in its own time.
+                QTRY_COMPARE(w->frameGeometry(), w->screen()->availableGeometry());
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            act(*w);
+            // The charts' queued replots and the layouts' requests: as the screen shows it.
+            QCoreApplication::sendPostedEvents();
+            w->Fin->setFocus(Qt::MouseFocusReason);
+            shown = w->grab().toImage();
+        };
+        actAndLook();
+        click(w->Fin);
+    });
+    inItsLoop.start(0);
+    ExperimentWindow::openModal(w);
+    if (w) stopTheTest(className + QStringLiteral(" was not closed by \"Menu\""));
+    return shown;
+}
+
+/** The fields a window shows a series' figures in, with what they show from its record. */
+QList<std::pair<QString, QString>> shownFigures(const QString& className,
+                                                const SessionMeasurement& m) {
+    using FormKit::fixed;
+    const QJsonObject& v = m.values;
+    const QString time =
+        fixed(static_cast<tavrel::Real>(v["elapsedMs"].toInteger()) * 0.001L, 12, 2);
+    if (className == QLatin1String("TForm4"))
+        return {
+            {QStringLiteral("Edit7a"),
+             QString::number(tavrel::SettingSeriesRun::roundedDuration(v["durationMs"].toInt()))}};
+    if (className == QLatin1String("TForm5"))
+        return {{QStringLiteral("Edit1C"), QString::number(v["lastCount"].toInt())},
+                {QStringLiteral("Edit1Ect"), time}};
+    return {{QStringLiteral("Edit2M"), fixed(exactValue(v["mean"]), 12, 3)},
+            {QStringLiteral("Edit4T"), fixed(exactValue(v["total"]), 12, 0)},
+            {QStringLiteral("Edit3E"), fixed(exactValue(v["deviation"]), 10, 3)},
+            {QStringLiteral("Edit4th"), fixed(exactValue(v["theoreticalDeviation"]), 10, 3)},
+            {QStringLiteral("Edit1Ect"), time}};
+}
+
+/** The steps of the recording and restoring tests, one row per window and scenario. */
+void scenarioRows() {
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addRow("beta") << "TForm4" << QStringList{"n 4",        "D 1500",
+                                                     "measure 0",  "measure 5",
+                                                     "measure 12", "clear 5",
+                                                     "measure 3",  "click Button14Trace"};
+    QTest::addRow("beta, Efface tout")
+        << "TForm4"
+        << QStringList{"n 3", "measure 0", "measure 2", "click Button14Trace", "click Button13",
+                       "n 5", "measure 0", "measure 1", "click Button14Trace"};
+    QTest::addRow("gamma") << "TForm5" << QStringList{"n 6",       "D 2000",
+                                                      "measure 0", "measure 1",
+                                                      "measure 2", "clear 1",
+                                                      "measure 4", "click Button14Trace"};
+    QTest::addRow("gamma, Efface tout")
+        << "TForm5"
+        << QStringList{"measure 0", "measure 3", "click Button14Trace", "click Button1EffaceTout",
+                       "n 3",       "measure 0", "measure 2",           "click Button14Trace"};
+    QTest::addRow("gamma, trace refused")
+        << "TForm5" << QStringList{"measure 2", "click Button14Trace"};
+    QTest::addRow("distance") << "TForm6"
+                              << QStringList{
+                                     "n 4",       "D 700",   "measure 0",          "measure 1",
+                                     "measure 3", "clear 1", "click Button14Trace"};
+    QTest::addRow("distance, trace refused")
+        << "TForm6" << QStringList{"measure 4", "click Button14Trace"};
 }
 
 }  // namespace
@@ -365,6 +533,187 @@ private slots:
             if (name != QLatin1String("Image1")) walked << name;
         }
         QCOMPARE(walked.join(' '), order.join(' '));
+    }
+
+    // Each series, cleared slot, trace and "Efface tout" is in the session as soon as it is
+    // shown, read back from the file on a connection of its own: a series with its inputs, its
+    // counts (the very ones its figures come from; the beta window's two arrays, summed into
+    // them), its measured time and its figures as the window shows them.
+    void everyStepIsStoredAsShown_data() { scenarioRows(); }
+    void everyStepIsStoredAsShown() {
+        QFETCH(QString, className);
+        QFETCH(QStringList, steps);
+        const InstalledJournal journal;
+        PinnedTickClock ticks(1'000'000, kSeriesMs);
+        FamilyWindow opened(className, kLargeScreen);
+        SettingSeriesWindow& w = opened.window;
+        QStringList expectedKinds{MeasurementJournal::kOpened};
+        play(w, steps, [&](const QString& step) {
+            const QString what = step.section(QLatin1Char(' '), 0, 0);
+            if (what == QLatin1String("n") || what == QLatin1String("D")) return;
+            const QList<SessionMeasurement> stored = journal.stored(className);
+            QVERIFY(!stored.isEmpty());
+            const SessionMeasurement& m = stored.last();
+            const QJsonObject& v = m.values;
+            const int slot = step.section(QLatin1Char(' '), 1).toInt();
+            const QString bottom =
+                className == QLatin1String("TForm4") ? QString() : opened.text("Edit4");
+            QCOMPARE(v.value("bottomLine").toString(), bottom);
+            if (what == QLatin1String("clear")) {
+                expectedKinds << QStringLiteral("cleared");
+                QCOMPARE(v.value("slot").toInt(-1), slot);
+            } else if (what == QLatin1String("measure")) {
+                expectedKinds << QStringLiteral("series");
+                QCOMPARE(v.value("slot").toInt(-1), slot);
+                QCOMPARE(v.value("n").toInt(), w.SpinEdit1->value());
+                QCOMPARE(v.value("durationMs").toInt(), w.SpinEdit2->value());
+                QCOMPARE(v.value("setting").toDouble(), double(resultTableOf(w).setting(slot)));
+                QVERIFY(v.value("elapsedMs").toInteger() > 0);
+                const QList<qint32> counts = m.intArrays.value("counts");
+                QCOMPARE(counts.size(), w.SpinEdit1->value());
+                QCOMPARE(v.value("lastCount").toInt(), counts.last());
+                const std::vector<std::int32_t> drawn(counts.begin(), counts.end());
+                const tavrel::SeriesStatistics s = tavrel::computeSeriesStatistics(drawn);
+                QCOMPARE(exactValue(v["mean"]), s.mean);
+                QCOMPARE(exactValue(v["deviation"]), s.deviation);
+                QCOMPARE(exactValue(v["theoreticalDeviation"]), s.theoreticalDeviation);
+                QCOMPARE(exactValue(v["total"]), s.total);
+                QCOMPARE(v.value("shownMean").toString(), w.MeanEdits[slot]->text());
+                QCOMPARE(v.value("shownDeviation").toString(), w.DeviationEdits[slot]->text());
+                QCOMPARE(FormKit::fixed(s.mean, 12, 3), w.MeanEdits[slot]->text());
+                QCOMPARE(FormKit::fixed(s.deviation, 12, 3), w.DeviationEdits[slot]->text());
+                for (const auto& [field, text] : shownFigures(className, m))
+                    QCOMPARE(opened.text(qPrintable(field)), text);
+                // The beta window counts a beta source over a gamma background: both arrays.
+                const bool twoSources = className == QLatin1String("TForm4");
+                QCOMPARE(m.intArrays.contains("source"), twoSources);
+                QCOMPARE(m.intArrays.contains("background"), twoSources);
+                if (twoSources) {
+                    const QList<qint32> source = m.intArrays.value("source");
+                    const QList<qint32> background = m.intArrays.value("background");
+                    QCOMPARE(source.size(), counts.size());
+                    QCOMPARE(background.size(), counts.size());
+                    for (qsizetype i = 0; i < counts.size(); ++i)
+                        QCOMPARE(source[i] + background[i], counts[i]);
+                }
+            } else if (step.endsWith(QLatin1String("Button14Trace"))) {
+                expectedKinds << QStringLiteral("trace");
+                QCOMPARE(v.value("trace").toString(), QStringLiteral("plot"));
+            } else {
+                expectedKinds << QStringLiteral("eraseAll");
+            }
+            QCOMPARE(journal.storedKinds(className), expectedKinds);
+        });
+        QCOMPARE(journal.storedKinds(className), expectedKinds);
+    }
+
+    // "Reprendre les mesures" in a new visit shows the window pixel for pixel as the last one
+    // left it: the means and deviations, the run's read-outs, the chart's points and bars, the
+    // fit's figures, a warning, the inputs, the line under the chart.
+    void reprendreShowsTheWindowAsItWasLeft_data() { scenarioRows(); }
+    void reprendreShowsTheWindowAsItWasLeft() {
+        QFETCH(QString, className);
+        QFETCH(QStringList, steps);
+        const InstalledJournal journal;
+        PinnedTickClock ticks(1'000'000, kSeriesMs);
+        const QImage left = visit(className, [&](SettingSeriesWindow& w) {
+            QVERIFY(!w.Reprendre->isVisible());  // nothing to bring back yet
+            play(w, steps);
+        });
+        const QImage restored = visit(className, [&](SettingSeriesWindow& w) {
+            QVERIFY(w.Reprendre->isVisible());
+            click(w.Reprendre);
+            QVERIFY(!w.Reprendre->isVisible());
+        });
+        QVERIFY(!left.isNull());
+        QCOMPARE(restored, left);
+    }
+
+    // What is measured after "Reprendre" continues the chain: the gamma window brought back
+    // with 0 and 5 mm, then 10 mm measured, traces the three; a third visit brings back all of
+    // it, with the session stamp under the chart as it was when measured (the names changed
+    // since stand in for the minutes gone by); a visit that measures anew starts a chain of
+    // its own.
+    void measuringAfterReprendreContinuesTheChain() {
+        const InstalledJournal journal;
+        PinnedTickClock ticks(1'000'000, kSeriesMs);
+        const QString gamma = QStringLiteral("TForm5");
+        session_.settings.setUserNames(QStringLiteral("Ana Bo"));
+        visit(gamma, [](SettingSeriesWindow& w) { play(w, {"measure 0", "measure 1"}); });
+        const QImage traced = visit(gamma, [](SettingSeriesWindow& w) {
+            click(w.Reprendre);
+            play(w, {"measure 2", "click Button14Trace"});
+            QCOMPARE(w.series(QStringLiteral("Mesures"))->count(), 3);
+            QCOMPARE(w.series(QStringLiteral("régression"))->count(), 3);
+            for (int k : {0, 1, 2}) QVERIFY(resultTableOf(w).isMeasured(k));
+        });
+        QCOMPARE(journal.storedKinds(gamma),
+                 (QStringList{"opened", "series", "series", "series", "trace"}));
+        session_.settings.setUserNames(QStringLiteral("Cy Dee"));
+        const QImage third = visit(gamma, [](SettingSeriesWindow& w) {
+            QVERIFY(control<QLineEdit>(&w, "Edit4")->text().endsWith(QStringLiteral("Cy Dee")));
+            click(w.Reprendre);
+            QVERIFY(control<QLineEdit>(&w, "Edit4")->text().endsWith(QStringLiteral("Ana Bo")));
+        });
+        QCOMPARE(third, traced);
+
+        visit(gamma, [](SettingSeriesWindow& w) { play(w, {"measure 4"}); });
+        visit(gamma, [](SettingSeriesWindow& w) {
+            click(w.Reprendre);
+            QCOMPARE(resultTableOf(w).measured().size(), std::size_t(1));
+            QVERIFY(resultTableOf(w).isMeasured(4));
+        });
+    }
+
+    // "Menu" in the middle of a series on a setting that showed a result: the window was left
+    // with that setting emptied, and is brought back so; an empty setting left that way
+    // writes nothing.
+    void aSeriesLeftInTheMiddleLeavesItsSettingEmpty() {
+        const InstalledJournal journal;
+        PinnedTickClock ticks(1'000'000, kSeriesMs);
+        const PinnedPumpInterval everyPumpPoint;
+        const QString gamma = QStringLiteral("TForm5");
+        const auto leaveDuring = [](SettingSeriesWindow& w, int slot) {
+            w.SpinEdit1->setValue(10000);
+            QTimer* probe = duringTheRun(
+                w, [&w] { click(w.Fin); },
+                [&w] { return !control<QLineEdit>(&w, "Edit1C")->text().isEmpty(); });
+            click(w.Buttons[slot]);
+            delete probe;
+        };
+        visit(gamma, [&](SettingSeriesWindow& w) {
+            play(w, {"measure 0", "measure 1"});
+            leaveDuring(w, 1);
+            QVERIFY(!w.isVisible());
+        });
+        QCOMPARE(journal.storedKinds(gamma),
+                 (QStringList{"opened", "series", "series", "cleared"}));
+        visit(gamma, [&](SettingSeriesWindow& w) {
+            click(w.Reprendre);
+            QVERIFY(resultTableOf(w).isMeasured(0));
+            QVERIFY(!resultTableOf(w).isMeasured(1));
+            QCOMPARE(w.MeanEdits[1]->text(), QString());
+            QCOMPARE(w.DeviationEdits[1]->text(), QString());
+            leaveDuring(w, 2);
+        });
+        QCOMPARE(journal.storedKinds(gamma),
+                 (QStringList{"opened", "series", "series", "cleared"}));
+    }
+
+    // The demonstration writes nothing to the session.
+    void theDemonstrationRecordsNothing_data() { familyRows(); }
+    void theDemonstrationRecordsNothing() {
+        QFETCH(QString, className);
+        const InstalledJournal journal;
+        session_.settings.setRunMode(QStringLiteral("demo"));
+        QPointer<ExperimentWindow> window = makeFromWindowTable(qPrintable(className));
+        ExperimentWindow::openForDemo(window);
+        QVERIFY(window && window->isReleased());
+        QCOMPARE(
+            resultTableOf(*qobject_cast<SettingSeriesWindow*>(window.data())).measured().size(),
+            std::size_t(className == QLatin1String("TForm4") ? 13 : 5));
+        QCOMPARE(MeasurementJournal::current()->measurementCount(), qint64(0));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // The beta chart after the whole run: the legend whole inside the chart and beside the

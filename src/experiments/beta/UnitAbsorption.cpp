@@ -322,6 +322,8 @@ void TForm4::buildCharts() {
 }
 
 void TForm4::buildConnections() {
+    addTrace(kBetaTrace, [this] { traceBeta(); });
+    addTrace(kBetaAloneTrace, [this] { traceBetaAlone(); });
     connectAction(Button14Trace, [this] { Button14TraceClick(); });
     connectAction(Button14TraceBeta, [this] { Button14TraceBetaClick(); });
     connectAction(Button14, [this] { Button14Click(); });
@@ -422,16 +424,9 @@ bool TForm4::traceBeta() {
     return true;
 }
 
-void TForm4::Button14TraceBetaClick() { traceBeta(); }
-
-void TForm4::Button14Click() {
+void TForm4::traceBetaAlone() {
     clearAllSeries();
     if (!traceBeta()) return;
     for (QWidget* control : resultControls()) control->show();
     showFit();
-}
-
-void TForm4::Button13Click() {
-    openingSequence();
-    clearAllSeries();
 }

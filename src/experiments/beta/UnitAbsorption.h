@@ -26,13 +26,17 @@ public:
     ~TForm4() override;
 
     /** "Trace Béta + Gamma": Ln(N/N0) with error bars and the smoothed curve. */
-    void Button14TraceClick() { recalculate(); }
+    void Button14TraceClick() { drawTrace(kPlot); }
     /** "Trace Béta ": the beta-only points and their fit, over what the chart shows. */
-    void Button14TraceBetaClick();
+    void Button14TraceBetaClick() { drawTrace(kBetaTrace); }
     /** The beta-only trace on an emptied chart, with the fit results. */
-    void Button14Click();
+    void Button14Click() { drawTrace(kBetaAloneTrace); }
     /** "Efface tout": the opening sequence again, then every series emptied. */
-    void Button13Click();
+    void Button13Click() { EffaceTout(); }
+
+    /** The names under which the two beta traces are recorded. */
+    static inline const QString kBetaTrace = QStringLiteral("beta");
+    static inline const QString kBetaAloneTrace = QStringLiteral("betaAlone");
     /** "Impression_page": the print dialog, then the window as one page. */
     void Button15Click() { printPage(); }
 
@@ -96,4 +100,6 @@ private:
     QList<QWidget*> resultControls() const;
     /** Gathers, fits and draws the beta-only points; false when 0 or 3 mm is missing. */
     bool traceBeta();
+    /** The beta-only trace on an emptied chart, with the fit results shown. */
+    void traceBetaAlone();
 };

@@ -24,7 +24,7 @@ public:
     ~TForm6() override;
 
     /** "Trace": the plot when two distances are measured, else the warning alone. */
-    void Button14TraceClick() { recalculate(); }
+    void Button14TraceClick() { drawTrace(kPlot); }
     /** The plot: series cleared, the fit, then the points, the line and the bars. */
     void Trace();
     /** The fit of the measured distances, written into the five result fields. */

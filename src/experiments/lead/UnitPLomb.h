@@ -23,13 +23,13 @@ public:
     ~TForm5() override;
 
     /** "Trace": the plot when 0 mm and another thickness are measured, else the warning. */
-    void Button14TraceClick() { recalculate(); }
+    void Button14TraceClick() { drawTrace(kPlot); }
     /** The plot: the fit first, then the points, the line through the origin and the bars. */
     void Trace();
     /** The fit of the measured thicknesses, written into the five result fields. */
     void Regression();
-    /** "Efface tout": the whole activation again. */
-    void Button1EffaceToutClick() { Init(); }
+    /** "Efface tout": the opening sequence again, the chart emptied. */
+    void Button1EffaceToutClick() { EffaceTout(); }
     /** "Impression_page": the print dialog, then the window as one page. */
     void Button1ImpClick() { printPage(); }
 

@@ -1,17 +1,20 @@
 // The beta absorption window used as a student uses it: set the fields, click the thickness
 // buttons and the traces, double-click a mean to delete it, read the fields and the chart's
-// series, print. Pauses last nothing, errors are collected, the uniform source is pinned.
+// series, print, leave and bring the measurements back. Pauses last nothing, errors are
+// collected, the uniform source is pinned.
 
 #include "TestSupport.h"
 #include "WindowFixture.h"
 #include "experiments/beta/UnitAbsorption.h"
 #include "frame/Accessibility.h"
 #include "frame/FormKit.h"
+#include "frame/MeasurementJournal.h"
 #include "frame/Pauses.h"
 #include "frame/Printing.h"
 #include "frame/SettingButtonRow.h"
 #include "frame/SharedSettings.h"
 #include "frame/WarningMemo.h"
+#include "session/SessionJournal.h"
 #include "sim/NumberFormat.h"
 #include "sim/ProgramWide.h"
 #include "widgets/ChartPanel.h"
@@ -24,6 +27,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QThread>
 #include <QToolTip>
 #include <QtTest>
 
@@ -39,6 +44,70 @@ using FormKit::fixed;
 
 /** The window of a test, made from the window table and opened as the menu opens it. */
 using OpenWindow = SeriesWindowUnderTest<TForm4>;
+
+/** A session journal on a file of its own, installed as the program's while it lives. */
+class InstalledJournal {
+public:
+    InstalledJournal() {
+        if (const SessionError error = journal_.create(dir_.filePath(QStringLiteral("s.db"))))
+            stopTheTest(QStringLiteral("no session: ") + error.message);
+        MeasurementJournal::install(&journal_);
+    }
+    ~InstalledJournal() { MeasurementJournal::install(nullptr); }
+    InstalledJournal(const InstalledJournal&) = delete;
+    InstalledJournal& operator=(const InstalledJournal&) = delete;
+
+    /** The traces the file holds, by name, read on a connection of its own. */
+    QStringList storedTraces() const {
+        SessionJournal reader;
+        if (const SessionError error = reader.open(journal_.path()))
+            stopTheTest(QStringLiteral("the session does not open: ") + error.message);
+        QStringList traces;
+        for (const SessionMeasurement& m : reader.measurements(QStringLiteral("TForm4")))
+            if (m.kind == QLatin1String("trace")) traces << m.values.value("trace").toString();
+        return traces;
+    }
+
+private:
+    QTemporaryDir dir_;
+    SessionJournal journal_;
+};
+
+/**
+ * A visit of the window as the menu opens it (modal, deleted when "Menu" closes it) at a
+ * laptop's size: `act` runs once the window waits in its own event loop, then the window is
+ * grabbed as the screen shows it with "Menu" focused, as it is when a student leaves.
+ */
+QImage visit(const std::function<void(TForm4&)>& act) {
+    QPointer<TForm4> w = makeFromWindowTable<TForm4>();
+    if (!w) stopTheTest(QStringLiteral("no TForm4 in the window table"));
+    QImage shown;
+    const int openerLevel = QThread::currentThread()->loopLevel();
+    QTimer inItsLoop;
+    QObject::connect(&inItsLoop, &QTimer::timeout, w, [&] {
+        if (QThread::currentThread()->loopLevel() <= openerLevel) return;
+        inItsLoop.stop();
+        const auto actAndLook = [&] {
+            if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+                w->showNormal();
+                w->setGeometry(QRect(QPoint(0, 0), kLaptopScreen));
+            } else {
+                QTRY_COMPARE(w->frameGeometry(), w->screen()->availableGeometry());
+            }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            act(*w);
+            QCoreApplication::sendPostedEvents();
+            w->Fin->setFocus(Qt::MouseFocusReason);
+            shown = w->grab().toImage();
+        };
+        actAndLook();
+        click(w->Fin);
+    });
+    inItsLoop.start(0);
+    ExperimentWindow::openModal(w);
+    if (w) stopTheTest(QStringLiteral("TForm4 was not closed by \"Menu\""));
+    return shown;
+}
 
 }  // namespace
 
@@ -284,6 +353,54 @@ private slots:
         QCOMPARE(f.series(QStringLiteral("Béta"))->points(), (QVector<QPointF>{{0, 0}}));
         QCOMPARE(f.series(QStringLiteral("Ajustement"))->count(), 0);
         QVERIFY(!f.Edit30->isVisible());
+    }
+
+    // The two beta traces are written to the session by name and drawn again by "Reprendre
+    // les mesures", pixel for pixel: over the beta + gamma trace, on an emptied chart with the
+    // fit's results, refused with their warning, or with a fit that failed (its point drawn;
+    // the failure reported once, when it happened).
+    void betaTracesBroughtBack_data() {
+        QTest::addColumn<QList<int>>("measured");
+        QTest::addColumn<QStringList>("traces");  // buttons, in order
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<bool>("fitFails");
+        const QList<int> all = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+        QTest::addRow("over beta + gamma, then alone")
+            << all << QStringList{"Button14Trace", "Button14TraceBeta", "Button14"}
+            << QStringList{"plot", "beta", "betaAlone"} << false;
+        QTest::addRow("alone, then over it")
+            << QList<int>{0, 1, 2, 3, 12} << QStringList{"Button14", "Button14TraceBeta"}
+            << QStringList{"betaAlone", "beta"} << false;
+        QTest::addRow("refused without 3 mm")
+            << QList<int>{0, 4} << QStringList{"Button14Trace", "Button14TraceBeta"}
+            << QStringList{"plot", "beta"} << false;
+        QTest::addRow("failing fit")
+            << QList<int>{0, 12} << QStringList{"Button14"} << QStringList{"betaAlone"} << true;
+    }
+    void betaTracesBroughtBack() {
+        QFETCH(QList<int>, measured);
+        QFETCH(QStringList, traces);
+        QFETCH(QStringList, stored);
+        QFETCH(bool, fitFails);
+        const InstalledJournal journal;
+        PinnedTickClock ticks(1'000'000, 1234);
+        const QImage left = visit([&](TForm4& f) {
+            f.SpinEdit1->setValue(3);
+            for (int k : measured) click(f.Buttons[k]);
+            for (const QString& trace : traces)
+                click(control<QAbstractButton>(&f, qPrintable(trace)));
+        });
+        QCOMPARE(journal.storedTraces(), stored);
+        QCOMPARE(session_.errors.texts,
+                 fitFails ? QStringList{QStringLiteral("Opération flottante incorrecte")}
+                          : QStringList{});
+        session_.errors.texts.clear();
+        const QImage restored = visit([](TForm4& f) {
+            QVERIFY(f.Reprendre->isVisible());
+            click(f.Reprendre);
+        });
+        QVERIFY(!left.isNull());
+        QCOMPARE(restored, left);
     }
 
     // The value page: its lines before any measurement and after all thirteen, and the page
