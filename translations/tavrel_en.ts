@@ -288,8 +288,10 @@
         <translation>Clear all</translation>
     </message>
     <message>
-        <source>Reprendre les mesures</source>
-        <translation>Restore measurements</translation>
+        <source>Reprendre
+les mesures</source>
+        <translation>Restore
+measurements</translation>
     </message>
     <message>
         <source>Enregistrer la séance…</source>

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -174,7 +175,8 @@ ExperimentWindow::ExperimentWindow(int stopExitStatus, QWidget* parent)
     Image1 = new StopPicture(QStringLiteral("Arret d'urgence et sortie du programme"), page_);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->hide();
-    Reprendre = new QPushButton(QStringLiteral("Reprendre les mesures"), page_);
+    // On two lines, so that it stands under "Menu" no wider than it.
+    Reprendre = new QPushButton(QStringLiteral("Reprendre\nles mesures"), page_);
     Reprendre->setObjectName(QStringLiteral("Reprendre"));
     Reprendre->setAutoDefault(false);
     Reprendre->hide();
@@ -294,8 +296,19 @@ void ExperimentWindow::offerRestore() {
 
 void ExperimentWindow::ReprendreClick() {
     const QList<SessionMeasurement> chain = MeasurementJournal::lastChain(objectName());
+    // The button goes: the focus goes to the window's first control in Tab order, never to
+    // "Menu", where the next Space would close the window.
     Reprendre->hide();
-    if (Fin->isVisible()) Fin->setFocus(Qt::OtherFocusReason);
+    // The pinned row, lower without the button, laid out at once: what is brought back is
+    // shown where it stood.
+    if (pinned_->layout()) pinned_->layout()->activate();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    for (QWidget* next = nextInFocusChain(); next && next != this; next = next->nextInFocusChain())
+        if (next != Fin && next != Reprendre && next->isVisibleTo(this) && next->isEnabled() &&
+            (next->focusPolicy() & Qt::TabFocus)) {
+            next->setFocus(Qt::TabFocusReason);
+            break;
+        }
     chained_ = true;
     restoreMeasurements(chain);
 }
@@ -350,10 +363,22 @@ void ExperimentWindow::showStopPicture() { Image1->show(); }
 void ExperimentWindow::pinRow(QLayout* row) {
     if (!row) return;
     delete pinned_->layout();
-    // "Reprendre" sits just after "Menu" when the row has it, else at the row's end.
-    if (auto* box = qobject_cast<QBoxLayout*>(row)) {
-        const int menu = box->indexOf(Fin);
-        box->insertWidget(menu >= 0 ? menu + 1 : box->count(), Reprendre, 0, Qt::AlignTop);
+    // "Reprendre" sits under "Menu", taking none of the row's width (the rows are as wide as
+    // a laptop's screen); at the row's end when the row has no "Menu".
+    auto* box = qobject_cast<QBoxLayout*>(row);
+    const int menu = box ? box->indexOf(Fin) : -1;
+    if (menu >= 0) {
+        const Qt::Alignment alignment = box->itemAt(menu)->alignment();
+        const int stretch = box->stretch(menu);
+        box->removeWidget(Fin);
+        auto* stack = new QVBoxLayout;
+        stack->setSpacing(4);
+        stack->addWidget(Fin, 0, alignment & Qt::AlignHorizontal_Mask);
+        stack->addWidget(Reprendre, 0, alignment & Qt::AlignHorizontal_Mask);
+        box->insertLayout(menu, stack, stretch);
+        box->setAlignment(stack, (alignment & Qt::AlignVertical_Mask)
+                                     ? alignment & Qt::AlignVertical_Mask
+                                     : Qt::AlignVCenter);
     } else {
         row->addWidget(Reprendre);
     }

@@ -85,7 +85,7 @@ public:
     QPushButton* Fin = nullptr;
     StopPicture* Image1 = nullptr;
     /**
-     * "Reprendre les mesures": shown in the pinned row beside "Menu" when the window opens
+     * "Reprendre les mesures": shown in the pinned row under "Menu" when the window opens
      * from the menu and the session holds measurements of this window that it does not show;
      * brings them all back, as they were shown when the window was last left.
      */
