@@ -21,7 +21,7 @@ class SessionJournal;
 namespace MeasurementJournal {
 
 /** The kind of the mark that starts a chain. */
-inline const QString kOpened = QStringLiteral("opened");
+inline const QString& kOpened = kChainMark;
 
 /** Installs the journal measurements go to (nullptr: none). Not owned. */
 void install(SessionJournal* journal);

@@ -424,11 +424,15 @@ qint64 SessionJournal::measurementCount(const QString& window) const {
     if (!isOpen()) return 0;
     QSqlDatabase db = db_;
     QSqlQuery query(db);
+    // The marks where a window's chains begin are no measurements: left out of the count.
     if (window.isNull()) {
-        query.prepare(QStringLiteral("SELECT count(*) FROM measurement"));
+        query.prepare(QStringLiteral("SELECT count(*) FROM measurement WHERE kind <> ?"));
+        query.addBindValue(kChainMark);
     } else {
-        query.prepare(QStringLiteral("SELECT count(*) FROM measurement WHERE window = ?"));
+        query.prepare(
+            QStringLiteral("SELECT count(*) FROM measurement WHERE window = ? AND kind <> ?"));
         query.addBindValue(window);
+        query.addBindValue(kChainMark);
     }
     return query.exec() && query.next() ? query.value(0).toLongLong() : 0;
 }

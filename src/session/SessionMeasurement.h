@@ -11,6 +11,13 @@
  * again (its inputs, results, the texts it showed). Every count or interval drawn goes into a
  * named array; a name is used once per measurement, across both kinds of array.
  */
+/**
+ * The kind of the mark a window writes where a new chain of its measurements begins (a visit
+ * that measures anew): kept in the journal like a measurement, but no measurement, and left
+ * out of the counts.
+ */
+inline const QString kChainMark = QStringLiteral("opened");
+
 struct SessionMeasurement {
     qint64 id = 0;         ///< given by the journal when recorded; increases in recording order
     QString window;        ///< the window's class name, e.g. "TForm5"

@@ -68,6 +68,9 @@ struct ChildProgram {
 /** A program that measured twice and was killed: its session is left as it was. */
 const TestSupport::ChildScenario killedAfterTwo("killed after two measurements", [] {
     ChildProgram program;
+    SessionMeasurement mark;  // the gamma window opened and measured anew
+    mark.kind = kChainMark;
+    MeasurementJournal::record(QStringLiteral("TForm5"), mark);
     MeasurementJournal::record(QStringLiteral("TForm5"), series(0));
     MeasurementJournal::record(QStringLiteral("TForm5"), series(1));
     std::_Exit(0);
