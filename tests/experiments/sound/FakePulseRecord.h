@@ -18,7 +18,10 @@ struct FakePulseRecord {
     std::condition_variable called;
     int opened = 0;
     int freed = 0;
-    pa_sample_spec spec{};
+    /** The stream's sample format, rate and channels, as the output opened it. */
+    int sampleFormat = -1;
+    std::uint32_t rate = 0;
+    int channels = 0;
     pa_buffer_attr attributes{};
     /** The length in bytes of each write, in order. */
     std::vector<std::size_t> writeSizes;

@@ -6,6 +6,21 @@
 
 #include <cstring>
 
+namespace {
+
+/** The type of a function's sixth parameter. */
+template <class>
+struct SixthParameter;
+template <class R, class A1, class A2, class A3, class A4, class A5, class A6, class... Rest>
+struct SixthParameter<R(A1, A2, A3, A4, A5, A6, Rest...)> {
+    using type = A6;
+};
+
+/** The stream's sample format, as the client library's own declaration types it. */
+using SampleFormat = SixthParameter<decltype(pa_simple_new)>::type;
+
+}  // namespace
+
 extern "C" {
 
 FakePulseRecord* tavrelFakePulseRecord() {
@@ -14,13 +29,15 @@ FakePulseRecord* tavrelFakePulseRecord() {
 }
 
 pa_simple* pa_simple_new(const char*, const char*, pa_stream_direction_t, const char*, const char*,
-                         const pa_sample_spec* spec, const pa_channel_map*,
+                         SampleFormat format, const pa_channel_map*,
                          const pa_buffer_attr* attributes, int*) {
     FakePulseRecord& record = *tavrelFakePulseRecord();
     {
         std::lock_guard lock(record.mutex);
         ++record.opened;
-        record.spec = *spec;
+        record.sampleFormat = format->format;
+        record.rate = format->rate;
+        record.channels = format->channels;
         if (attributes) record.attributes = *attributes;
     }
     record.called.notify_all();

@@ -100,9 +100,9 @@ private slots:
         QVERIFY(written);
         QCOMPARE(record.opened, 1);
         QCOMPARE(record.freed, 1);
-        QCOMPARE(int(record.spec.format), int(PA_SAMPLE_S16LE));
-        QCOMPARE(record.spec.rate, std::uint32_t(rate));
-        QCOMPARE(int(record.spec.channels), 1);
+        QCOMPARE(record.sampleFormat, int(PA_SAMPLE_S16LE));
+        QCOMPARE(record.rate, std::uint32_t(rate));
+        QCOMPARE(record.channels, 1);
         for (const std::size_t size : record.writeSizes)
             QCOMPARE(size, block * sizeof(std::int16_t));
         const std::size_t bytes = expected.size() * sizeof(std::int16_t);
