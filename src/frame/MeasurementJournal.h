@@ -2,9 +2,15 @@
 
 #include "session/SessionMeasurement.h"
 
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 
+#include <cstdint>
+#include <span>
+#include <vector>
+
+class QLineEdit;
 class SessionJournal;
 
 /**
@@ -35,5 +41,27 @@ QString record(const QString& window, SessionMeasurement measurement);
 
 /** The last chain of `window`'s measurements, in the order taken (marks left out). */
 QList<SessionMeasurement> lastChain(const QString& window);
+
+/**
+ * Values per piece of a long array. A piece stays below the size from which the journal
+ * compresses an array (4 KiB), so a run of 60000 counts is written as it is, which costs a
+ * third of compressing it; each piece also fits one database page.
+ */
+inline constexpr qsizetype kPieceLength = 1000;
+
+/** The name of piece `k` of the array `name`: "counts.000", "counts.001", … */
+QString pieceName(const QString& name, qint64 k);
+/** Puts `values` in `m` as the pieces of `name`, in order. */
+void putPieces(SessionMeasurement& m, const QString& name, std::span<const std::int32_t> values);
+/**
+ * The pieces of `name` put end to end, `length` values; a piece missing or a length that
+ * does not add up throws FloatError(RangeCheck), as a stored run that cannot be shown.
+ */
+std::vector<std::int32_t> takePieces(const SessionMeasurement& m, const QString& name,
+                                     qint64 length);
+
+/** What the fields show, by their object names: for whoever reads the session. */
+QJsonObject shownTexts(std::initializer_list<const QLineEdit*> fields);
+QJsonObject shownTexts(const QList<QLineEdit*>& fields);
 
 }  // namespace MeasurementJournal

@@ -2,6 +2,7 @@
 
 #include "frame/EventPump.h"
 #include "frame/FormKit.h"
+#include "frame/MeasurementJournal.h"
 #include "frame/Pauses.h"
 #include "frame/Printing.h"
 #include "frame/SessionStamp.h"
@@ -49,40 +50,6 @@ constexpr Real kAreaAboveMean = 5000;
 const QString kRunKind = QStringLiteral("run");
 /** The counts of a run in the session: arrays "counts.000", "counts.001", … in the order drawn. */
 const QString kCountsArray = QStringLiteral("counts");
-/**
- * Values per piece of the counts. A piece stays below the size from which the journal
- * compresses an array (4 KiB), so a run of 60000 counts is written as it is, which costs a
- * third of compressing it; each piece also fits one database page.
- */
-constexpr qsizetype kPieceLength = 1000;
-
-void putPieces(SessionMeasurement& m, const QString& name, std::span<const std::int32_t> values) {
-    for (std::size_t start = 0, k = 0; start < values.size(); start += kPieceLength, ++k) {
-        const auto piece =
-            values.subspan(start, std::min<std::size_t>(kPieceLength, values.size() - start));
-        m.intArrays.insert(name + QStringLiteral(".%1").arg(k, 3, 10, QLatin1Char('0')),
-                           QList<qint32>(piece.begin(), piece.end()));
-    }
-}
-
-/** The pieces of `name` put end to end; a missing piece throws FloatError(RangeCheck). */
-std::vector<std::int32_t> takePieces(const SessionMeasurement& m, const QString& name,
-                                     qint64 length) {
-    if (length < 0) throw tavrel::FloatError(tavrel::FloatError::Kind::RangeCheck);
-    std::vector<std::int32_t> values;
-    values.reserve(static_cast<std::size_t>(std::min<qint64>(length, 1 << 20)));
-    for (qint64 k = 0; static_cast<qint64>(values.size()) < length; ++k) {
-        const auto piece =
-            m.intArrays.constFind(name + QStringLiteral(".%1").arg(k, 3, 10, QLatin1Char('0')));
-        if (piece == m.intArrays.constEnd() || piece->isEmpty())
-            throw tavrel::FloatError(tavrel::FloatError::Kind::RangeCheck);
-        values.insert(values.end(), piece->begin(), piece->end());
-    }
-    if (static_cast<qint64>(values.size()) != length)
-        throw tavrel::FloatError(tavrel::FloatError::Kind::RangeCheck);
-    return values;
-}
-
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
@@ -503,9 +470,9 @@ void TForm1::recordRun(const tavrel::ActivityInputs& inputs, std::int32_t mean,
                                               {QStringLiteral("Edit1"), Edit1->text()}}},
     };
     const auto& counts = model_.counts();
-    putPieces(m, kCountsArray,
-              std::span<const std::int32_t>(counts).subspan(
-                  1, static_cast<std::size_t>(model_.measurementCount())));
+    MeasurementJournal::putPieces(m, kCountsArray,
+                                  std::span<const std::int32_t>(counts).subspan(
+                                      1, static_cast<std::size_t>(model_.measurementCount())));
     recordMeasurement(std::move(m));
 }
 
@@ -516,7 +483,7 @@ void TForm1::restoreMeasurements(const QList<SessionMeasurement>& chain) {
     if (last == chain.crend()) return;
     const QJsonObject& v = last->values;
     const qint64 n = v.value(QStringLiteral("measurementCount")).toInteger(-1);
-    const std::vector<std::int32_t> counts = takePieces(*last, kCountsArray, n);
+    const std::vector<std::int32_t> counts = MeasurementJournal::takePieces(*last, kCountsArray, n);
     model_.restore(counts);
 
     const QJsonObject fields = v.value(QStringLiteral("fields")).toObject();

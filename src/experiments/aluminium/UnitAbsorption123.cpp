@@ -5,6 +5,7 @@
 #include "frame/EventPump.h"
 #include "frame/FormKit.h"
 #include "frame/Language.h"
+#include "frame/MeasurementJournal.h"
 #include "frame/Pauses.h"
 #include "frame/Printing.h"
 #include "sim/ProgramWide.h"
@@ -443,10 +444,8 @@ SessionMeasurement TForm7::recordedRun(const tavrel::AluminiumInputs& inputs) co
     m.values.insert(kDuration, inputs.durationMs);
     m.values.insert(kStudents, inputs.students);
     m.values.insert(kElapsed, static_cast<qint64>(lastResult_.elapsedMs));
-    QJsonObject shown;
-    for (QLineEdit* edit :
-         QList<QLineEdit*>{Edit5, Edit40, Edit1, Edit2, Edit3, Edit4, Edit6} + runResultEdits())
-        shown.insert(edit->objectName(), edit->text());
+    QJsonObject shown = MeasurementJournal::shownTexts(
+        QList<QLineEdit*>{Edit5, Edit40, Edit1, Edit2, Edit3, Edit4, Edit6} + runResultEdits());
     shown.insert(SpinEdit3->objectName(), SpinEdit3->value());
     m.values.insert(kShown, shown);
     const std::int32_t students = SpinEdit3->value();

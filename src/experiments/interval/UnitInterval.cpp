@@ -3,6 +3,7 @@
 #include "frame/Accessibility.h"
 #include "frame/EventPump.h"
 #include "frame/FormKit.h"
+#include "frame/MeasurementJournal.h"
 #include "frame/Pauses.h"
 #include "frame/Printing.h"
 #include "sim/FloatError.h"
@@ -61,42 +62,6 @@ const QString kRunKind = QStringLiteral("run");
 const QString kRetraceKind = QStringLiteral("retrace");
 /** The drawing in the session: arrays "intervals.000", "intervals.001", … in the order drawn. */
 const QString kIntervalsArray = QStringLiteral("intervals");
-/**
- * Values per piece of a drawing. A piece stays below the size from which the journal
- * compresses an array (4 KiB), so a drawing of 64000 intervals is written as it is, which
- * costs a third of compressing it; each piece also fits one database page.
- */
-constexpr qsizetype kPieceLength = 1000;
-
-QString pieceName(const QString& name, qint64 k) {
-    return name + QStringLiteral(".%1").arg(k, 3, 10, QLatin1Char('0'));
-}
-
-void putPieces(SessionMeasurement& m, const QString& name, std::span<const std::int32_t> values) {
-    for (std::size_t start = 0, k = 0; start < values.size(); start += kPieceLength, ++k) {
-        const auto piece =
-            values.subspan(start, std::min<std::size_t>(kPieceLength, values.size() - start));
-        m.intArrays.insert(pieceName(name, static_cast<qint64>(k)),
-                           QList<qint32>(piece.begin(), piece.end()));
-    }
-}
-
-/** The pieces of `name` put end to end; a missing piece throws FloatError(RangeCheck). */
-std::vector<std::int32_t> takePieces(const SessionMeasurement& m, const QString& name,
-                                     qint64 length) {
-    if (length < 0) throw tavrel::FloatError(tavrel::FloatError::Kind::RangeCheck);
-    std::vector<std::int32_t> values;
-    for (qint64 k = 0; static_cast<qint64>(values.size()) < length; ++k) {
-        const auto piece = m.intArrays.constFind(pieceName(name, k));
-        if (piece == m.intArrays.constEnd() || piece->isEmpty())
-            throw tavrel::FloatError(tavrel::FloatError::Kind::RangeCheck);
-        values.insert(values.end(), piece->begin(), piece->end());
-    }
-    if (static_cast<qint64>(values.size()) != length)
-        throw tavrel::FloatError(tavrel::FloatError::Kind::RangeCheck);
-    return values;
-}
-
 QJsonObject inputsObject(const tavrel::IntervalInputs& inputs) {
     return {{QStringLiteral("intervalCount"), inputs.intervalCount},
             {QStringLiteral("classWidthUs"), inputs.classWidthUs},
@@ -631,10 +596,8 @@ void TForm2::analyseAndShow(const tavrel::IntervalInputs& inputs) {
 void TForm2::recordAnalysis(const tavrel::IntervalInputs& inputs, bool reused) {
     SessionMeasurement m;
     m.kind = reused ? kRetraceKind : kRunKind;
-    QJsonObject shown;
-    for (const QLineEdit* field :
-         {Edit9, Edit1min, EditRecap, Edit4, Edit7, Edit10, Edit11, Edit1, Edit3, Edit2})
-        shown.insert(field->objectName(), field->text());
+    const QJsonObject shown = MeasurementJournal::shownTexts(
+        {Edit9, Edit1min, EditRecap, Edit4, Edit7, Edit10, Edit11, Edit1, Edit3, Edit2});
     // The inputs the analysis read, then the controls as they read at its end; what the
     // fields show, for whoever reads the session (a restore analyses the drawing anew and
     // writes it in the interface's language of the moment).
@@ -652,9 +615,9 @@ void TForm2::recordAnalysis(const tavrel::IntervalInputs& inputs, bool reused) {
     // of it later in the chain refers to it.
     if (!drawingInChain_) {
         const auto& intervals = model_.intervals();
-        putPieces(m, kIntervalsArray,
-                  std::span<const std::int32_t>(intervals).subspan(
-                      1, static_cast<std::size_t>(model_.drawnCount())));
+        MeasurementJournal::putPieces(m, kIntervalsArray,
+                                      std::span<const std::int32_t>(intervals).subspan(
+                                          1, static_cast<std::size_t>(model_.drawnCount())));
     }
     recordMeasurement(std::move(m));
     drawingInChain_ = true;
@@ -668,11 +631,11 @@ void TForm2::restoreMeasurements(const QList<SessionMeasurement>& chain) {
     for (const SessionMeasurement& m : chain) {
         if (m.kind != kRunKind && m.kind != kRetraceKind) continue;
         last = &m;
-        if (m.intArrays.contains(pieceName(kIntervalsArray, 0))) drawing = &m;
+        if (m.intArrays.contains(MeasurementJournal::pieceName(kIntervalsArray, 0))) drawing = &m;
     }
     if (!last) return;
     if (!drawing) throw tavrel::FloatError(tavrel::FloatError::Kind::RangeCheck);
-    model_.restoreDrawing(takePieces(
+    model_.restoreDrawing(MeasurementJournal::takePieces(
         *drawing, kIntervalsArray, drawing->values.value(QStringLiteral("drawnCount")).toInt(-1)));
     drawingInChain_ = true;
 

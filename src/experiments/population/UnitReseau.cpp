@@ -2,6 +2,7 @@
 
 #include "frame/EventPump.h"
 #include "frame/FormKit.h"
+#include "frame/MeasurementJournal.h"
 #include "frame/Pauses.h"
 #include "frame/Printing.h"
 #include "frame/SharedSettings.h"
@@ -395,10 +396,8 @@ SessionMeasurement TForm8::recordedRun() const {
     m.values.insert(kSteps, inputs_.steps);
     m.values.insert(kScale, semiLog_ ? 1 : kLinear);
     m.values.insert(kElapsed, static_cast<qint64>(elapsedMs_));
-    QJsonObject shown;
-    for (QLineEdit* edit : {Edit1, Edit4, Edit6, Edit2, Edit5, Edit3})
-        shown.insert(edit->objectName(), edit->text());
-    m.values.insert(kShown, shown);
+    m.values.insert(kShown,
+                    MeasurementJournal::shownTexts({Edit1, Edit4, Edit6, Edit2, Edit5, Edit3}));
     m.intArrays.insert(kDecayColumns, decayColumns_);
     m.intArrays.insert(kDecayRows, decayRows_);
     m.intArrays.insert(kStepDecays, stepDecays_);

@@ -3,6 +3,7 @@
 #include "experiments/sound/ClickSound.h"
 #include "frame/EventPump.h"
 #include "frame/FormKit.h"
+#include "frame/MeasurementJournal.h"
 #include "frame/Printing.h"
 #include "sim/Real.h"
 #include "widgets/ChartPanel.h"
@@ -300,10 +301,8 @@ SessionMeasurement Tform9::recordedRun() const {
     m.values.insert(kHalfLife, SpinEdit4->value());
     m.values.insert(kWithCurve, withCurve_);
     m.values.insert(kElapsed, static_cast<qint64>(lastRun_.elapsedMs));
-    QJsonObject shown;
-    for (QLineEdit* edit : {Edit4, Edit11, Edit12, Edit6, Edit13, Edit3})
-        shown.insert(edit->objectName(), edit->text());
-    m.values.insert(kShown, shown);
+    m.values.insert(kShown,
+                    MeasurementJournal::shownTexts({Edit4, Edit11, Edit12, Edit6, Edit13, Edit3}));
     m.intArrays.insert(kIntervals, intervals_);
     return m;
 }
