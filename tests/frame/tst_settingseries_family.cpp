@@ -30,8 +30,6 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QTemporaryDir>
-#include <QThread>
 #include <QtTest>
 
 #include <charconv>
@@ -129,36 +127,6 @@ QStringList names(const char* prefix, std::initializer_list<int> numbers) {
 /** What the tick counter moves on by at each reading: a series lasts that long, shown "1.23". */
 constexpr std::int64_t kSeriesMs = 1234;
 
-/** A session journal on a file of its own, installed as the program's while it lives. */
-class InstalledJournal {
-public:
-    InstalledJournal() {
-        const SessionError error = journal_.create(dir_.filePath(QStringLiteral("s.db")));
-        if (error) stopTheTest(QStringLiteral("no session: ") + error.message);
-        MeasurementJournal::install(&journal_);
-    }
-    ~InstalledJournal() { MeasurementJournal::install(nullptr); }
-    InstalledJournal(const InstalledJournal&) = delete;
-    InstalledJournal& operator=(const InstalledJournal&) = delete;
-
-    /** What the file holds of `window`, read on a connection of its own as a reader would. */
-    QList<SessionMeasurement> stored(const QString& window) const {
-        SessionJournal reader;
-        if (const SessionError error = reader.open(journal_.path()))
-            stopTheTest(QStringLiteral("the session does not open: ") + error.message);
-        return reader.measurements(window);
-    }
-    QStringList storedKinds(const QString& window) const {
-        QStringList kinds;
-        for (const SessionMeasurement& m : stored(window)) kinds << m.kind;
-        return kinds;
-    }
-
-private:
-    QTemporaryDir dir_;
-    SessionJournal journal_;
-};
-
 /** A long double the session keeps as text. */
 tavrel::Real exactValue(const QJsonValue& text) {
     const QByteArray bytes = text.toString().toLatin1();
@@ -197,40 +165,11 @@ void play(SettingSeriesWindow& w, const QStringList& steps,
  * "Menu" focused, as it is when a student leaves, and left with "Menu".
  */
 QImage visit(const QString& className, const std::function<void(SettingSeriesWindow&)>& act) {
-    QPointer<SettingSeriesWindow> w =
-        qobject_cast<SettingSeriesWindow*>(makeFromWindowTable(qPrintable(className)));
-    if (!w) stopTheTest(className + QStringLiteral(" is not a window of the family"));
-    QImage shown;
-    // The window's own event loop: the opening (which passes events too) is over and the
-    // window waits for its student.
-    const int openerLevel = QThread::currentThread()->loopLevel();
-    QTimer inItsLoop;
-    QObject::connect(&inItsLoop, &QTimer::timeout, w, [&] {
-        if (QThread::currentThread()->loopLevel() <= openerLevel) return;
-        inItsLoop.stop();
-        const auto actAndLook = [&] {
-            if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
-                // No window manager and a small screen of its own: the window gets a laptop's.
-                w->showNormal();
-                w->setGeometry(QRect(QPoint(0, 0), kLaptopScreen));
-            } else {
-                // Once the window manager has maximised it on its screen, in its own time.
-                QTRY_COMPARE(w->frameGeometry(), w->screen()->availableGeometry());
-            }
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-            act(*w);
-            // The charts' queued replots and the layouts' requests: as the screen shows it.
-            QCoreApplication::sendPostedEvents();
-            w->Fin->setFocus(Qt::MouseFocusReason);
-            shown = w->grab().toImage();
-        };
-        actAndLook();
-        click(w->Fin);
+    return visitAndLook(qPrintable(className), [&](ExperimentWindow& w) {
+        auto* family = qobject_cast<SettingSeriesWindow*>(&w);
+        if (!family) stopTheTest(className + QStringLiteral(" is not a window of the family"));
+        act(*family);
     });
-    inItsLoop.start(0);
-    ExperimentWindow::openModal(w);
-    if (w) stopTheTest(className + QStringLiteral(" was not closed by \"Menu\""));
-    return shown;
 }
 
 /** The fields a window shows a series' figures in, with what they show from its record. */

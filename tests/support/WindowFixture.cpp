@@ -5,9 +5,14 @@
 #include "experiments/distance/UnitDistance.h"
 #include "experiments/lead/UnitPLomb.h"
 #include "experiments/sound/UnitSon.h"
+#include "frame/MeasurementJournal.h"
 #include "frame/Pauses.h"
 
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
+#include <QThread>
 #include <QTimer>
 
 namespace TestSupport {
@@ -124,6 +129,70 @@ QTimer* duringTheRun(ExperimentWindow& window, std::function<void()> action,
     });
     probe->start();
     return probe;
+}
+
+InstalledJournal::InstalledJournal(QString window) : window_(std::move(window)) {
+    if (const SessionError error = journal.create(dir_.filePath(QStringLiteral("s.db"))))
+        stopTheTest(QStringLiteral("no session: ") + error.message);
+    MeasurementJournal::install(&journal);
+}
+
+InstalledJournal::~InstalledJournal() { MeasurementJournal::install(nullptr); }
+
+QList<SessionMeasurement> InstalledJournal::stored(const QString& window) const {
+    SessionJournal reader;
+    if (const SessionError error = reader.open(journal.path()))
+        stopTheTest(QStringLiteral("the session does not open: ") + error.message);
+    return reader.measurements(window.isEmpty() ? window_ : window);
+}
+
+QStringList InstalledJournal::storedKinds(const QString& window) const {
+    QStringList kinds;
+    for (const SessionMeasurement& m : stored(window)) kinds << m.kind;
+    return kinds;
+}
+
+void visitFromMenu(const char* className, const std::function<void(ExperimentWindow&)>& inside,
+                   QSize size) {
+    QPointer<ExperimentWindow> window = makeFromWindowTable(className);
+    if (!window)
+        stopTheTest(QStringLiteral("the window table has no window of class %1")
+                        .arg(QLatin1String(className)));
+    const int openerLevel = QThread::currentThread()->loopLevel();
+    auto* inItsLoop = new QTimer(window);
+    QObject::connect(
+        inItsLoop, &QTimer::timeout, window, [window, inItsLoop, inside, size, openerLevel] {
+            if (QThread::currentThread()->loopLevel() <= openerLevel) return;
+            inItsLoop->stop();
+            if (size.isValid()) window->resize(size);
+            inside(*window);  // a failed check returns here: the visit still ends with "Menu"
+            click(window->Fin);
+        });
+    inItsLoop->start(0);
+    ExperimentWindow::openModal(window);
+    if (window)
+        stopTheTest(QStringLiteral("%1 was not closed by \"Menu\"").arg(QLatin1String(className)));
+}
+
+QImage visitAndLook(const char* className, const std::function<void(ExperimentWindow&)>& act) {
+    QImage shown;
+    visitFromMenu(className, [&](ExperimentWindow& w) {
+        if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+            // No window manager and a small screen of its own: the window gets a laptop's.
+            w.showNormal();
+            w.setGeometry(QRect(QPoint(0, 0), kLaptopScreen));
+        } else {
+            // Once the window manager has maximised it on its screen, in its own time.
+            QTRY_COMPARE(w.frameGeometry(), w.screen()->availableGeometry());
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        act(w);
+        // The charts' queued replots and the layouts' requests: as the screen shows it.
+        QCoreApplication::sendPostedEvents();
+        w.Fin->setFocus(Qt::MouseFocusReason);
+        shown = w.grab().toImage();
+    });
+    return shown;
 }
 
 }  // namespace TestSupport

@@ -34,6 +34,7 @@
 #include "frame/ExperimentWindow.h"
 #include "frame/SettingSeriesWindow.h"
 #include "frame/SharedSettings.h"
+#include "session/SessionJournal.h"
 #include "widgets/ChartSeries.h"
 
 #include <QAbstractButton>
@@ -42,6 +43,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -270,5 +272,52 @@ public:
         return total;
     }
 };
+
+/**
+ * A session journal on a file of its own, installed as the program's while it lives, so
+ * that the windows write to it. `window` (a class name) is whose measurements stored() reads
+ * when it is given none.
+ */
+class InstalledJournal {
+public:
+    explicit InstalledJournal(QString window = {});
+    ~InstalledJournal();
+    InstalledJournal(const InstalledJournal&) = delete;
+    InstalledJournal& operator=(const InstalledJournal&) = delete;
+
+    /** What the file holds of the window, read on a connection of its own as a reader would. */
+    QList<SessionMeasurement> stored(const QString& window = {}) const;
+    /** The kinds of those measurements, in order (the chain marks included). */
+    QStringList storedKinds(const QString& window = {}) const;
+
+    SessionJournal journal;
+
+private:
+    QTemporaryDir dir_;
+    QString window_;
+};
+
+/**
+ * A visit of a window as the menu makes one: a new window of the table opened modally;
+ * `inside` runs once it waits in its modal loop (the activation passes events too, before
+ * the window has offered its measurements back), at `size` if one is given; then "Menu",
+ * which closes and deletes it. Stops the test if the window is still there after.
+ */
+void visitFromMenu(const char* className, const std::function<void(ExperimentWindow&)>& inside,
+                   QSize size = {});
+
+/**
+ * A visit from the menu that looks at the window as a student leaves it: laid out at a
+ * laptop's size (offscreen) or once the window manager has maximised it, `act` runs, then
+ * the window is grabbed as the screen shows it, "Menu" focused; the picture is given.
+ */
+QImage visitAndLook(const char* className, const std::function<void(ExperimentWindow&)>& act);
+
+template <class Window>
+void visitFromMenu(const std::function<void(Window&)>& inside, QSize size = {}) {
+    visitFromMenu(
+        Window::staticMetaObject.className(),
+        [&inside](ExperimentWindow& w) { inside(static_cast<Window&>(w)); }, size);
+}
 
 }  // namespace TestSupport

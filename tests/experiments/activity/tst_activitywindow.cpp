@@ -31,9 +31,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTextBlock>
-#include <QThread>
 #include <QTimer>
 #include <QtTest>
 
@@ -74,24 +72,6 @@ QList<double> classes(int from, int to) {
     return out;
 }
 
-/** A real session journal on a temporary file, installed for the windows while it lives. */
-struct InstalledJournal {
-    InstalledJournal() {
-        QVERIFY(dir.isValid());
-        QVERIFY(journal.create(dir.filePath(QStringLiteral("s.db"))).ok());
-        MeasurementJournal::install(&journal);
-    }
-    ~InstalledJournal() { MeasurementJournal::install(nullptr); }
-    /** The window's measurements as a second connection reads them from the file. */
-    QList<SessionMeasurement> stored() const {
-        SessionJournal reader;
-        if (!reader.open(journal.path()).ok()) return {};
-        return reader.measurements(QStringLiteral("TForm1"));
-    }
-    QTemporaryDir dir;
-    SessionJournal journal;
-};
-
 /** The counts of a stored run, its pieces put end to end in the order of their names. */
 QList<qint32> storedCounts(const SessionMeasurement& m) {
     QList<qint32> counts;
@@ -100,36 +80,8 @@ QList<qint32> storedCounts(const SessionMeasurement& m) {
     return counts;
 }
 
-QStringList kinds(const QList<SessionMeasurement>& measurements) {
-    QStringList out;
-    for (const SessionMeasurement& m : measurements) out << m.kind;
-    return out;
-}
-
-/**
- * A visit as the menu makes it: the table's window opened modally, `inside` run in it once it
- * is activated (and "Reprendre" offered or not), then "Menu", which deletes it.
- */
-void whenWaitingInItsLoop(const QPointer<TForm1>& window,
-                          const std::function<void(TForm1&)>& inside) {
-    QTimer::singleShot(0, window, [window, inside] {
-        // The activation's pump may pass the events before the window waits in its modal
-        // loop, which is when "Reprendre" has been offered: until then, once more later.
-        if (QThread::currentThread()->loopLevel() == 0) {
-            whenWaitingInItsLoop(window, inside);
-            return;
-        }
-        inside(*window);
-        window->Fin->click();
-    });
-}
-
-void visit(const std::function<void(TForm1&)>& inside) {
-    QPointer<TForm1> window = makeFromWindowTable<TForm1>();
-    whenWaitingInItsLoop(window, inside);
-    ExperimentWindow::openModal(window);
-    QVERIFY(window.isNull());
-}
+/** A visit as the menu makes it ("Reprendre" offered or not), then "Menu". */
+void visit(const std::function<void(TForm1&)>& inside) { visitFromMenu<TForm1>(inside); }
 
 /**
  * The window as the screen shows it at a laptop's size. The keyboard focus is where the user
@@ -491,14 +443,15 @@ private slots:
         QFETCH(int, duration);
         QFETCH(int, distance);
         QFETCH(bool, realTime);
-        InstalledJournal session;
+        InstalledJournal session{QStringLiteral("TForm1")};
         PinnedTickClock ticks(5'000'000, 1'250);
         OpenWindow w;
         TForm1& f = w.window;
         w.start(n, duration, distance, realTime);
 
         const QList<SessionMeasurement> stored = session.stored();
-        QCOMPARE(kinds(stored), (QStringList{MeasurementJournal::kOpened, QStringLiteral("run")}));
+        QCOMPARE(session.storedKinds(),
+                 (QStringList{MeasurementJournal::kOpened, QStringLiteral("run")}));
         const SessionMeasurement& run = stored.last();
         const auto& counts = f.model().counts();
         QCOMPARE(storedCounts(run), QList<qint32>(counts.begin() + 1, counts.begin() + 1 + n));
@@ -527,7 +480,7 @@ private slots:
     // pixel for pixel, its counts counted again (never drawn again); a run after it continues
     // the chain, and a third visit brings that one back.
     void restoreShowsTheLastRunAsItWasShown() {
-        InstalledJournal session;
+        InstalledJournal session{QStringLiteral("TForm1")};
         PinnedTickClock ticks(5'000'000, 1'250);
         QImage left;
         QList<QVector<QPointF>> leftSeries;
@@ -540,7 +493,7 @@ private slots:
             leftCounts = f.model().counts();
             left = picture(f);
         });
-        QCOMPARE(kinds(session.stored()), (QStringList{"opened", "run", "run"}));
+        QCOMPARE(session.storedKinds(), (QStringList{"opened", "run", "run"}));
         // Another window's run in between: the program-wide counts are no longer the last run's;
         // and names typed since: the stamp shown is the one the run ended under.
         session_.seedClock.pin(500);
@@ -566,7 +519,7 @@ private slots:
             secondReadOuts = readOuts(f);
             secondLeft = picture(f);
         });
-        QCOMPARE(kinds(session.stored()), (QStringList{"opened", "run", "run", "run"}));
+        QCOMPARE(session.storedKinds(), (QStringList{"opened", "run", "run", "run"}));
 
         visit([&](TForm1& f) {
             QVERIFY(f.Reprendre->isVisible());
@@ -582,7 +535,7 @@ private slots:
     // A run whose counts did not all reach the session is not shown half: the window stays
     // as it opened, and says why.
     void restoreOfAnIncompleteRunIsRefused() {
-        InstalledJournal session;
+        InstalledJournal session{QStringLiteral("TForm1")};
         SessionMeasurement opened;
         opened.window = QStringLiteral("TForm1");
         opened.kind = MeasurementJournal::kOpened;
@@ -604,7 +557,7 @@ private slots:
 
     // The demonstration's runs are not the students' measurements: nothing is recorded.
     void demonstrationRecordsNothing() {
-        InstalledJournal session;
+        InstalledJournal session{QStringLiteral("TForm1")};
         session_.settings.setRunMode(QStringLiteral("demo"));
         QPointer<TForm1> window = makeFromWindowTable<TForm1>();
         ExperimentWindow::openForDemo(window);

@@ -23,8 +23,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTemporaryDir>
-#include <QThread>
 #include <QTimer>
 #include <QToolTip>
 #include <QtTest>
@@ -84,43 +82,9 @@ struct OpenWindow : TableWindow<TForm7> {
     }
 };
 
-/** A session journal on a temporary file, installed for the windows while it lives. */
-struct TemporaryJournal {
-    TemporaryJournal() {
-        if (journal.create(dir.filePath(QStringLiteral("s.db"))))
-            stopTheTest(QStringLiteral("no journal"));
-        MeasurementJournal::install(&journal);
-    }
-    ~TemporaryJournal() { MeasurementJournal::install(nullptr); }
-    /** What the file holds for the window, read by a journal of its own. */
-    QList<SessionMeasurement> stored() const {
-        SessionJournal reader;
-        if (reader.open(journal.path())) stopTheTest(QStringLiteral("the journal does not open"));
-        return reader.measurements(QStringLiteral("TForm7"));
-    }
-    QTemporaryDir dir;
-    SessionJournal journal;
-};
-
-/**
- * A visit of the window as the menu makes one: a new window of the table opened modally,
- * `visit` played inside its modal loop at a laptop's size, then "Menu", which deletes it.
- */
+/** A visit as the menu makes one, at a laptop's size. */
 void visitFromMenu(const std::function<void(TForm7&)>& visit) {
-    TForm7* window = makeFromWindowTable<TForm7>();
-    // Once the window waits in its modal loop: the activation passes events too, before
-    // the window has offered its measurements back.
-    auto* opened = new QTimer(window);
-    opened->setInterval(0);
-    QObject::connect(opened, &QTimer::timeout, window, [window, opened, visit] {
-        if (QThread::currentThread()->loopLevel() == 0) return;
-        opened->stop();
-        window->resize(kLaptopScreen);
-        visit(*window);  // a failed check returns here: the visit still ends with "Menu"
-        TestSupport::click(window->Fin);
-    });
-    opened->start();
-    ExperimentWindow::openModal(window);
+    TestSupport::visitFromMenu<TForm7>(visit, kLaptopScreen);
 }
 
 /** The window as it is on screen, the focus where it is in every grab. */
@@ -400,7 +364,7 @@ private slots:
     // field it filled, and each student's series sums, from which the window's means come.
     // The second run is made smaller by the size limit: the arrays follow the class it ran.
     void runsAreRecordedAsShown() {
-        TemporaryJournal journal;
+        InstalledJournal journal{QStringLiteral("TForm7")};
         const PinnedTickClock ticks;
         OpenWindow w;
         TForm7& f = w.window;
@@ -433,7 +397,7 @@ private slots:
     // pixel for pixel, its result and the model's series means again; the run measured
     // after it continues the chain, and a third visit brings that one back.
     void reprendreShowsTheRunsAgain() {
-        TemporaryJournal journal;
+        InstalledJournal journal{QStringLiteral("TForm7")};
         const PinnedTickClock ticks(0, 1);  // each run takes a few ms of its own
         QImage left;
         tavrel::AluminiumResult result;
@@ -472,7 +436,7 @@ private slots:
 
     // The demonstration writes nothing to the session.
     void demonstrationRecordsNothing() {
-        TemporaryJournal journal;
+        InstalledJournal journal{QStringLiteral("TForm7")};
         session_.settings.setRunMode(QStringLiteral("demo"));
         ExperimentWindow::openForDemo(makeFromWindowTable<TForm7>());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

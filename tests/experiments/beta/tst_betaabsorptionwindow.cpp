@@ -27,8 +27,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTemporaryDir>
-#include <QThread>
 #include <QToolTip>
 #include <QtTest>
 
@@ -45,33 +43,13 @@ using FormKit::fixed;
 /** The window of a test, made from the window table and opened as the menu opens it. */
 using OpenWindow = SeriesWindowUnderTest<TForm4>;
 
-/** A session journal on a file of its own, installed as the program's while it lives. */
-class InstalledJournal {
-public:
-    InstalledJournal() {
-        if (const SessionError error = journal_.create(dir_.filePath(QStringLiteral("s.db"))))
-            stopTheTest(QStringLiteral("no session: ") + error.message);
-        MeasurementJournal::install(&journal_);
-    }
-    ~InstalledJournal() { MeasurementJournal::install(nullptr); }
-    InstalledJournal(const InstalledJournal&) = delete;
-    InstalledJournal& operator=(const InstalledJournal&) = delete;
-
-    /** The traces the file holds, by name, read on a connection of its own. */
-    QStringList storedTraces() const {
-        SessionJournal reader;
-        if (const SessionError error = reader.open(journal_.path()))
-            stopTheTest(QStringLiteral("the session does not open: ") + error.message);
-        QStringList traces;
-        for (const SessionMeasurement& m : reader.measurements(QStringLiteral("TForm4")))
-            if (m.kind == QLatin1String("trace")) traces << m.values.value("trace").toString();
-        return traces;
-    }
-
-private:
-    QTemporaryDir dir_;
-    SessionJournal journal_;
-};
+/** The traces the session file holds, by name, read on a connection of its own. */
+QStringList storedTraces(const InstalledJournal& session) {
+    QStringList traces;
+    for (const SessionMeasurement& m : session.stored(QStringLiteral("TForm4")))
+        if (m.kind == QLatin1String("trace")) traces << m.values.value("trace").toString();
+    return traces;
+}
 
 /**
  * A visit of the window as the menu opens it (modal, deleted when "Menu" closes it) at a
@@ -79,34 +57,7 @@ private:
  * grabbed as the screen shows it with "Menu" focused, as it is when a student leaves.
  */
 QImage visit(const std::function<void(TForm4&)>& act) {
-    QPointer<TForm4> w = makeFromWindowTable<TForm4>();
-    if (!w) stopTheTest(QStringLiteral("no TForm4 in the window table"));
-    QImage shown;
-    const int openerLevel = QThread::currentThread()->loopLevel();
-    QTimer inItsLoop;
-    QObject::connect(&inItsLoop, &QTimer::timeout, w, [&] {
-        if (QThread::currentThread()->loopLevel() <= openerLevel) return;
-        inItsLoop.stop();
-        const auto actAndLook = [&] {
-            if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
-                w->showNormal();
-                w->setGeometry(QRect(QPoint(0, 0), kLaptopScreen));
-            } else {
-                QTRY_COMPARE(w->frameGeometry(), w->screen()->availableGeometry());
-            }
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-            act(*w);
-            QCoreApplication::sendPostedEvents();
-            w->Fin->setFocus(Qt::MouseFocusReason);
-            shown = w->grab().toImage();
-        };
-        actAndLook();
-        click(w->Fin);
-    });
-    inItsLoop.start(0);
-    ExperimentWindow::openModal(w);
-    if (w) stopTheTest(QStringLiteral("TForm4 was not closed by \"Menu\""));
-    return shown;
+    return visitAndLook("TForm4", [&](ExperimentWindow& w) { act(static_cast<TForm4&>(w)); });
 }
 
 }  // namespace
@@ -390,7 +341,7 @@ private slots:
             for (const QString& trace : traces)
                 click(control<QAbstractButton>(&f, qPrintable(trace)));
         });
-        QCOMPARE(journal.storedTraces(), stored);
+        QCOMPARE(storedTraces(journal), stored);
         QCOMPARE(session_.errors.texts,
                  fitFails ? QStringList{QStringLiteral("Opération flottante incorrecte")}
                           : QStringList{});

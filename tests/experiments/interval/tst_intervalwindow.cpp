@@ -28,8 +28,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTemporaryDir>
-#include <QThread>
 #include <QTimer>
 #include <QtTest>
 
@@ -71,24 +69,6 @@ QScrollArea* scrollAreaOf(QWidget* window) {
     return window->findChild<QScrollArea*>(QStringLiteral("scrollArea"));
 }
 
-/** A real session journal on a temporary file, installed for the windows while it lives. */
-struct InstalledJournal {
-    InstalledJournal() {
-        QVERIFY(dir.isValid());
-        QVERIFY(journal.create(dir.filePath(QStringLiteral("s.db"))).ok());
-        MeasurementJournal::install(&journal);
-    }
-    ~InstalledJournal() { MeasurementJournal::install(nullptr); }
-    /** The window's measurements as a second connection reads them from the file. */
-    QList<SessionMeasurement> stored() const {
-        SessionJournal reader;
-        if (!reader.open(journal.path()).ok()) return {};
-        return reader.measurements(QStringLiteral("TForm2"));
-    }
-    QTemporaryDir dir;
-    SessionJournal journal;
-};
-
 /** The intervals a stored measurement holds, its pieces end to end in the order of their names. */
 QList<qint32> storedIntervals(const SessionMeasurement& m) {
     QList<qint32> intervals;
@@ -102,12 +82,6 @@ QList<qint32> drawing(const IntervalModel& model) {
     return QList<qint32>(store.begin() + 1, store.begin() + 1 + model.drawnCount());
 }
 
-QStringList kinds(const QList<SessionMeasurement>& measurements) {
-    QStringList out;
-    for (const SessionMeasurement& m : measurements) out << m.kind;
-    return out;
-}
-
 const char* const kResultFields[] = {"Edit9",  "Edit1min", "EditRecap", "Edit4", "Edit7",
                                      "Edit10", "Edit11",   "Edit1",     "Edit3", "Edit2"};
 
@@ -118,30 +92,8 @@ void compareShown(const SessionMeasurement& m, const QWidget* window) {
         QCOMPARE(shown.value(name).toString(), shownText(window, name));
 }
 
-void whenWaitingInItsLoop(const QPointer<TForm2>& window,
-                          const std::function<void(TForm2&)>& inside) {
-    QTimer::singleShot(0, window, [window, inside] {
-        // The activation's pump may pass the events before the window waits in its modal
-        // loop, which is when "Reprendre" has been offered: until then, once more later.
-        if (QThread::currentThread()->loopLevel() == 0) {
-            whenWaitingInItsLoop(window, inside);
-            return;
-        }
-        inside(*window);
-        window->Fin->click();
-    });
-}
-
-/**
- * A visit as the menu makes it: the table's window opened modally, `inside` run in it once it
- * is activated (and "Reprendre" offered or not), then "Menu", which deletes it.
- */
-void visit(const std::function<void(TForm2&)>& inside) {
-    QPointer<TForm2> window = makeFromWindowTable<TForm2>();
-    whenWaitingInItsLoop(window, inside);
-    ExperimentWindow::openModal(window);
-    QVERIFY(window.isNull());
-}
+/** A visit as the menu makes it ("Reprendre" offered or not), then "Menu". */
+void visit(const std::function<void(TForm2&)>& inside) { visitFromMenu<TForm2>(inside); }
 
 /**
  * The window as the screen shows it at a laptop's size, and its whole page with the lower
@@ -537,13 +489,13 @@ private slots:
     // show; a re-trace of it in the same chain with its own inputs only; the first re-trace of
     // a later visit, which starts a chain of its own, with the drawing it analyses.
     void runsAndRetracesRecorded() {
-        InstalledJournal session;
+        InstalledJournal session{QStringLiteral("TForm2")};
         {
             OpenWindow w;
             TForm2& f = w.window;
             w.run(4000, 100, 1, 1);
             QList<SessionMeasurement> stored = session.stored();
-            QCOMPARE(kinds(stored), (QStringList{"opened", "run"}));
+            QCOMPARE(session.storedKinds(), (QStringList{"opened", "run"}));
             QCOMPARE(storedIntervals(stored[1]), drawing(f.model()));
             QCOMPARE(stored[1].values.value("drawnCount").toInt(), 4000);
             const QJsonObject inputs = stored[1].values.value("inputs").toObject();
@@ -559,7 +511,7 @@ private slots:
             f.SpinEdit3->setValue(50);
             w.retrace();
             stored = session.stored();
-            QCOMPARE(kinds(stored), (QStringList{"opened", "run", "retrace"}));
+            QCOMPARE(session.storedKinds(), (QStringList{"opened", "run", "retrace"}));
             QVERIFY(stored[2].intArrays.isEmpty());
             QCOMPARE(stored[2].values.value("inputs").toObject().value("classWidthUs").toInt(), 50);
             const QJsonObject fields = stored[2].values.value("fields").toObject();
@@ -573,7 +525,8 @@ private slots:
         later.setUp(4000, 200, 3, 0);
         later.retrace();
         const QList<SessionMeasurement> stored = session.stored();
-        QCOMPARE(kinds(stored), (QStringList{"opened", "run", "retrace", "opened", "retrace"}));
+        QCOMPARE(session.storedKinds(),
+                 (QStringList{"opened", "run", "retrace", "opened", "retrace"}));
         QCOMPARE(storedIntervals(stored[4]), storedIntervals(stored[1]));
         compareShown(stored[4], &later.window);
     }
@@ -582,7 +535,7 @@ private slots:
     // it, pixel for pixel over the whole page, on the drawing of the chain put back (never
     // drawn again); a re-trace after it continues the chain, and a third visit brings it back.
     void restoreShowsTheLastAnalysisAsItWasShown() {
-        InstalledJournal session;
+        InstalledJournal session{QStringLiteral("TForm2")};
         QList<QImage> left;
         QList<QVector<QPointF>> leftSeries;
         visit([&](TForm2& f) {
@@ -620,7 +573,7 @@ private slots:
             secondSeries = seriesPoints(f);
             secondLeft = pictures(f);
         });
-        QCOMPARE(kinds(session.stored()), (QStringList{"opened", "run", "retrace", "retrace"}));
+        QCOMPARE(session.storedKinds(), (QStringList{"opened", "run", "retrace", "retrace"}));
         QVERIFY(session.stored().last().intArrays.isEmpty());
 
         visit([&](TForm2& f) {
@@ -633,7 +586,7 @@ private slots:
     // A chain whose drawing did not reach the session is not shown on another drawing: the
     // window stays as it opened, and says why.
     void restoreWithoutItsDrawingIsRefused() {
-        InstalledJournal session;
+        InstalledJournal session{QStringLiteral("TForm2")};
         for (const char* kind : {"opened", "retrace"}) {
             SessionMeasurement m;
             m.window = QStringLiteral("TForm2");
@@ -653,7 +606,7 @@ private slots:
 
     // The demonstration's run is not the students' measurement: nothing is recorded.
     void demonstrationRecordsNothing() {
-        InstalledJournal session;
+        InstalledJournal session{QStringLiteral("TForm2")};
         session_.settings.setRunMode(QStringLiteral("demo"));
         QPointer<TForm2> window = makeFromWindowTable<TForm2>();
         ExperimentWindow::openForDemo(window);

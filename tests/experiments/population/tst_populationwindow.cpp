@@ -26,8 +26,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
-#include <QThread>
 #include <QTimer>
 #include <QtTest>
 
@@ -63,43 +61,9 @@ QVector<QPointF> sweep(int n) {
 
 std::pair<double, double> range(ChartPanel* chart, Axis axis) { return chart->axisRange(axis); }
 
-/** A session journal on a temporary file, installed for the windows while it lives. */
-struct TemporaryJournal {
-    TemporaryJournal() {
-        if (journal.create(dir.filePath(QStringLiteral("s.db"))))
-            stopTheTest(QStringLiteral("no journal"));
-        MeasurementJournal::install(&journal);
-    }
-    ~TemporaryJournal() { MeasurementJournal::install(nullptr); }
-    /** What the file holds for the window, read by a journal of its own. */
-    QList<SessionMeasurement> stored() const {
-        SessionJournal reader;
-        if (reader.open(journal.path())) stopTheTest(QStringLiteral("the journal does not open"));
-        return reader.measurements(QStringLiteral("TForm8"));
-    }
-    QTemporaryDir dir;
-    SessionJournal journal;
-};
-
-/**
- * A visit of the window as the menu makes one: a new window of the table opened modally,
- * `visit` played inside its modal loop at a laptop's size, then "Menu", which deletes it.
- */
+/** A visit as the menu makes one, at a laptop's size. */
 void visitFromMenu(const std::function<void(TForm8&)>& visit) {
-    TForm8* window = makeFromWindowTable<TForm8>();
-    // Once the window waits in its modal loop: the activation passes events too, before
-    // the window has offered its measurements back.
-    auto* opened = new QTimer(window);
-    opened->setInterval(0);
-    QObject::connect(opened, &QTimer::timeout, window, [window, opened, visit] {
-        if (QThread::currentThread()->loopLevel() == 0) return;
-        opened->stop();
-        window->resize(kLaptopScreen);
-        visit(*window);  // a failed check returns here: the visit still ends with "Menu"
-        TestSupport::click(window->Fin);
-    });
-    opened->start();
-    ExperimentWindow::openModal(window);
+    TestSupport::visitFromMenu<TForm8>(visit, kLaptopScreen);
 }
 
 /** The window as it is on screen, the focus where it is in every grab. */
@@ -508,7 +472,7 @@ private slots:
     // place of every decay in the order the grid turned green and the decays of each step,
     // which make the curve. A choice of scale is written as the curve it emptied.
     void runAndScaleAreRecordedAsShown() {
-        TemporaryJournal journal;
+        InstalledJournal journal{QStringLiteral("TForm8")};
         OpenWindow w;
         TForm8& f = w.window;
         QTest::mouseClick(f.RadioGroup1->button(1), Qt::LeftButton);
@@ -551,7 +515,7 @@ private slots:
     // curve of the scale chosen, the fields; the model's grid is put back. A run after it
     // continues the chain, and a third visit brings that one back.
     void reprendreShowsTheRunsAgain() {
-        TemporaryJournal journal;
+        InstalledJournal journal{QStringLiteral("TForm8")};
         // Every pump point a pass: the curve's axis takes the room for its labels at the
         // run's first pass after a new scale (QCustomPlot keeps it), the same on any machine.
         const PinnedPumpInterval everyPumpPoint;
@@ -599,7 +563,7 @@ private slots:
     void reprendreAfterEarlierRuns() {
         QFETCH(bool, linearFirst);
         QFETCH(bool, semiLogBefore);
-        TemporaryJournal journal;
+        InstalledJournal journal{QStringLiteral("TForm8")};
         QImage left;
         {
             const PinnedPumpInterval everyPumpPoint;
@@ -624,7 +588,7 @@ private slots:
     // and the next visit brings back the last run that was completed. (The students left
     // the run they stopped; its steps so far are not an experiment they can work on.)
     void runLeftWithMenuIsNotRecorded() {
-        TemporaryJournal journal;
+        InstalledJournal journal{QStringLiteral("TForm8")};
         const PinnedPumpInterval everyPumpPoint;
         QImage completed;
         visitFromMenu([&](TForm8& f) {
@@ -648,7 +612,7 @@ private slots:
 
     // The demonstration writes nothing to the session.
     void demonstrationRecordsNothing() {
-        TemporaryJournal journal;
+        InstalledJournal journal{QStringLiteral("TForm8")};
         session_.settings.setRunMode(QStringLiteral("demo"));
         ExperimentWindow::openForDemo(makeFromWindowTable<TForm8>());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -25,8 +25,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTemporaryDir>
-#include <QThread>
 #include <QTimer>
 #include <QtTest>
 
@@ -105,43 +103,9 @@ void runInModalWindow(int n, int halfLife, bool curve,
     clicks = *count;
 }
 
-/** A session journal on a temporary file, installed for the windows while it lives. */
-struct TemporaryJournal {
-    TemporaryJournal() {
-        if (journal.create(dir.filePath(QStringLiteral("s.db"))))
-            stopTheTest(QStringLiteral("no journal"));
-        MeasurementJournal::install(&journal);
-    }
-    ~TemporaryJournal() { MeasurementJournal::install(nullptr); }
-    /** What the file holds for the window, read by a journal of its own. */
-    QList<SessionMeasurement> stored() const {
-        SessionJournal reader;
-        if (reader.open(journal.path())) stopTheTest(QStringLiteral("the journal does not open"));
-        return reader.measurements(QStringLiteral("Tform9"));
-    }
-    QTemporaryDir dir;
-    SessionJournal journal;
-};
-
-/**
- * A visit of the window as the menu makes one: a new window of the table opened modally,
- * `visit` played inside its modal loop at a laptop's size, then "Menu", which deletes it.
- */
+/** A visit as the menu makes one, at a laptop's size. */
 void visitFromMenu(const std::function<void(Tform9&)>& visit) {
-    Tform9* window = makeFromWindowTable<Tform9>();
-    // Once the window waits in its modal loop: the activation passes events too, before
-    // the window has offered its measurements back.
-    auto* opened = new QTimer(window);
-    opened->setInterval(0);
-    QObject::connect(opened, &QTimer::timeout, window, [window, opened, visit] {
-        if (QThread::currentThread()->loopLevel() == 0) return;
-        opened->stop();
-        window->resize(kLaptopScreen);
-        visit(*window);  // a failed check returns here: the visit still ends with "Menu"
-        TestSupport::click(window->Fin);
-    });
-    opened->start();
-    ExperimentWindow::openModal(window);
+    TestSupport::visitFromMenu<Tform9>(visit, kLaptopScreen);
 }
 
 /** The window as it is on screen, the focus where it is in every grab. */
@@ -420,7 +384,7 @@ private slots:
     // Each run is written as it ended, with the curve or sound only: its inputs, its own
     // time, the texts it showed and every waiting time drawn, which make the curve.
     void runsAreRecordedAsShown() {
-        TemporaryJournal journal;
+        InstalledJournal journal{QStringLiteral("Tform9")};
         const SteppedRun steppedRun;
         OpenWindow w;
         Tform9& f = w.window;
@@ -456,7 +420,7 @@ private slots:
     // pixel for pixel, without a click: a curve, then a sound-only run that hid it. A curve
     // run after it continues the chain, and a third visit brings that one back.
     void reprendreShowsTheRunsAgain() {
-        TemporaryJournal journal;
+        InstalledJournal journal{QStringLiteral("Tform9")};
         const SteppedRun steppedRun;
         QImage left;
         tavrel::DecayClickSummary last;
@@ -489,7 +453,7 @@ private slots:
 
     // A run left with "Menu" in a wait is not written.
     void runLeftWithMenuIsNotRecorded() {
-        TemporaryJournal journal;
+        InstalledJournal journal{QStringLiteral("Tform9")};
         SteppedRun steppedRun;
         int clicks = 0;
         runInModalWindow(
@@ -499,7 +463,7 @@ private slots:
 
     // The demonstration writes nothing to the session.
     void demonstrationRecordsNothing() {
-        TemporaryJournal journal;
+        InstalledJournal journal{QStringLiteral("Tform9")};
         const SteppedRun steppedRun;
         session_.settings.setRunMode(QStringLiteral("demo"));
         ExperimentWindow::openForDemo(makeFromWindowTable<Tform9>());
