@@ -17,9 +17,10 @@ long long machineNs() {
     return static_cast<long long>(ts.tv_sec) * 1'000'000'000LL + ts.tv_nsec;
 }
 
-EventPump::Clock readClock = machineNs;
+/** A clock a test pinned; null: the machine's, read in place (pump() is on every step). */
+EventPump::Clock pinnedClock = nullptr;
 
-long long nowNs() { return readClock(); }
+long long nowNs() { return pinnedClock ? pinnedClock() : machineNs(); }
 
 }  // namespace
 
@@ -45,6 +46,6 @@ std::chrono::nanoseconds setInterval(std::chrono::nanoseconds interval) {
     return previous;
 }
 
-void setClock(Clock replacement) { readClock = replacement ? replacement : machineNs; }
+void setClock(Clock replacement) { pinnedClock = replacement; }
 
 }  // namespace EventPump
