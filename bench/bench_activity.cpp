@@ -9,6 +9,7 @@
 
 #include "experiments/activity/ActivityModel.h"
 #include "experiments/activity/UnitActivite.h"
+#include "frame/EventPump.h"
 #include "frame/ExperimentWindow.h"
 #include "frame/MeasurementJournal.h"
 #include "frame/Pauses.h"
@@ -31,6 +32,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <thread>
 
 namespace {
 
@@ -100,6 +102,14 @@ void BM_RunClickToChart(benchmark::State& state) {
     for (auto _ : state) {
         window.Activite->click();
         QCoreApplication::processEvents();  // the queued replot of the final chart
+        // The next click comes as a student's does, long after the last event pass: the
+        // event pump's first pass of the run is then always due. Back to back, whether it is
+        // due would depend on how long the previous run took, and a run made slower by
+        // anything (the journal's write, say) would also pay for an extra redraw.
+        state.PauseTiming();
+        std::this_thread::sleep_for(2 * EventPump::kDefaultInterval);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
     }
     state.counters["replots_per_run"] =
         benchmark::Counter(replots, benchmark::Counter::kAvgIterations);

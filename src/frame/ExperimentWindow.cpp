@@ -272,17 +272,15 @@ bool ExperimentWindow::runHandler(const std::function<void()>& handler) {
 
 void ExperimentWindow::recordMeasurement(SessionMeasurement measurement) {
     if (sharedSettings().isDemo() || !MeasurementJournal::current()) return;
-    QString failure;
     if (!chained_) {
         // The window opened empty and measures anew: a new chain, the older one kept.
         SessionMeasurement opened;
         opened.kind = MeasurementJournal::kOpened;
-        failure = MeasurementJournal::record(objectName(), opened);
-        chained_ = failure.isEmpty();
+        MeasurementJournal::record(objectName(), opened, this);
+        chained_ = true;
         Reprendre->hide();
     }
-    if (failure.isEmpty()) failure = MeasurementJournal::record(objectName(), measurement);
-    if (!failure.isEmpty()) ErrorReporter::report(this, failure);
+    MeasurementJournal::record(objectName(), std::move(measurement), this);
 }
 
 void ExperimentWindow::restoreMeasurements(const QList<SessionMeasurement>&) {}

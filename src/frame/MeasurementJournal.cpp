@@ -1,10 +1,13 @@
 #include "frame/MeasurementJournal.h"
 
+#include "frame/ErrorReporter.h"
 #include "session/SessionJournal.h"
 #include "sim/FloatError.h"
 
 #include <QDateTime>
 #include <QLineEdit>
+#include <QPointer>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -20,13 +23,17 @@ void install(SessionJournal* journal) { installed = journal; }
 
 SessionJournal* current() { return installed && installed->isOpen() ? installed : nullptr; }
 
-QString record(const QString& window, SessionMeasurement measurement) {
+void record(const QString& window, SessionMeasurement measurement, QWidget* reportTo) {
     SessionJournal* journal = current();
-    if (!journal) return {};
+    if (!journal) return;
     measurement.window = window;
     measurement.takenAtMs = QDateTime::currentMSecsSinceEpoch();
-    const SessionError error = journal->record(measurement);
-    return error ? error.message : QString();
+    journal->recordInBackground(std::move(measurement),
+                                [reportTo = QPointer<QWidget>(reportTo)](
+                                    const SessionMeasurement&, const SessionError& error) {
+                                    if (error)
+                                        ErrorReporter::report(reportTo.data(), error.message);
+                                });
 }
 
 QList<SessionMeasurement> lastChain(const QString& window) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 class QLineEdit;
+class QWidget;
 class SessionJournal;
 
 /**
@@ -34,10 +35,12 @@ void install(SessionJournal* journal);
 SessionJournal* current();
 
 /**
- * Writes `measurement` for `window` (its class name), stamped with the time now; an empty
- * error text when it was written or when there is no journal, else what went wrong.
+ * Writes `measurement` for `window` (its class name), stamped with the time now. It returns
+ * at once: the measurement is written in the background, in the order recorded, and a failure
+ * to write it is reported over `reportTo` while that exists (else over no window). Nothing
+ * without a journal.
  */
-QString record(const QString& window, SessionMeasurement measurement);
+void record(const QString& window, SessionMeasurement measurement, QWidget* reportTo = nullptr);
 
 /** The last chain of `window`'s measurements, in the order taken (marks left out). */
 QList<SessionMeasurement> lastChain(const QString& window);

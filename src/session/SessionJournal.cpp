@@ -1,5 +1,7 @@
 #include "SessionJournal.h"
 
+#include "SessionWriter.h"
+
 #include <QAtomicInteger>
 #include <QDateTime>
 #include <QFile>
@@ -122,9 +124,19 @@ SessionJournal::SessionJournal() = default;
 
 SessionJournal::~SessionJournal() { close(); }
 
+void SessionJournal::recordInBackground(SessionMeasurement measurement, Written done) {
+    if (!writer_) writer_ = std::make_unique<SessionWriter>(path_);
+    writer_->record(std::move(measurement), std::move(done));
+}
+
+void SessionJournal::waitForWrites() const {
+    if (writer_) writer_->waitForWrites();
+}
+
 bool SessionJournal::isOpen() const { return db_.isValid() && db_.isOpen(); }
 
 void SessionJournal::close() {
+    writer_.reset();  // writes what it was given, then closes its connection
     if (!db_.isValid()) return;
     const QString name = db_.connectionName();
     db_.close();
@@ -282,6 +294,13 @@ SessionError SessionJournal::open(const QString& path) {
     return error;
 }
 
+SessionError SessionJournal::attach(const QString& path) {
+    if (SessionError error = openConnection(path, QStringLiteral("mode=rw"), false)) return error;
+    const SessionError error = configureForWriting();
+    if (!error.ok()) close();
+    return error;
+}
+
 SessionError SessionJournal::validate(const QString& path) {
     if (SessionError error = checkFileHeader(path)) return error;
     if (!QSqlDatabase::isDriverAvailable(driverName))
@@ -305,6 +324,7 @@ SessionError SessionJournal::validate(const QString& path) {
 }
 
 SessionError SessionJournal::record(SessionMeasurement& measurement) {
+    waitForWrites();
     if (!isOpen()) return SessionError::make(Kind::Unwritable, path_, "not open");
     for (auto it = measurement.intArrays.cbegin(); it != measurement.intArrays.cend(); ++it)
         if (measurement.doubleArrays.contains(it.key()))
@@ -363,6 +383,7 @@ SessionError SessionJournal::record(SessionMeasurement& measurement) {
 
 QList<SessionMeasurement> SessionJournal::measurements(const QString& window,
                                                        SessionError* error) const {
+    waitForWrites();
     QList<SessionMeasurement> found;
     if (error) *error = {};
     if (!isOpen()) return found;
@@ -421,6 +442,7 @@ QList<SessionMeasurement> SessionJournal::measurements(const QString& window,
 }
 
 qint64 SessionJournal::measurementCount(const QString& window) const {
+    waitForWrites();
     if (!isOpen()) return 0;
     QSqlDatabase db = db_;
     QSqlQuery query(db);
@@ -438,6 +460,7 @@ qint64 SessionJournal::measurementCount(const QString& window) const {
 }
 
 QStringList SessionJournal::windows() const {
+    waitForWrites();
     QStringList names;
     if (!isOpen()) return names;
     QSqlDatabase db = db_;
@@ -449,6 +472,7 @@ QStringList SessionJournal::windows() const {
 }
 
 std::optional<qint64> SessionJournal::firstTakenAtMs() const {
+    waitForWrites();
     if (!isOpen()) return std::nullopt;
     QSqlDatabase db = db_;
     const QVariant value =
@@ -457,6 +481,7 @@ std::optional<qint64> SessionJournal::firstTakenAtMs() const {
 }
 
 std::optional<qint64> SessionJournal::lastTakenAtMs() const {
+    waitForWrites();
     if (!isOpen()) return std::nullopt;
     QSqlDatabase db = db_;
     const QVariant value =
@@ -465,6 +490,7 @@ std::optional<qint64> SessionJournal::lastTakenAtMs() const {
 }
 
 QString SessionJournal::meta(const QString& key) const {
+    waitForWrites();
     if (!isOpen()) return QString();
     QSqlDatabase db = db_;
     QSqlQuery query(db);
@@ -474,6 +500,7 @@ QString SessionJournal::meta(const QString& key) const {
 }
 
 SessionError SessionJournal::setMeta(const QString& key, const QString& value) {
+    waitForWrites();
     if (!isOpen()) return SessionError::make(Kind::Unwritable, path_, "not open");
     QSqlQuery query(db_);
     query.prepare(QStringLiteral("INSERT OR REPLACE INTO meta (key, value) VALUES (?, ?)"));
@@ -484,6 +511,7 @@ SessionError SessionJournal::setMeta(const QString& key, const QString& value) {
 }
 
 SessionError SessionJournal::removeMeta(const QString& key) {
+    waitForWrites();
     if (!isOpen()) return SessionError::make(Kind::Unwritable, path_, "not open");
     QSqlQuery query(db_);
     query.prepare(QStringLiteral("DELETE FROM meta WHERE key = ?"));
@@ -493,6 +521,7 @@ SessionError SessionJournal::removeMeta(const QString& key) {
 }
 
 SessionError SessionJournal::saveCopy(const QString& target) const {
+    waitForWrites();
     const QFileInfo targetInfo(target);
     const QString folder = targetInfo.absolutePath();
     const QFileInfo folderInfo(folder);

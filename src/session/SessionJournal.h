@@ -8,14 +8,19 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
 #include <optional>
+
+class SessionWriter;
 
 /**
  * The database of one session: every measurement as it was taken, with its arrays, and a
  * small key/value table about the session. An SQLite file in WAL mode through Qt SQL; each
  * journal has a connection of its own, so that several can be open in one process (the
  * current session and one being checked). One transaction per measurement: once record()
- * has returned, the measurement survives the program being killed. Use from one thread.
+ * has returned, the measurement survives the program being killed. Use from one thread (the
+ * measurements recorded in the background are written on a thread the journal owns).
  * The format is described in docs/session-format.md.
  */
 class SessionJournal {
@@ -45,12 +50,29 @@ public:
      * is one (see validate()). Recovers what a killed program left in the WAL file.
      */
     SessionError open(const QString& path);
+    /**
+     * Opens, for recording only and without any check, a session database that another journal
+     * has opened and checked: the connection of a thread that writes for it.
+     */
+    SessionError attach(const QString& path);
+    /** Closes the database, after writing what was recorded in the background. */
     void close();
     bool isOpen() const;
     QString path() const { return path_; }
 
     /** Records `measurement` in one transaction; its id (and `measurement.id`) on success. */
     SessionError record(SessionMeasurement& measurement);
+    /** Called on the journal's thread once a measurement recorded in the background is written. */
+    using Written = std::function<void(const SessionMeasurement&, const SessionError&)>;
+    /**
+     * Records `measurement` as record() does, on a thread of the journal's own, and returns at
+     * once: a run's results are on screen while its measurement goes to the disk. Written in
+     * the order given; every other call of the journal first waits for the writes given before
+     * it, so what is read back always includes them. `done` (may be empty) follows each write.
+     */
+    void recordInBackground(SessionMeasurement measurement, Written done = {});
+    /** Returns once every measurement recorded in the background is written. */
+    void waitForWrites() const;
     /** Every measurement of `window`, in the order recorded, with its arrays. */
     QList<SessionMeasurement> measurements(const QString& window,
                                            SessionError* error = nullptr) const;
@@ -94,4 +116,5 @@ private:
 
     QString path_;
     QSqlDatabase db_;
+    std::unique_ptr<SessionWriter> writer_;  // made at the first recording in the background
 };

@@ -73,6 +73,8 @@ const TestSupport::ChildScenario killedAfterTwo("killed after two measurements",
     MeasurementJournal::record(QStringLiteral("TForm5"), mark);
     MeasurementJournal::record(QStringLiteral("TForm5"), series(0));
     MeasurementJournal::record(QStringLiteral("TForm5"), series(1));
+    // Both shown, then written a moment later; the program is killed after that moment.
+    MeasurementJournal::current()->waitForWrites();
     std::_Exit(0);
 });
 
@@ -88,6 +90,7 @@ const TestSupport::ChildScenario endedWithFin("ended with Fin", [] {
 const TestSupport::ChildScenario stayingOpen("staying open", [] {
     ChildProgram program;
     MeasurementJournal::record(QStringLiteral("TForm5"), series(0));
+    MeasurementJournal::current()->waitForWrites();
     std::printf("open\n");
     std::fflush(stdout);
     while (std::getchar() != EOF) {

@@ -23,6 +23,7 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -637,6 +638,23 @@ private slots:
         });
         QCOMPARE(journal.storedKinds(gamma),
                  (QStringList{"opened", "series", "series", "cleared"}));
+    }
+
+    // The session's file gone from under the program (a pulled USB stick, a network folder
+    // lost): the measurement is still shown, and the failure to keep it is said, naming the
+    // file, once the write in the background has been tried.
+    void aMeasurementThatCannotBeKeptIsSaid() {
+        const InstalledJournal journal;
+        const TestSupport::ErrorCollector errors;
+        PinnedTickClock ticks(1'000'000, kSeriesMs);
+        for (const QString& file : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")})
+            QFile::remove(journal.journal.path() + file);
+        visit(QStringLiteral("TForm5"), [&](SettingSeriesWindow& w) {
+            play(w, {"measure 0"});
+            QVERIFY(resultTableOf(w).isMeasured(0));
+            QTRY_COMPARE(errors.texts.size(), 2);  // the chain's mark and the measurement
+            QVERIFY2(errors.texts[1].contains(journal.journal.path()), qPrintable(errors.texts[1]));
+        });
     }
 
     // The demonstration writes nothing to the session.

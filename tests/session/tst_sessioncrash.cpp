@@ -1,7 +1,8 @@
-// A measurement survives the program being killed once its recording has returned: a child
-// records in a loop and reports each committed id; it is killed (SIGKILL) at a moment drawn
-// from a seed, often in the middle of a large write; the database must then pass its
-// integrity check and hold every reported measurement whole.
+// A measurement survives the program being killed once it is written: a child records in a
+// loop and reports each committed id (when record() returns, or when a recording made in the
+// background says it is written, as the program's windows record); it is killed (SIGKILL) at
+// a moment drawn from a seed, often in the middle of a large write; the database must then
+// pass its integrity check and hold every reported measurement whole.
 #include "session/SessionJournal.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,7 @@
 #include <QThread>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -40,6 +42,11 @@ SessionMeasurement measurementOf(int seed, int i) {
     return m;
 }
 
+void report(const SessionMeasurement& m) {
+    std::printf("%lld %d\n", static_cast<long long>(m.id), m.values["i"].toInt());
+    std::fflush(stdout);
+}
+
 /** The child: records measurement after measurement, printing "id i" once each is committed. */
 int recordUntilKilled(const QString& path, int seed) {
     SessionJournal journal;
@@ -47,10 +54,28 @@ int recordUntilKilled(const QString& path, int seed) {
     for (int i = 0; i < 10'000; ++i) {
         SessionMeasurement m = measurementOf(seed, i);
         if (!journal.record(m).ok()) return 4;
-        std::printf("%lld %d\n", static_cast<long long>(m.id), i);
-        std::fflush(stdout);
+        report(m);
     }
     return 0;
+}
+
+/**
+ * The child recording in the background: two measurements always waiting to be written, each
+ * reported when the journal says it is written; the next is given then.
+ */
+int recordInBackgroundUntilKilled(const QString& path, int seed) {
+    SessionJournal journal;
+    if (!journal.open(path).ok()) return 3;
+    int next = 0;
+    std::function<void(const SessionMeasurement&, const SessionError&)> written =
+        [&](const SessionMeasurement& m, const SessionError& error) {
+            if (error) QCoreApplication::exit(4);
+            report(m);
+            journal.recordInBackground(measurementOf(seed, next++), written);
+        };
+    journal.recordInBackground(measurementOf(seed, next++), written);
+    journal.recordInBackground(measurementOf(seed, next++), written);
+    return QCoreApplication::exec();
 }
 
 struct Child {
@@ -68,7 +93,13 @@ class TestSessionCrash : public QObject {
     Q_OBJECT
 
 private slots:
+    void everyReportedMeasurementSurvivesAKill_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("recorded in the foreground") << QStringLiteral("--child");
+        QTest::newRow("recorded in the background") << QStringLiteral("--child-background");
+    }
     void everyReportedMeasurementSurvivesAKill() {
+        QFETCH(QString, mode);
         QTemporaryDir dir;
         constexpr int seeds = 50;
         constexpr int together = 5;  // children running at once
@@ -90,7 +121,7 @@ private slots:
                 // What the child says on its error output (a sanitizer's report) is shown.
                 child.process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
                 child.process->start(QCoreApplication::applicationFilePath(),
-                                     {"--child", child.path, QString::number(seed)});
+                                     {mode, child.path, QString::number(seed)});
                 QVERIFY(child.process->waitForStarted());
                 children.push_back(std::move(child));
             }
@@ -151,6 +182,8 @@ int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     if (argc > 3 && qstrcmp(argv[1], "--child") == 0)
         return recordUntilKilled(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]));
+    if (argc > 3 && qstrcmp(argv[1], "--child-background") == 0)
+        return recordInBackgroundUntilKilled(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]));
     TestSessionCrash test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

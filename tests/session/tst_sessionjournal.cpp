@@ -11,6 +11,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <functional>
 
@@ -153,6 +154,39 @@ private slots:
         m.doubleArrays.insert("counts", {1.0});
         QCOMPARE(journal.record(m).kind, Kind::Unwritable);
         QCOMPARE(journal.measurementCount(), 0);
+    }
+
+    // As the windows record: in the background, in order, each reported on this thread once
+    // written, a failure reported and the ones after it written; what is read or saved next
+    // includes all of them.
+    void recordingsInTheBackgroundAreWrittenInOrder() {
+        const QString path = dir_.filePath("background.db");
+        SessionJournal journal;
+        QVERIFY(journal.create(path).ok());
+        QList<SessionMeasurement> given = {sample("TForm1", 1, 60'000, 0, 1),
+                                           sample("TForm5", 2, 10, 3, 2)};
+        SessionMeasurement twice = sample("TForm5", 3, 10, 10, 3);
+        twice.doubleArrays.insert("counts", {1.0});
+        given.insert(1, twice);
+        QList<QPair<QString, Kind>> reported;
+        const QThread* const owner = QThread::currentThread();
+        bool onOwnerThread = true;
+        for (const SessionMeasurement& m : given)
+            journal.recordInBackground(m, [&](const SessionMeasurement& w, const SessionError& e) {
+                onOwnerThread = onOwnerThread && QThread::currentThread() == owner;
+                reported.append({w.window + QString::number(w.takenAtMs), e.kind});
+            });
+        const QString saved = dir_.filePath("background.tavrel");
+        QVERIFY(journal.saveCopy(saved).ok());  // waits for the writes
+        SessionJournal copy;
+        QVERIFY(copy.open(saved).ok());
+        QCOMPARE(copy.measurementCount(), 2);
+        QCOMPARE(copy.measurements("TForm1").value(0).intArrays, given[0].intArrays);
+        QTRY_COMPARE(reported.size(), 3);
+        QVERIFY(onOwnerThread);
+        QCOMPARE(reported, (QList<QPair<QString, Kind>>{{"TForm11", Kind::None},
+                                                        {"TForm53", Kind::Unwritable},
+                                                        {"TForm52", Kind::None}}));
     }
 
     void aDamagedMeasurementIsReportedAndTheOthersComeBack() {

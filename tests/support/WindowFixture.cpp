@@ -140,6 +140,9 @@ InstalledJournal::InstalledJournal(QString window) : window_(std::move(window)) 
 InstalledJournal::~InstalledJournal() { MeasurementJournal::install(nullptr); }
 
 QList<SessionMeasurement> InstalledJournal::stored(const QString& window) const {
+    // Read from outside, as whoever opens the file later does, once the program's writes
+    // (made in the background) are done.
+    journal.waitForWrites();
     SessionJournal reader;
     if (const SessionError error = reader.open(journal.path()))
         stopTheTest(QStringLiteral("the session does not open: ") + error.message);
