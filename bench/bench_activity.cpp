@@ -7,13 +7,12 @@
 // on-screen one under X (QT_QPA_PLATFORM=xcb), for example with SCREEN_SIZE=1920x1080
 // tests/frame/run_under_window_manager.sh build/bench/bench_activity --benchmark_filter=OnScreen
 
+#include "BenchSession.h"
 #include "experiments/activity/ActivityModel.h"
 #include "experiments/activity/UnitActivite.h"
 #include "frame/EventPump.h"
 #include "frame/ExperimentWindow.h"
-#include "frame/MeasurementJournal.h"
 #include "frame/Pauses.h"
-#include "session/SessionJournal.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/ChartSeries.h"
 #include "widgets/RadioGroup.h"
@@ -26,7 +25,6 @@
 #include <QEvent>
 #include <QPushButton>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QWindow>
 
 #include <benchmark/benchmark.h>
@@ -70,11 +68,6 @@ void setUp(TForm1& window, int n, int duration, int distance) {
     window.RadioGroup2->setItemIndex(1);  // no real-time trace
 }
 
-QString benchFolder() {
-    const QByteArray dir = qgetenv("TAVREL_BENCH_DIR");
-    return dir.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(dir);
-}
-
 /**
  * N counts of 100 s at 3 cm (mean 32000, about 1200 classes), from the click to the final
  * chart drawn (the queued replot draws the chart's buffers). N = 60000 is the largest run;
@@ -82,15 +75,7 @@ QString benchFolder() {
  * `session`, each run is also written to a session journal, as in the program.
  */
 void BM_RunClickToChart(benchmark::State& state) {
-    QTemporaryDir dir(benchFolder() + QStringLiteral("/bench-activity-XXXXXX"));
-    SessionJournal journal;
-    if (state.range(1) != 0) {
-        if (!journal.create(dir.filePath(QStringLiteral("bench.db"))).ok()) {
-            state.SkipWithError("cannot create the session");
-            return;
-        }
-        MeasurementJournal::install(&journal);
-    }
+    BenchSession session(state, state.range(1) != 0);
     TForm1 window;
     window.resize(1280, 800);
     window.show();
@@ -114,9 +99,6 @@ void BM_RunClickToChart(benchmark::State& state) {
     state.counters["replots_per_run"] =
         benchmark::Counter(replots, benchmark::Counter::kAvgIterations);
     state.counters["classes"] = window.Series5->count();
-    MeasurementJournal::install(nullptr);
-    if (state.range(1) != 0)
-        state.counters["recorded"] = static_cast<double>(journal.measurementCount());
 }
 BENCHMARK(BM_RunClickToChart)
     ->ArgsProduct({{60000, 10000}, {0, 1}})

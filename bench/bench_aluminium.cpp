@@ -5,6 +5,7 @@
 // generator calls' wait for a fresh clock millisecond is most of the cost), and how often
 // the window gets control back during the largest run.
 
+#include "BenchSession.h"
 #include "BenchSupport.h"
 #include "experiments/aluminium/AluminiumSeriesModel.h"
 #include "experiments/aluminium/UnitAbsorption123.h"
@@ -42,6 +43,7 @@ struct Shown {
 
 /** Click to last field: n, D, nS from the arguments. */
 void BM_RunClickToLastField(benchmark::State& state) {
+    BenchSession session(state, state.range(2) != 0);
     Shown shown;
     const int n = static_cast<int>(state.range(0));
     const int students = static_cast<int>(state.range(1));
@@ -58,8 +60,9 @@ void BM_RunClickToLastField(benchmark::State& state) {
 }
 // The demonstration's second run (240000 counts) and the largest class (3 million counts).
 BENCHMARK(BM_RunClickToLastField)
-    ->Args({100, 800})
-    ->Args({10, 100000})
+    ->ArgsProduct({{100}, {800}, {0, 1}})
+    ->ArgsProduct({{10}, {100000}, {0, 1}})
+    ->ArgNames({"n", "students", "session"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -2,6 +2,7 @@
 // thickness button to its fields written, and the demonstration's thirteen measurements
 // with the default inputs, pauses aside.
 
+#include "BenchSession.h"
 #include "BenchSupport.h"
 #include "experiments/beta/BetaAbsorptionModel.h"
 #include "experiments/beta/UnitAbsorption.h"
@@ -20,6 +21,7 @@ namespace {
 
 /** n = 10000 counts of 1000 s at 0 mm (beta mean 302000, gamma 18000), click to fields. */
 void BM_LongSeriesClickToFields(benchmark::State& state) {
+    BenchSession session(state, state.range(0) != 0);
     TForm4 window;
     window.resize(1280, 800);
     window.show();
@@ -32,7 +34,12 @@ void BM_LongSeriesClickToFields(benchmark::State& state) {
     }
     if (window.model().table().mean(0) < 300000) state.SkipWithError("series did not run");
 }
-BENCHMARK(BM_LongSeriesClickToFields)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LongSeriesClickToFields)
+    ->ArgName("session")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 /** The thirteen thickness buttons with the defaults (5 counts of 10 s), as the script presses them.
  */

@@ -1,6 +1,7 @@
 // Cost of the distance experiment, offscreen: the longest series the window allows at 3 cm
 // (10000 counts of 1000 s, mean 320000), from the click to its fields written.
 
+#include "BenchSession.h"
 #include "experiments/distance/UnitDistance.h"
 #include "frame/Pauses.h"
 #include "widgets/SpinEdit.h"
@@ -16,6 +17,7 @@
 namespace {
 
 void BM_LongSeriesAtThreeCentimetres(benchmark::State& state) {
+    BenchSession session(state, state.range(0) != 0);
     TForm6 window;
     window.resize(1280, 800);
     window.show();
@@ -28,7 +30,12 @@ void BM_LongSeriesAtThreeCentimetres(benchmark::State& state) {
     }
     if (window.model().table().mean(0) < 310000) state.SkipWithError("series did not run");
 }
-BENCHMARK(BM_LongSeriesAtThreeCentimetres)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LongSeriesAtThreeCentimetres)
+    ->ArgName("session")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 

@@ -4,10 +4,9 @@
 // the file system of TAVREL_BENCH_DIR, by default the current directory's, so that the
 // figure is a disk's); and the analysis alone, without any window.
 
+#include "BenchSession.h"
 #include "experiments/interval/IntervalModel.h"
 #include "experiments/interval/UnitInterval.h"
-#include "frame/MeasurementJournal.h"
-#include "session/SessionJournal.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/SpinEdit.h"
@@ -15,7 +14,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -29,11 +27,6 @@ double msSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-QString benchFolder() {
-    const QByteArray dir = qgetenv("TAVREL_BENCH_DIR");
-    return dir.isEmpty() ? QDir::currentPath() : QString::fromLocal8Bit(dir);
-}
-
 /**
  * The click runs the handler (draw, analysis, fields, series filled, replots queued, and
  * with `session` the run written to the session); each chart is then drawn at once, as the
@@ -41,15 +34,7 @@ QString benchFolder() {
  * run.
  */
 void BM_RunClickToCharts(benchmark::State& state) {
-    QTemporaryDir dir(benchFolder() + QStringLiteral("/bench-interval-XXXXXX"));
-    SessionJournal journal;
-    if (state.range(2) != 0) {
-        if (!journal.create(dir.filePath(QStringLiteral("bench.db"))).ok()) {
-            state.SkipWithError("cannot create the session");
-            return;
-        }
-        MeasurementJournal::install(&journal);
-    }
+    BenchSession session(state, state.range(2) != 0);
     TForm2 window;
     window.resize(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     window.show();
@@ -84,7 +69,6 @@ void BM_RunClickToCharts(benchmark::State& state) {
     state.counters["Chart4_lnH_ms"] = benchmark::Counter(logHistogram, perRun);
     state.counters["Chart3_lnS_ms"] = benchmark::Counter(logSurvival, perRun);
     state.counters["nfit"] = window.model().fitClassCount();
-    MeasurementJournal::install(nullptr);
 }
 BENCHMARK(BM_RunClickToCharts)
     ->ArgNames({"w", "h", "session"})

@@ -2,6 +2,7 @@
 // thickness button to its fields written (every count shown in the count field), and the
 // model's series alone for comparison.
 
+#include "BenchSession.h"
 #include "BenchSupport.h"
 #include "experiments/lead/LeadAbsorptionModel.h"
 #include "experiments/lead/UnitPLomb.h"
@@ -20,6 +21,7 @@ namespace {
 
 /** N = 10000 counts of 10 s at 0 mm, click to fields. */
 void BM_LongSeriesClickToFields(benchmark::State& state) {
+    BenchSession session(state, state.range(0) != 0);
     TForm5 window;
     window.resize(1280, 800);
     window.show();
@@ -32,7 +34,12 @@ void BM_LongSeriesClickToFields(benchmark::State& state) {
     if (window.Edit1C->text().isEmpty() || window.model().table().mean(0) < 150)
         state.SkipWithError("series did not run");
 }
-BENCHMARK(BM_LongSeriesClickToFields)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LongSeriesClickToFields)
+    ->ArgName("session")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 struct Silent : tavrel::CountingObserver {
     void yield() override {}

@@ -3,6 +3,7 @@
 // chart after a step's decays, which must cost what the decays cost and not what the
 // ten thousand points of the grid cost.
 
+#include "BenchSession.h"
 #include "experiments/population/PopulationModel.h"
 #include "experiments/population/UnitReseau.h"
 #include "widgets/ChartPanel.h"
@@ -43,6 +44,7 @@ public:
  * (measured by a 1 ms timer, which each pass serves).
  */
 void BM_RunClickToLastPoint(benchmark::State& state) {
+    BenchSession session(state, state.range(4) != 0);
     TForm8 window;
     window.resize(1280, 800);
     window.show();
@@ -82,11 +84,11 @@ void BM_RunClickToLastPoint(benchmark::State& state) {
     state.counters["curve_points"] = window.Series3->count();
 }
 BENCHMARK(BM_RunClickToLastPoint)
-    ->Args({100, 1, 1000, 0})
-    ->Args({100, 1, 1000, 1})
-    ->Args({40, 23, 100, 0})
-    ->Args({100, 23, 1000, 0})
-    ->ArgNames({"n", "k", "D", "semilog"})
+    ->Args({100, 1, 1000, 0, 0})
+    ->Args({100, 1, 1000, 1, 0})
+    ->Args({40, 23, 100, 0, 0})
+    ->ArgsProduct({{100}, {23}, {1000}, {0}, {0, 1}})
+    ->ArgNames({"n", "k", "D", "semilog", "session"})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();

@@ -5,6 +5,7 @@
 // the window keeps before a click); and what a click costs the run that issues it (with a
 // sound server running, the click is handed to the output thread; without one it is dropped).
 
+#include "BenchSession.h"
 #include "BenchSupport.h"
 #include "experiments/sound/ClickSound.h"
 #include "experiments/sound/DecayClickModel.h"
@@ -101,6 +102,7 @@ BENCHMARK(BM_ModelRunFakeClock)->Unit(benchmark::kMillisecond);
 // A whole curve run of the window with the design values on the fake clock: the fields,
 // the curve and the event passes, everything but the waiting itself.
 void BM_WindowCurveRunFakeClock(benchmark::State& state) {
+    BenchSession session(state, state.range(0) != 0);
     FakeTicks ticks;
     Tform9 window;
     window.setClick(std::make_unique<SilentClick>());
@@ -112,7 +114,11 @@ void BM_WindowCurveRunFakeClock(benchmark::State& state) {
         benchmark::DoNotOptimize(window.lastRun().batches);
     }
 }
-BENCHMARK(BM_WindowCurveRunFakeClock)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowCurveRunFakeClock)
+    ->ArgName("session")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 
 // The event pass after a batch: new read-outs and one more curve point, repainted.
 void BM_PassAfterBatch(benchmark::State& state) {
