@@ -448,7 +448,9 @@ SessionMeasurement TForm7::recordedRun(const tavrel::AluminiumInputs& inputs) co
         QList<QLineEdit*>{Edit5, Edit40, Edit1, Edit2, Edit3, Edit4, Edit6} + runResultEdits());
     shown.insert(SpinEdit3->objectName(), SpinEdit3->value());
     m.values.insert(kShown, shown);
-    const std::int32_t students = SpinEdit3->value();
+    // The class the run counted (the plan may have made it smaller than asked), not the
+    // field, which the student may have changed while it counted.
+    const std::int32_t students = plannedStudents_;
     for (int t = 1; t <= 3; ++t) {
         QList<qint32> sums;
         sums.reserve(students);
@@ -475,6 +477,10 @@ void TForm7::restoreMeasurements(const QList<SessionMeasurement>& chain) {
         pendingOrders_ = {};
         lastResult_ = model_.restore(inputs, sums, m.values.value(kElapsed).toInteger(), *this);
         showResult();
+        // The class field as it read when the run ended.
+        const QJsonValue shownStudents =
+            m.values.value(kShown).toObject().value(SpinEdit3->objectName());
+        if (shownStudents.isDouble()) SpinEdit3->setValue(shownStudents.toInt());
     }
 }
 
@@ -532,6 +538,7 @@ void TForm7::onStart() {
 
 void TForm7::onPlan(const tavrel::AluminiumPlan& plan) {
     Edit5->setText(fixed(plan.durationMinutes, 12, 2) + QStringLiteral(" min"));
+    plannedStudents_ = plan.students;
     SpinEdit3->setValue(plan.students);
     const tavrel::PracticalDuration& t = plan.practical;
     Edit1->setText(fixed(t.seconds, 12, 0) + QStringLiteral(" s"));

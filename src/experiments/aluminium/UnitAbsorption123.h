@@ -155,6 +155,7 @@ private:
 
     tavrel::AluminiumSeriesModel& model_;
     tavrel::AluminiumResult lastResult_;
+    std::int32_t plannedStudents_ = 0;  // the class of the last run, as planned
     std::array<QLineEdit*, tavrel::kOrderCount> countEdits_{};
     std::array<QLineEdit*, tavrel::kOrderCount> fractionEdits_{};
     std::array<PendingOrder, tavrel::kOrderCount> pendingOrders_{};

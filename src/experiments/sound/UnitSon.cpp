@@ -44,6 +44,7 @@ const QString kHalfLife = QStringLiteral("halfLifeS");
 const QString kWithCurve = QStringLiteral("withCurve");
 const QString kElapsed = QStringLiteral("elapsedMs");
 const QString kShown = QStringLiteral("shown");
+const QString kFields = QStringLiteral("fields");
 const QString kIntervals = QStringLiteral("intervals");
 
 }  // namespace
@@ -289,7 +290,9 @@ void Tform9::runModel(bool withCurve) {
     withCurve_ = withCurve;
     lastRun_ = {};
     intervals_.clear();
-    lastRun_ = model_.run(SpinEdit3->value(), SpinEdit4->value(), *this, *click_);
+    runGridSize_ = SpinEdit3->value();
+    runHalfLife_ = SpinEdit4->value();
+    lastRun_ = model_.run(runGridSize_, runHalfLife_, *this, *click_);
     // Only a run that went to its end: "Menu" in the middle ends it before this.
     recordMeasurement(recordedRun());
 }
@@ -297,9 +300,12 @@ void Tform9::runModel(bool withCurve) {
 SessionMeasurement Tform9::recordedRun() const {
     SessionMeasurement m;
     m.kind = kRunKind;
-    m.values.insert(kGridSize, SpinEdit3->value());
-    m.values.insert(kHalfLife, SpinEdit4->value());
+    m.values.insert(kGridSize, runGridSize_);
+    m.values.insert(kHalfLife, runHalfLife_);
     m.values.insert(kWithCurve, withCurve_);
+    // The fields as they read at the end (changed during the run, they no longer say its inputs).
+    m.values.insert(kFields, QJsonObject{{QStringLiteral("SpinEdit3"), SpinEdit3->value()},
+                                         {QStringLiteral("SpinEdit4"), SpinEdit4->value()}});
     m.values.insert(kElapsed, static_cast<qint64>(lastRun_.elapsedMs));
     m.values.insert(kShown,
                     MeasurementJournal::shownTexts({Edit4, Edit11, Edit12, Edit6, Edit13, Edit3}));
@@ -321,6 +327,11 @@ void Tform9::restoreMeasurements(const QList<SessionMeasurement>& chain) {
         lastRun_ = model_.replay(SpinEdit3->value(), SpinEdit4->value(),
                                  std::span(intervals.cbegin(), intervals.cend()),
                                  m.values.value(kElapsed).toInteger(), *this);
+        const QJsonObject fields = m.values.value(kFields).toObject();
+        if (!fields.isEmpty()) {
+            SpinEdit3->setValue(fields.value(QStringLiteral("SpinEdit3")).toInt());
+            SpinEdit4->setValue(fields.value(QStringLiteral("SpinEdit4")).toInt());
+        }
     }
 }
 

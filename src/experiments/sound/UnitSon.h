@@ -111,6 +111,10 @@ private:
     std::unique_ptr<tavrel::DecayClick> click_;
     tavrel::DecayClickSummary lastRun_;
     bool withCurve_ = true;
+    // The run's inputs as it started: the fields stay editable while it plays, and what is
+    // recorded must be what the run used.
+    std::int32_t runGridSize_ = 0;
+    std::int32_t runHalfLife_ = 0;
     /** N as it was before the batch being played: the sound-only read-out shows it. */
     std::int32_t presentBefore_ = 0;
     /** Every interval the run in progress drew, in ms, for the session. */

@@ -434,6 +434,32 @@ private slots:
         });
     }
 
+    // The class size changed while the run counts: the run is recorded with its own class
+    // and brought back whole, the field as it was left.
+    void classChangedDuringARunLeavesItsRecordWhole() {
+        InstalledJournal journal{QStringLiteral("TForm7")};
+        const PinnedTickClock ticks(0, 1);
+        const PinnedPumpInterval everyPumpPoint;
+        QImage left;
+        tavrel::AluminiumResult result;
+        visitFromMenu([&](TForm7& f) {
+            duringTheRun(
+                f, [&f] { f.SpinEdit3->setValue(3); }, [&f] { return !f.Edit1->text().isEmpty(); });
+            run(f, 20, 2000, 300);
+            QCOMPARE(f.SpinEdit3->value(), 3);
+            left = grabbed(f);
+            result = f.lastResult();
+        });
+        tavrel::ProgramWide<AluminiumSeriesModel>::resetForTests();
+        const TestSupport::ErrorCollector errors;
+        visitFromMenu([&](TForm7& f) {
+            TestSupport::click(f.Reprendre);
+            QVERIFY2(errors.texts.isEmpty(), qPrintable(errors.texts.join('\n')));
+            QCOMPARE(f.lastResult().meanOfMeans, result.meanOfMeans);
+            QVERIFY(grabbed(f) == left);
+        });
+    }
+
     // The demonstration writes nothing to the session.
     void demonstrationRecordsNothing() {
         InstalledJournal journal{QStringLiteral("TForm7")};

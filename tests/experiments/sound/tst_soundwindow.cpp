@@ -451,6 +451,38 @@ private slots:
         });
     }
 
+    // The fields stay editable while a run plays: a student who changes them then has the
+    // run recorded with the values it used, and brought back whole.
+    void fieldsChangedDuringARunLeaveItsRecordWhole() {
+        InstalledJournal journal{QStringLiteral("Tform9")};
+        const SteppedRun steppedRun;
+        QImage left;
+        tavrel::DecayClickSummary last;
+        visitFromMenu([&](Tform9& f) {
+            auto clicks = std::make_shared<int>(0);
+            f.setClick(std::make_unique<CountingClick>(clicks, [&f, clicks] {
+                if (*clicks != 1) return;
+                f.SpinEdit3->setValue(30);
+                f.SpinEdit4->setValue(7);
+            }));
+            start(f, f.Button1, 12, 4);
+            QCOMPARE(f.SpinEdit3->value(), 30);
+            left = grabbed(f);
+            last = f.lastRun();
+        });
+        const SessionMeasurement m = journal.stored().last();
+        QCOMPARE(m.values.value("gridSize").toInt(), 12);
+        QCOMPARE(m.values.value("halfLifeS").toInt(), 4);
+        const TestSupport::ErrorCollector errors;
+        visitFromMenu([&](Tform9& f) {
+            TestSupport::click(f.Reprendre);
+            QVERIFY2(errors.texts.isEmpty(), qPrintable(errors.texts.join('\n')));
+            QCOMPARE(f.lastRun().batches, last.batches);
+            QCOMPARE(f.lastRun().totalMs, last.totalMs);
+            QVERIFY(grabbed(f) == left);
+        });
+    }
+
     // A run left with "Menu" in a wait is not written.
     void runLeftWithMenuIsNotRecorded() {
         InstalledJournal journal{QStringLiteral("Tform9")};
