@@ -125,6 +125,13 @@ void TForm1::buildControls() {
     Edit2->setFrame(false);
     Edit2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Edit2->setAccessibleName(QStringLiteral("Date, heure et noms de la séance"));
+    // The stamp grows with the students' names (up to about seventy characters), so that the
+    // window and its print carry them whole; a longer one shows its start, the date.
+    connect(Edit2, &QLineEdit::textChanged, this, [this](const QString& stamp) {
+        Edit2->setMinimumWidth(std::min(FormKit::readOutWidth(Edit2, stamp),
+                                        70 * Edit2->fontMetrics().averageCharWidth()));
+        Edit2->setCursorPosition(0);
+    });
 
     Label5 = FormKit::redBoldLabel("Label5", QStringLiteral("Mesure en cours"), p, 6);
     Label5->hide();

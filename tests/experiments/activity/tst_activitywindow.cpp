@@ -133,6 +133,26 @@ private slots:
         session_.reset();
         tavrel::ProgramWide<ActivityModel>::resetForTests();
     }
+
+    // The students' names typed in the menu follow the date in the stamp at the top: the
+    // field shows them whole, at both screens, so that the printed page says who measured.
+    void theStampShowsTheNamesWhole_data() {
+        QTest::addColumn<QSize>("screen");
+        // The windows' room once a window manager has maximised them (a title bar and a panel).
+        QTest::addRow("1024x768") << QSize(1024, 768 - 64);
+        QTest::addRow("1920x1080") << QSize(1920, 1080 - 64);
+    }
+    void theStampShowsTheNamesWhole() {
+        QFETCH(QSize, screen);
+        session_.settings.setUserNames(QStringLiteral("Élodie Martin, Karim Benali, Zoé Dupont"));
+        const TableWindow<TForm1> opened(screen);
+        const QLineEdit* stamp = opened.window.Edit2;
+        QVERIFY(stamp->text().endsWith(QStringLiteral("Zoé Dupont")));
+        QVERIFY2(stamp->width() >= FormKit::readOutWidth(stamp, stamp->text()),
+                 qPrintable(QStringLiteral("%1 px for %2 px of text")
+                                .arg(stamp->width())
+                                .arg(FormKit::readOutWidth(stamp, stamp->text()))));
+    }
     void cleanup() { QCOMPARE(session_.errors.texts, QStringList{}); }
 
     // Every row of the French set names an existing control and property, and its text
