@@ -8,6 +8,7 @@
 #include "frame/Pauses.h"
 #include "frame/SharedSettings.h"
 #include "frame/WindowDecorations.h"
+#include "session/SessionJournal.h"
 #include "widgets/ProgramZoom.h"
 #include "widgets/StopPicture.h"
 
@@ -231,7 +232,10 @@ void ExperimentWindow::FinClick() {
 }
 
 void ExperimentWindow::Stop() {
-    // At once, from any state: nothing is closed or saved first.
+    // At once, from any state: nothing is closed or saved first. Only the measurements taken
+    // before and still on their way to the disk are waited for (milliseconds, in the
+    // background): nothing measured is lost.
+    if (SessionJournal* journal = MeasurementJournal::current()) journal->waitForWrites();
     std::_Exit(stopExitStatus_);
 }
 

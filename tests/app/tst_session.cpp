@@ -5,14 +5,18 @@
 // it keeps a session of its own. Real session files in a temporary folder, reopened.
 
 #include "TestSupport.h"
+#include "WindowFixture.h"
 #include "app/SessionKeeper.h"
 #include "frame/MeasurementJournal.h"
+#include "frame/SettingSeriesWindow.h"
 #include "frame/SharedSettings.h"
 #include "session/SessionJournal.h"
+#include "widgets/StopPicture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -78,6 +82,15 @@ const TestSupport::ChildScenario killedAfterTwo("killed after two measurements",
     std::_Exit(0);
 });
 
+/** A program whose stop picture is clicked at once after a gamma measurement. */
+const TestSupport::ChildScenario stoppedAfterOne("stopped after one measurement", [] {
+    ChildProgram program;
+    TestSupport::WindowFixture gamma(QStringLiteral("TForm5"));
+    auto* w = qobject_cast<SettingSeriesWindow*>(gamma.experiment());
+    TestSupport::click(w->Buttons[0]);
+    w->Image1->click();
+});
+
 /** A program that measured once and ended with "Fin". */
 const TestSupport::ChildScenario endedWithFin("ended with Fin", [] {
     ChildProgram program;
@@ -111,6 +124,19 @@ private slots:
         qputenv(kFolderVariable, dir_->path().toUtf8());
     }
     void cleanupTestCase() { installSharedSettings(nullptr); }
+
+    // The stop picture ends the program at once, and the measurement shown just before it is
+    // in the session offered back.
+    void theStopPictureLosesNoMeasurement() {
+        QCOMPARE(TestSupport::exitStatusInChild("stopped after one measurement"), 0);
+        ScriptedDialogs::Log log;
+        SessionKeeper keeper(dir_->path(), std::make_unique<ScriptedDialogs>(log, true));
+        keeper.start(nullptr);
+        QCOMPARE(log.questions.size(), 1);
+        QVERIFY2(log.questions[0].contains(QStringLiteral("une mesure")),
+                 qPrintable(log.questions[0]));
+        QCOMPARE(keeper.current()->measurementCount(QStringLiteral("TForm5")), 1);
+    }
 
     // Killed after two measurements: the next start asks, with the date and the count;
     // "Reprendre" makes it current again, with both measurements, and the next one joins them.
