@@ -315,18 +315,19 @@ private slots:
         QTest::addColumn<QString>("headings");
         QTest::addRow("beta")
             << "TForm4"
-            << "Absorption by Aluminium"
-            << "Absorption by Aluminium: mean and standard deviation per thickness"
+            << "Beta absorption by aluminium"
+            << "Beta absorption by aluminium: mean and standard deviation for each thickness"
             << "Thickness (mm),Mean,Standard deviation";
-        QTest::addRow("lead") << "TForm5"
-                              << "Absorption by Lead"
-                              << "Absorption by Lead: mean and standard deviation per thickness"
-                              << "Thickness (mm),Mean,Standard deviation";
-        QTest::addRow("distance") << "TForm6"
-                                  << "Influence of the Distance"
-                                  << "Influence of the Distance: mean and standard deviation per "
-                                     "distance"
-                                  << "Distance (m),Mean,Standard deviation";
+        QTest::addRow("lead")
+            << "TForm5"
+            << "Gamma absorption by lead"
+            << "Gamma absorption by lead: mean and standard deviation for each thickness"
+            << "Thickness (mm),Mean,Standard deviation";
+        QTest::addRow("distance")
+            << "TForm6"
+            << "Effect of distance"
+            << "Effect of distance: mean and standard deviation for each distance"
+            << "Distance (m),Mean,Standard deviation";
     }
     void exportsInEnglish() {
         // A student who measured two settings and exports: the menu's entries, the dialog's
@@ -344,13 +345,13 @@ private slots:
         std::unique_ptr<QMenu> menu(DataExport::contextMenu(chart, nullptr));
         QStringList entries;
         for (const QAction* action : menu->actions()) entries << action->text();
-        QCOMPARE(entries, (QStringList{"Save the picture…", "Export the data…",
-                                       "Export the table of measurements…"}));
+        QCOMPARE(entries, (QStringList{"Save image…", "Export data (CSV)…",
+                                       "Export results table (CSV)…"}));
 
         ExportAnswers answers;
         answers.path = answers.filePath(QStringLiteral("table"));
         QVERIFY(DataExport::exportTables(chart));
-        QCOMPARE(answers.titles.last(), QStringLiteral("Export the table of measurements"));
+        QCOMPARE(answers.titles.last(), QStringLiteral("Export results table"));
         QCOMPARE(answers.filters.last(), QStringList{"CSV file (*.csv)"});
         QVERIFY2(QFileInfo(answers.proposedPaths.last()).fileName().startsWith(caption + '_'),
                  qPrintable(answers.proposedPaths.last()));
@@ -377,7 +378,7 @@ private slots:
         QCOMPARE(printer.pageCount(), 1);
         const QString page = printer.text().simplified();
         QVERIFY2(page.contains(QStringLiteral("500 ms")), qPrintable(page));
-        QVERIFY2(page.contains(QStringLiteral("Number of measurements =")), qPrintable(page));
+        QVERIFY2(page.contains(QStringLiteral("Number of readings =")), qPrintable(page));
         QVERIFY2(!page.contains(QStringLiteral("Nombre de mesures")), qPrintable(page));
     }
 
