@@ -1552,6 +1552,10 @@ et l&apos; EcartType</source>
         <source>Aluminium  </source>
         <translation>aluminium </translation>
     </message>
+    <message>
+        <source>(%1x%1)=%2</source>
+        <translation>%1 × %1 = %2</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -191,8 +191,7 @@ private slots:
         QCOMPARE(window.windowTitle(), QStringLiteral("Activity"));
         QCOMPARE(window.Edit6->text(), QStringLiteral("Gaussian or Poisson?"));
         QCOMPARE(window.RadioGroup2->itemText(0), QStringLiteral("Yes"));
-        QCOMPARE(window.Image1->toolTip(),
-                 QStringLiteral("Emergency stop: quit the program"));
+        QCOMPARE(window.Image1->toolTip(), QStringLiteral("Emergency stop: quit the program"));
         // A text the window writes while it runs is the next French text to translate.
         window.Edit6->setText(QStringLiteral("Gauss ou Poisson ?"));
         settings_.setLanguageCode(QStringLiteral("FR"));

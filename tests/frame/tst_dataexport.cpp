@@ -551,8 +551,7 @@ private slots:
             {"aluminium",
              "TForm7",
              {"Ordre (min < moy < max)", "Nombre d'étudiants", "Fraction des étudiants"},
-             {"Order (smallest < middle < largest)", "Number of students",
-              "Fraction of students"}},
+             {"Order (smallest < middle < largest)", "Number of students", "Fraction of students"}},
             {"population", "TForm8", {"t (en Δt)", "N"}, {"t (in Δt)", "N"}}};
         for (const auto& [family, className, french, english] : families) {
             QTest::addRow("%s FR", family) << className << "FR" << french;

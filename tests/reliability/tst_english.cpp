@@ -345,8 +345,8 @@ private slots:
         std::unique_ptr<QMenu> menu(DataExport::contextMenu(chart, nullptr));
         QStringList entries;
         for (const QAction* action : menu->actions()) entries << action->text();
-        QCOMPARE(entries, (QStringList{"Save image…", "Export data (CSV)…",
-                                       "Export results table (CSV)…"}));
+        QCOMPARE(entries,
+                 (QStringList{"Save image…", "Export data (CSV)…", "Export results table (CSV)…"}));
 
         ExportAnswers answers;
         answers.path = answers.filePath(QStringLiteral("table"));
