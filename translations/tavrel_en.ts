@@ -443,7 +443,7 @@ measurements</translation>
     </message>
     <message>
         <source>Pour chaque épaisseur on a la Moyenne</source>
-        <translation>For each thickness: the mean</translation>
+        <translation>For each column: the mean</translation>
     </message>
     <message>
         <source>et l&apos; EcartType</source>
@@ -783,19 +783,19 @@ measurements</translation>
     </message>
     <message>
         <source>DoubleClicquer sur</source>
-        <translation>Double-click</translation>
+        <translation>Double-click on</translation>
     </message>
     <message>
         <source>DoubleClicquer sur </source>
-        <translation>Double-click </translation>
+        <translation>Double-click on </translation>
     </message>
     <message>
         <source> la valeur de la </source>
-        <translation> a </translation>
+        <translation> the value of a </translation>
     </message>
     <message>
         <source>la valeur de la </source>
-        <translation>a </translation>
+        <translation>the value of a </translation>
     </message>
     <message>
         <source>moyenne pour </source>
@@ -807,11 +807,11 @@ measurements</translation>
     </message>
     <message>
         <source>DoubleClicquer sur la </source>
-        <translation>Double-click a </translation>
+        <translation>Double-click on a </translation>
     </message>
     <message>
         <source>valeur de la moyenne pour </source>
-        <translation>mean to </translation>
+        <translation>mean value to </translation>
     </message>
     <message>
         <source>DoubleClicquer sur la valeur de la moyenne pour supprimer la mesure</source>
@@ -1546,7 +1546,7 @@ approximatif</source>
     <message>
         <source>Pour chaque épaisseur on a la Moyenne
 et l&apos; EcartType</source>
-        <translation>For each thickness: the mean and the standard deviation</translation>
+        <translation>For each column: the mean and the standard deviation</translation>
     </message>
     <message>
         <source>Aluminium  </source>
@@ -1555,6 +1555,10 @@ et l&apos; EcartType</source>
     <message>
         <source>(%1x%1)=%2</source>
         <translation>%1 × %1 = %2</translation>
+    </message>
+    <message>
+        <source>^2</source>
+        <translation>²</translation>
     </message>
 </context>
 <context>
@@ -1567,8 +1571,29 @@ et l&apos; EcartType</source>
 <context>
     <name>TForm4</name>
     <message>
+        <source>Pour chaque épaisseur on a la Moyenne</source>
+        <translation>For each thickness: the mean</translation>
+    </message>
+    <message>
+        <source>Pour chaque épaisseur on a la Moyenne
+et l&apos; EcartType</source>
+        <translation>For each thickness: the mean and the standard deviation</translation>
+    </message>
+    <message>
         <source>erreur 3</source>
         <translation>uncertainty bar 3 mm</translation>
+    </message>
+</context>
+<context>
+    <name>TForm5</name>
+    <message>
+        <source>Pour chaque épaisseur on a la Moyenne</source>
+        <translation>For each thickness: the mean</translation>
+    </message>
+    <message>
+        <source>Pour chaque épaisseur on a la Moyenne
+et l&apos; EcartType</source>
+        <translation>For each thickness: the mean and the standard deviation</translation>
     </message>
 </context>
 <context>
