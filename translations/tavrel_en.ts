@@ -1323,11 +1323,11 @@ measurements</translation>
     </message>
     <message>
         <source>des vitesses de 15000 à 20000 km.s-1.</source>
-        <translation>speeds of 15000 to 20000 km.s-1.</translation>
+        <translation>speeds of 15 000 to 20 000 km/s.</translation>
     </message>
     <message>
         <source> vont de 100000 à 200000 km.s-1.</source>
-        <translation> range from 100000 to 200000 km.s-1.</translation>
+        <translation> range from 100 000 to 200 000 km/s.</translation>
     </message>
     <message>
         <source>longueur d&apos;onde (doncde très forte énergie) ; leur vitesse est celle de la lumière.</source>
