@@ -1039,23 +1039,19 @@ measurements</translation>
     </message>
     <message>
         <source>Il faut </source>
-        <translation>At </translation>
+        <translation>You need </translation>
     </message>
     <message>
         <source>au </source>
-        <translation>least </translation>
+        <translation>at </translation>
     </message>
     <message>
         <source>moins </source>
-        <translation>two </translation>
+        <translation>least </translation>
     </message>
     <message>
         <source>deux </source>
-        <translation>points </translation>
-    </message>
-    <message>
-        <source>points</source>
-        <translation>are needed.</translation>
+        <translation>two </translation>
     </message>
     <message>
         <source>Il faut au moins deux points</source>
@@ -1559,6 +1555,18 @@ et l&apos; EcartType</source>
     <message>
         <source>^2</source>
         <translation>²</translation>
+    </message>
+    <message>
+        <source>barres</source>
+        <translation>bars</translation>
+    </message>
+    <message>
+        <source>aire</source>
+        <translation>area</translation>
+    </message>
+    <message>
+        <source>courbe</source>
+        <translation>curve</translation>
     </message>
 </context>
 <context>

@@ -113,6 +113,7 @@ bool sameInBothLanguages(const QString& text) {
         QStringLiteral("s"),         QStringLiteral("Distance (m)"),
         QStringLiteral("Aluminium"), QStringLiteral("Fraction"),
         QStringLiteral("Semi-log"),
+        QStringLiteral("points"),
     };
     const QString trimmed = text.trimmed();
     // Numbers, measures ("0.5mm", "4,25cm") and symbols ("^2", "ρ") are not words.
@@ -430,6 +431,22 @@ private slots:
         const QStringList lines = csvLines(answers.filePath(QStringLiteral("table.csv")));
         QCOMPARE(lines.value(0), tableTitle);
         QCOMPARE(lines.value(1), headings);
+    }
+
+    void untitledSeriesNamedInEnglish() {
+        // A series without a title is named in the CSV by its chart's title and its kind.
+        settings_.setLanguageCode(QStringLiteral("EN"));
+        ChartPanel chart;
+        chart.setTitleLines({QStringLiteral("Histogram")});
+        chart.addSeries(QStringLiteral("Series1"), {.kind = SeriesKind::Line, .title = {}})
+            ->addXY(1, 2);
+        chart.addSeries(QStringLiteral("Series2"), {.kind = SeriesKind::Bars, .title = {}})
+            ->addXY(1, 2);
+        const QStringList lines =
+            DataExport::seriesCsv(chart, DataExport::csvConvention()).split(QLatin1Char('\n'));
+        QVERIFY2(lines.contains(QStringLiteral("Histogram (curve)")) &&
+                     lines.contains(QStringLiteral("Histogram (bars)")),
+                 qPrintable(lines.join('|')));
     }
 
     void valuePageInEnglish_data() {
