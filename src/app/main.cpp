@@ -8,7 +8,6 @@
 #include <QFontDatabase>
 #include <QIcon>
 #include <QIconEngine>
-#include <QLocale>
 
 #include <cstdio>
 #include <thread>
@@ -74,9 +73,6 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     Language::installToolkitTranslations(language.code);
-    // Numbers are written as the language writes them ("124.200" under English on a French
-    // system): every field, table, chart and print made from here on.
-    QLocale::setDefault(Language::numberLocale(language.code));
 
     // The size chosen last with Ctrl++ / Ctrl+−, else one that fills a large screen.
     ProgramZoom::setPersistent(true);
