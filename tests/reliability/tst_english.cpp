@@ -112,8 +112,7 @@ bool sameInBothLanguages(const QString& text) {
         QStringLiteral("N0"),        QStringLiteral("ms"),
         QStringLiteral("s"),         QStringLiteral("Distance (m)"),
         QStringLiteral("Aluminium"), QStringLiteral("Fraction"),
-        QStringLiteral("Semi-log"),
-        QStringLiteral("points"),
+        QStringLiteral("Semi-log"),  QStringLiteral("points"),
     };
     const QString trimmed = text.trimmed();
     // Numbers, measures ("0.5mm", "4,25cm") and symbols ("^2", "ρ") are not words.
