@@ -1,6 +1,6 @@
-// How the menu comes on screen at start: shown while its controls are built, it is whole
-// and laid out before the event loop can paint it; its physics panel's scroll bars look as
-// the style draws them and draw without the painter's helper threads.
+// How the menu comes on screen at start: shown once built and in its language, it is whole,
+// laid out and in that language from its first show, expose and paint; its physics panel's
+// scroll bars look as the style draws them and draw without the painter's helper threads.
 
 #include "app/UnitMenu.h"
 #include "frame/ExperimentWindow.h"
