@@ -5,23 +5,23 @@
     <name>Tavrel</name>
     <message>
         <source>Menu de la séance de TP</source>
-        <translation>Practical session menu</translation>
+        <translation>Radioactivity practical — menu</translation>
     </message>
     <message>
         <source>Etude des désintégrations Béta </source>
-        <translation>Study of the Beta and Gamma </translation>
+        <translation>Beta and gamma decay</translation>
     </message>
     <message>
         <source>et  Gamma du Césium 137.</source>
-        <translation>decays of Caesium 137.</translation>
+        <translation>of caesium-137</translation>
     </message>
     <message>
         <source>Etude des désintégrations Béta et Gamma du Césium 137.</source>
-        <translation>Study of the Beta and Gamma decays of Caesium 137.</translation>
+        <translation>Beta and gamma decay of caesium-137</translation>
     </message>
     <message>
         <source>Simulation numérique</source>
-        <translation>Numerical simulation</translation>
+        <translation>Computer simulation</translation>
     </message>
     <message>
         <source>Population de noyaux radioactifs</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Illustration sonore (HP pc)</source>
-        <translation>Sound illustration (PC speaker)</translation>
+        <translation>Hear the decays (PC speaker)</translation>
     </message>
     <message>
         <source>Activité</source>
@@ -41,19 +41,19 @@
     </message>
     <message>
         <source>Absorption des rayons béta</source>
-        <translation>Absorption of beta rays</translation>
+        <translation>Absorption of beta radiation</translation>
     </message>
     <message>
         <source>Absorption des rayons béta  Al=1, 2, 3mm</source>
-        <translation>Absorption of beta rays  Al=1, 2, 3mm</translation>
+        <translation>Beta absorption: class results, Al 1, 2, 3 mm</translation>
     </message>
     <message>
         <source>Absorption des rayons gamma</source>
-        <translation>Absorption of gamma rays</translation>
+        <translation>Absorption of gamma radiation</translation>
     </message>
     <message>
         <source>Influence de la distance source-compteur</source>
-        <translation>Influence of the source-counter distance</translation>
+        <translation>Effect of source–detector distance</translation>
     </message>
     <message>
         <source>Démonstration (env. 3min)</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>Coefficient d&apos;imprimante</source>
-        <translation>Printer coefficient</translation>
+        <translation>Printer scale</translation>
     </message>
     <message>
         <source>Boucles de démo.</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>Désintégration du Cesium 137 :</source>
-        <translation>Decay of Caesium 137:</translation>
+        <translation>Decay of caesium-137</translation>
     </message>
     <message>
         <source>* des particules alpha chargées positivement. Ce sont des noyaux d&apos;hélium qui ont</source>
@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>Ils sont peu pénétrants et vite arrêtés par une mince paroi métallique.</source>
-        <translation>They penetrate little and are soon stopped by a thin metal wall.</translation>
+        <translation>They are not very penetrating and are stopped by a thin sheet of metal (or paper).</translation>
     </message>
     <message>
         <source>* des particules béta chargées négativement. Ce sont des électrons dont les vitesses</source>
@@ -97,63 +97,63 @@
     </message>
     <message>
         <source>Ils peuvent traverser quelques mm d&apos;aluminium.</source>
-        <translation>They can go through a few mm of aluminium.</translation>
+        <translation>They can pass through a few mm of aluminium.</translation>
     </message>
     <message>
         <source>* des rayons gamma très pénétrants, qui sont identiques à des rayons X de très petite</source>
-        <translation>* very penetrating gamma rays, which are the same as X-rays of very short</translation>
+        <translation>* very penetrating gamma rays: electromagnetic waves like X-rays, of very short</translation>
     </message>
     <message>
         <source>Le Césium 137 utilisé ici a une période de 30 ans. Il se transforme en Baryum 137.</source>
-        <translation>The Caesium 137 used here has a half-life of 30 years. It turns into Barium 137.</translation>
+        <translation>The caesium-137 used here has a half-life of 30 years. It decays to barium-137.</translation>
     </message>
     <message>
         <source>Cette transformation se fait suivant deux voies différentes :</source>
-        <translation>This transformation follows two different paths:</translation>
+        <translation>It decays in two different ways:</translation>
     </message>
     <message>
         <source>pour 7% des noyaux : émission d&apos;une particule béta d&apos;énergie maximum 1,18 MeV.</source>
-        <translation>for 7% of the nuclei: emission of a beta particle of maximum energy 1.18 MeV.</translation>
+        <translation>for 7% of nuclei: a beta particle of maximum energy 1.18 MeV;</translation>
     </message>
     <message>
         <source>pour 93% des noyaux : émission d&apos;une particule béta d&apos;énergie maximum 0,51MeV.</source>
-        <translation>for 93% of the nuclei: emission of a beta particle of maximum energy 0.51MeV.</translation>
+        <translation>for 93% of nuclei: a beta particle of maximum energy 0.51 MeV.</translation>
     </message>
     <message>
         <source>Dix fois sur onze, cette particule béta est accompagné de l&apos;émission d&apos;un rayonnement</source>
-        <translation>Ten times out of eleven, this beta particle comes with the emission of a</translation>
+        <translation>In 10 cases out of 11, this beta particle is followed by a</translation>
     </message>
     <message>
         <source>gamma de 662 keV d&apos;énergie.</source>
-        <translation>gamma ray of 662 keV energy.</translation>
+        <translation>662 keV gamma ray.</translation>
     </message>
     <message>
         <source>Une fois sur onze, l&apos;émission du gamma est remplacé par celle d&apos;un électron (dit</source>
-        <translation>Once out of eleven, the gamma emission is replaced by that of an electron (called</translation>
+        <translation>In 1 case out of 11, instead of the gamma ray an electron (a</translation>
     </message>
     <message>
         <source>En moyenne, pour 1000 atomes de Césium 137 qui se transforment en Baryum 137,</source>
-        <translation>On average, for 1000 atoms of Caesium 137 that turn into Barium 137,</translation>
+        <translation>On average, for every 1000 caesium-137 atoms that decay to barium-137,</translation>
     </message>
     <message>
         <source>on a émission de 1085 bétas ( 1085 = 1000 (0.07 + 0.93 + 0.93/11)) et de 845 gammas</source>
-        <translation>1085 betas are emitted ( 1085 = 1000 (0.07 + 0.93 + 0.93/11)) and 845 gammas</translation>
+        <translation>1085 beta particles (1085 = 1000 (0.07 + 0.93 + 0.93/11)) and 845 gamma rays</translation>
     </message>
     <message>
         <source> 70 bétas de 1.176MeV, 930  de 0.514MeV , 85  de 0.625MeV.</source>
-        <translation> 70 betas of 1.176MeV, 930  of 0.514MeV , 85  of 0.625MeV.</translation>
+        <translation>70 betas of 1.176 MeV, 930 of 0.514 MeV and 85 of 0.625 MeV (conversion electrons).</translation>
     </message>
     <message>
         <source>Arret d&apos;urgence et sortie du programme</source>
-        <translation>Emergency stop and exit from the program</translation>
+        <translation>Emergency stop: quit the program</translation>
     </message>
     <message>
         <source>Arret d&apos;urgence et sortie du progra</source>
-        <translation>Emergency stop and exit from the prog</translation>
+        <translation>Emergency stop: quit the program</translation>
     </message>
     <message>
         <source>Retour menu</source>
-        <translation>Back to the menu</translation>
+        <translation>Back to menu</translation>
     </message>
     <message>
         <source>Moyenne</source>
@@ -161,75 +161,75 @@
     </message>
     <message>
         <source>EcartType</source>
-        <translation>StdDev</translation>
+        <translation>Standard deviation</translation>
     </message>
     <message>
         <source>Nb de mesures</source>
-        <translation>Measurements</translation>
+        <translation>Number of readings</translation>
     </message>
     <message>
         <source>Nb de mesures </source>
-        <translation>Measurements </translation>
+        <translation>Number of readings </translation>
     </message>
     <message>
         <source>No_de_mesure</source>
-        <translation>Measurement_no</translation>
+        <translation>Reading number</translation>
     </message>
     <message>
         <source>Duree Comptage ms</source>
-        <translation>Counting time ms</translation>
+        <translation>Counting time (ms)</translation>
     </message>
     <message>
         <source>Duree Comptage ms </source>
-        <translation>Counting time ms </translation>
+        <translation>Counting time (ms) </translation>
     </message>
     <message>
         <source>Duree_Comptage ms</source>
-        <translation>Counting_time ms</translation>
+        <translation>Counting time (ms)</translation>
     </message>
     <message>
         <source>Durée de Comptage ms</source>
-        <translation>Counting time ms</translation>
+        <translation>Counting time (ms)</translation>
     </message>
     <message>
         <source>arrondi_a</source>
-        <translation>rounded_to</translation>
+        <translation>rounded to</translation>
     </message>
     <message>
         <source>Reste</source>
-        <translation>Remainder</translation>
+        <translation>Remaining</translation>
     </message>
     <message>
         <source>EctTh</source>
-        <translation>ThSD</translation>
+        <translation>Expected s.d. (√mean)</translation>
     </message>
     <message>
         <source>TempsTotal (sec)</source>
-        <translation>TotalTime (sec)</translation>
+        <translation>Total time (s)</translation>
     </message>
     <message>
         <source>TempsTotal  sec prevu</source>
-        <translation>TotalTime  sec expected</translation>
+        <translation>Expected total time (s)</translation>
     </message>
     <message>
         <source>TempsTotal prevu (sec)</source>
-        <translation>TotalTime expected (sec)</translation>
+        <translation>Expected total time (s)</translation>
     </message>
     <message>
         <source>TempsTotal sec prevu</source>
-        <translation>TotalTime sec expected</translation>
+        <translation>Expected total time (s)</translation>
     </message>
     <message>
         <source>TempsTotal_sec_prevu</source>
-        <translation>TotalTime_sec_expected</translation>
+        <translation>Expected total time (s)</translation>
     </message>
     <message>
         <source>Mesure en cours</source>
-        <translation>Measuring</translation>
+        <translation>Counting…</translation>
     </message>
     <message>
         <source>Date, heure et noms de la séance</source>
-        <translation>Date, time and names of the session</translation>
+        <translation>Date, time and names</translation>
     </message>
     <message>
         <source>Noms des utilisateurs</source>
@@ -237,15 +237,15 @@
     </message>
     <message>
         <source>Impression_Graphique</source>
-        <translation>Print_Chart</translation>
+        <translation>Print results and graph</translation>
     </message>
     <message>
         <source>Impression_page</source>
-        <translation>Print_page</translation>
+        <translation>Print page</translation>
     </message>
     <message>
         <source>Impression 1page</source>
-        <translation>Print 1page</translation>
+        <translation>Print window</translation>
     </message>
     <message>
         <source>Imprime1</source>
@@ -265,11 +265,11 @@
     </message>
     <message>
         <source>Départ Mesures Activité</source>
-        <translation>Start Activity Measurements</translation>
+        <translation>Start counting</translation>
     </message>
     <message>
         <source>Départ Mesures Intervalles de temps</source>
-        <translation>Start Time Interval Measurements</translation>
+        <translation>Start measuring intervals</translation>
     </message>
     <message>
         <source>Départ</source>
@@ -281,7 +281,7 @@
     </message>
     <message>
         <source>Départ  Son + courbe</source>
-        <translation>Start  Sound + curve</translation>
+        <translation>Start: sound and graph</translation>
     </message>
     <message>
         <source>Efface tout</source>
@@ -391,11 +391,11 @@ measurements</translation>
     </message>
     <message>
         <source>Ajustement</source>
-        <translation>Fit</translation>
+        <translation>Best-fit line</translation>
     </message>
     <message>
         <source>Lissage</source>
-        <translation>Smoothing</translation>
+        <translation>Smooth curve</translation>
     </message>
     <message>
         <source>Béta</source>
@@ -403,63 +403,63 @@ measurements</translation>
     </message>
     <message>
         <source>Trace</source>
-        <translation>Plot</translation>
+        <translation>Plot graph</translation>
     </message>
     <message>
         <source>Tracé</source>
-        <translation>Plot</translation>
+        <translation>Graph</translation>
     </message>
     <message>
         <source>Pente</source>
-        <translation>Slope</translation>
+        <translation>Gradient</translation>
     </message>
     <message>
         <source>pente</source>
-        <translation>slope</translation>
+        <translation>gradient</translation>
     </message>
     <message>
         <source>Pente X</source>
-        <translation>Slope X</translation>
+        <translation>Gradient (y on x)</translation>
     </message>
     <message>
         <source>Pente Y</source>
-        <translation>Slope Y</translation>
+        <translation>Gradient (x on y)</translation>
     </message>
     <message>
         <source>Pente_X</source>
-        <translation>Slope_X</translation>
+        <translation>Gradient (y on x)</translation>
     </message>
     <message>
         <source>Pente_Y</source>
-        <translation>Slope_Y</translation>
+        <translation>Gradient (x on y)</translation>
     </message>
     <message>
         <source>penteX</source>
-        <translation>slopeX</translation>
+        <translation>Gradient (y on x)</translation>
     </message>
     <message>
         <source>penteY</source>
-        <translation>slopeY</translation>
+        <translation>Gradient (x on y)</translation>
     </message>
     <message>
         <source>Pour chaque épaisseur on a la Moyenne</source>
-        <translation>For each thickness, the Mean</translation>
+        <translation>For each column: the mean</translation>
     </message>
     <message>
         <source>et l&apos; EcartType</source>
-        <translation>and the StdDev</translation>
+        <translation>and the standard deviation</translation>
     </message>
     <message>
         <source>Distance en cm</source>
-        <translation>Distance in cm</translation>
+        <translation>Distance (cm)</translation>
     </message>
     <message>
         <source>non</source>
-        <translation>no</translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>oui</source>
-        <translation>yes</translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>Oui</source>
@@ -471,11 +471,11 @@ measurements</translation>
     </message>
     <message>
         <source>Diagramme en batons des nombres de désintégrations par unité</source>
-        <translation>Bar chart of the numbers of decays per unit</translation>
+        <translation>Number of counts in each counting</translation>
     </message>
     <message>
         <source> de temps de comptage</source>
-        <translation> of counting time</translation>
+        <translation> period (bar chart)</translation>
     </message>
     <message>
         <source>La </source>
@@ -483,159 +483,159 @@ measurements</translation>
     </message>
     <message>
         <source>moyenne </source>
-        <translation>highest </translation>
-    </message>
-    <message>
-        <source>max </source>
         <translation>mean </translation>
     </message>
     <message>
+        <source>max </source>
+        <translation>is </translation>
+    </message>
+    <message>
         <source>autorisée </source>
-        <translation>allowed </translation>
+        <translation>too </translation>
     </message>
     <message>
         <source>par la </source>
-        <translation>by the </translation>
+        <translation>large: </translation>
     </message>
     <message>
         <source>factorielle </source>
-        <translation>factorial </translation>
+        <translation>at most </translation>
     </message>
     <message>
         <source>est 1754</source>
-        <translation>is 1754</translation>
+        <translation>1754</translation>
     </message>
     <message>
         <source>La moyenne max autorisée par la factorielle est 1754</source>
-        <translation>The highest mean allowed by the factorial is 1754</translation>
+        <translation>Mean too large: at most 1754</translation>
     </message>
     <message>
         <source>choix de la distance source-compteur</source>
-        <translation>choice of the source-counter distance</translation>
+        <translation>Source–detector distance</translation>
     </message>
     <message>
         <source>affiche ou n&apos;affiche pas la construction de l&apos;histogramme</source>
-        <translation>shows the histogram being built, or not</translation>
+        <translation>Draw the histogram as the counts come in</translation>
     </message>
     <message>
         <source>Tracé temps réel</source>
-        <translation>Real-time plot</translation>
+        <translation>Show histogram while counting</translation>
     </message>
     <message>
         <source>Gauss ou Poisson ?</source>
-        <translation>Gauss or Poisson?</translation>
+        <translation>Gaussian or Poisson?</translation>
     </message>
     <message>
         <source>Réponse à la question Gauss ou Poisson</source>
-        <translation>Answer to the question Gauss or Poisson</translation>
+        <translation>Answer: Gaussian or Poisson?</translation>
     </message>
     <message>
         <source>entre 2 et 60 000</source>
-        <translation>between 2 and 60 000</translation>
+        <translation>2 to 60 000</translation>
     </message>
     <message>
         <source>entre 50 et 100 000</source>
-        <translation>between 50 and 100 000</translation>
+        <translation>50 to 100 000</translation>
     </message>
     <message>
         <source>Intervalles de temps entre deux désintégrations</source>
-        <translation>Time intervals between two decays</translation>
+        <translation>Time between successive decays</translation>
     </message>
     <message>
         <source>Moyenne en microseconde</source>
-        <translation>Mean in microseconds</translation>
+        <translation>Mean interval (µs)</translation>
     </message>
     <message>
         <source>Compte I</source>
-        <translation>Count I</translation>
+        <translation>Count</translation>
     </message>
     <message>
         <source>Compte_I</source>
-        <translation>Count_I</translation>
+        <translation>Count</translation>
     </message>
     <message>
         <source>Largeur des classes de l&apos;histogramme en microseconde=tr </source>
-        <translation>Width of the histogram classes in microseconds=tr </translation>
+        <translation>Bin width tr (µs) </translation>
     </message>
     <message>
         <source>Largeur des classes de l&apos;histogramme en ms (tr) </source>
-        <translation>Width of the histogram classes in ms (tr) </translation>
+        <translation>Bin width tr (ms) </translation>
     </message>
     <message>
         <source>No_Mesure</source>
-        <translation>Measurement_No</translation>
+        <translation>Reading number</translation>
     </message>
     <message>
         <source>entre 100 et 64 000</source>
-        <translation>between 100 and 64 000</translation>
+        <translation>100 to 64 000</translation>
     </message>
     <message>
         <source>entre 25 et 1000</source>
-        <translation>between 25 and 1000</translation>
+        <translation>25 to 1000</translation>
     </message>
     <message>
         <source>Liste des intervalles de temps (microseconde)</source>
-        <translation>List of the time intervals (microseconds)</translation>
+        <translation>Intervals in order (µs)</translation>
     </message>
     <message>
         <source> entre 2 désintégrations successives</source>
-        <translation> between 2 successive decays</translation>
+        <translation> between successive decays</translation>
     </message>
     <message>
         <source>Ln (Probabilité de non-désintégration pendant la durée dt</source>
-        <translation>Ln (Probability of no decay during the time dt</translation>
+        <translation>ln(probability of no decay</translation>
     </message>
     <message>
         <source> entre les instants t et t+dt)   (abscisse en ms) </source>
-        <translation> between the times t and t+dt)   (abscissa in ms) </translation>
+        <translation> between t and t + dt) against t (ms)</translation>
     </message>
     <message>
         <source>1/Moyenne</source>
-        <translation>1/Mean</translation>
+        <translation>1/mean</translation>
     </message>
     <message>
         <source>comme son nom l&apos;indique !</source>
-        <translation>as its name says!</translation>
+        <translation>Draws the histograms again with the new bin width</translation>
     </message>
     <message>
         <source>ReTrace si modif. de tr</source>
-        <translation>RePlot if tr changed</translation>
+        <translation>Replot after changing tr</translation>
     </message>
     <message>
         <source>choix de la distance</source>
-        <translation>choice of the distance</translation>
+        <translation>Source–detector distance</translation>
     </message>
     <message>
         <source>Histogramme des intervalles de temps (ms)</source>
-        <translation>Histogram of the time intervals (ms)</translation>
+        <translation>Histogram of the intervals (ms)</translation>
     </message>
     <message>
         <source>Ln(histogramme des temps entre 2 désintégrations)</source>
-        <translation>Ln(histogram of the times between 2 decays)</translation>
+        <translation>ln(number of intervals in each bin)</translation>
     </message>
     <message>
         <source>ordonnée à l&apos;origine</source>
-        <translation>intercept</translation>
+        <translation>y-intercept</translation>
     </message>
     <message>
         <source>Le compteur Geiger a un temps mort de 0,1ms</source>
-        <translation>The Geiger counter has a dead time of 0.1ms</translation>
+        <translation>The Geiger counter has a dead time of 0.1 ms</translation>
     </message>
     <message>
         <source>Le compteuur Geiger a un temps mort de 0,1ms</source>
-        <translation>The Geiger counter has a dead time of 0.1ms</translation>
+        <translation>The Geiger counter has a dead time of 0.1 ms</translation>
     </message>
     <message>
         <source>Choix de la distribution</source>
-        <translation>Choice of the distribution</translation>
+        <translation>Detector</translation>
     </message>
     <message>
         <source>Distribution théorique</source>
-        <translation>Theoretical distribution</translation>
+        <translation>Ideal detector</translation>
     </message>
     <message>
         <source>Compteur Geiger (delta T mini=0.1ms)</source>
-        <translation>Geiger counter (delta T min=0.1ms)</translation>
+        <translation>Geiger counter (dead time 0.1 ms)</translation>
     </message>
     <message>
         <source>Histogramme</source>
@@ -643,15 +643,15 @@ measurements</translation>
     </message>
     <message>
         <source>Ln(histogramme)</source>
-        <translation>Ln(histogram)</translation>
+        <translation>ln(histogram)</translation>
     </message>
     <message>
         <source>Ln(probabilité)</source>
-        <translation>Ln(probability)</translation>
+        <translation>ln(probability)</translation>
     </message>
     <message>
         <source>Droite ajustée</source>
-        <translation>Fitted line</translation>
+        <translation>Best-fit line</translation>
     </message>
     <message>
         <source>Linéaire</source>
@@ -667,83 +667,83 @@ measurements</translation>
     </message>
     <message>
         <source>durée cumulée des désintégrations ms</source>
-        <translation>cumulated time of the decays ms</translation>
+        <translation>Elapsed time (ms)</translation>
     </message>
     <message>
         <source>Absorption par l&apos;Aluminium</source>
-        <translation>Absorption by Aluminium</translation>
+        <translation>Beta absorption by aluminium</translation>
     </message>
     <message>
         <source>La distance doit etre de 4.5cm</source>
-        <translation>The distance must be 4.5cm</translation>
+        <translation>Source–detector distance must be 4.5 cm</translation>
     </message>
     <message>
         <source>La distance est de 3 cm</source>
-        <translation>The distance is 3 cm</translation>
+        <translation>Source–detector distance: 3 cm</translation>
     </message>
     <message>
         <source>La distance est de 3cm</source>
-        <translation>The distance is 3cm</translation>
+        <translation>Source–detector distance: 3 cm</translation>
     </message>
     <message>
         <source>La distance est de 3mm</source>
-        <translation>The distance is 3mm</translation>
+        <translation>Source–detector distance: 3 cm</translation>
     </message>
     <message>
         <source>entre 2 et 10 000</source>
-        <translation>between 2 and 10 000</translation>
+        <translation>2 to 10 000</translation>
     </message>
     <message>
         <source>entre 500 et 1000 000</source>
-        <translation>between 500 and 1000 000</translation>
+        <translation>500 to 1 000 000</translation>
     </message>
     <message>
         <source>entre 50 et 1000 000</source>
-        <translation>between 50 and 1000 000</translation>
+        <translation>50 to 1 000 000</translation>
     </message>
     <message>
         <source>Ln(Nombre  de désintégrations pour différentes épaisseurs d&apos;Aluminium / N0)</source>
-        <translation>Ln(Number  of decays for different thicknesses of Aluminium / N0)</translation>
+        <translation>ln(N/N0) against aluminium thickness (mm)</translation>
     </message>
     <message>
         <source>pente calculée par la méthode d&apos;ajustement linéaire (avec 7 points expérimentaux 0-&gt;0,6mm)</source>
-        <translation>slope computed by a linear fit (with 7 experimental points 0-&gt;0.6mm)</translation>
+        <translation>gradient of the best-fit line through the origin (7 points, 0 to 0.6 mm)</translation>
     </message>
     <message>
         <source>pente calculée par la méthode de régression linéaire</source>
-        <translation>slope computed by linear regression</translation>
+        <translation>gradient from linear regression</translation>
     </message>
     <message>
         <source>pente calculée par la méthode d&apos;ajustement linéaire</source>
-        <translation>slope computed by a linear fit</translation>
+        <translation>gradient of the best-fit line through the origin</translation>
     </message>
     <message>
         <source>Trace Béta + Gamma</source>
-        <translation>Plot Beta + Gamma</translation>
+        <translation>Plot beta + gamma</translation>
     </message>
     <message>
         <source>Trace Béta </source>
-        <translation>Plot Beta </translation>
+        <translation>Plot beta </translation>
     </message>
     <message>
         <source>Tace Béta seul</source>
-        <translation>Plot Beta only</translation>
+        <translation>Plot beta only</translation>
     </message>
     <message>
         <source>Trace Béta seul</source>
-        <translation>Plot Beta only</translation>
+        <translation>Plot beta only</translation>
     </message>
     <message>
         <source>La mesure </source>
-        <translation>The measurement </translation>
+        <translation>The reading </translation>
     </message>
     <message>
         <source>sans </source>
-        <translation>without </translation>
+        <translation>with no </translation>
     </message>
     <message>
         <source>épaisseur 0 </source>
-        <translation>thickness 0 </translation>
+        <translation>(0 mm) </translation>
     </message>
     <message>
         <source>doit être </source>
@@ -751,23 +751,23 @@ measurements</translation>
     </message>
     <message>
         <source>faite</source>
-        <translation>made</translation>
+        <translation>taken first.</translation>
     </message>
     <message>
         <source>La mesure sans Aluminium épaisseur 0 doit être faite</source>
-        <translation>The measurement without Aluminium thickness 0 must be made</translation>
+        <translation>Take the reading with no aluminium (0 mm) first.</translation>
     </message>
     <message>
         <source>Les mesures</source>
-        <translation>The measurements</translation>
+        <translation>The readings</translation>
     </message>
     <message>
         <source>épaisseur 0  et</source>
-        <translation>thickness 0  and</translation>
+        <translation>(0 mm) and </translation>
     </message>
     <message>
         <source>épaisseur 3mm</source>
-        <translation>thickness 3mm</translation>
+        <translation>with 3 mm </translation>
     </message>
     <message>
         <source>doivent être </source>
@@ -775,27 +775,27 @@ measurements</translation>
     </message>
     <message>
         <source>faites</source>
-        <translation>made</translation>
+        <translation>taken first.</translation>
     </message>
     <message>
         <source>Les mesures sans Aluminium épaisseur 0 et épaisseur 3mm doivent être faites</source>
-        <translation>The measurements without Aluminium thickness 0 and thickness 3mm must be made</translation>
+        <translation>Take the readings with no aluminium (0 mm) and with 3 mm first.</translation>
     </message>
     <message>
         <source>DoubleClicquer sur</source>
-        <translation>DoubleClick on</translation>
+        <translation>Double-click on</translation>
     </message>
     <message>
         <source>DoubleClicquer sur </source>
-        <translation>DoubleClick on </translation>
+        <translation>Double-click on </translation>
     </message>
     <message>
         <source> la valeur de la </source>
-        <translation> the value of the </translation>
+        <translation> the value of a </translation>
     </message>
     <message>
         <source>la valeur de la </source>
-        <translation>the value of the </translation>
+        <translation>the value of a </translation>
     </message>
     <message>
         <source>moyenne pour </source>
@@ -803,123 +803,123 @@ measurements</translation>
     </message>
     <message>
         <source>supprimer la mesure</source>
-        <translation>delete the reading</translation>
+        <translation>delete that reading</translation>
     </message>
     <message>
         <source>DoubleClicquer sur la </source>
-        <translation>DoubleClick on the </translation>
+        <translation>Double-click on a </translation>
     </message>
     <message>
         <source>valeur de la moyenne pour </source>
-        <translation>value of the mean to </translation>
+        <translation>mean value to </translation>
     </message>
     <message>
         <source>DoubleClicquer sur la valeur de la moyenne pour supprimer la mesure</source>
-        <translation>DoubleClick on the value of the mean to delete the reading</translation>
+        <translation>Double-click a mean to delete that reading</translation>
     </message>
     <message>
         <source>erreur 0</source>
-        <translation>error 0</translation>
+        <translation>uncertainty bar 0 mm</translation>
     </message>
     <message>
         <source>erreur 0.1</source>
-        <translation>error 0.1</translation>
+        <translation>uncertainty bar 0.1 mm</translation>
     </message>
     <message>
         <source>erreur 0.2</source>
-        <translation>error 0.2</translation>
+        <translation>uncertainty bar 0.2 mm</translation>
     </message>
     <message>
         <source>erreur 0.3</source>
-        <translation>error 0.3</translation>
+        <translation>uncertainty bar 0.3 mm</translation>
     </message>
     <message>
         <source>erreur 0.4</source>
-        <translation>error 0.4</translation>
+        <translation>uncertainty bar 0.4 mm</translation>
     </message>
     <message>
         <source>erreur 0.5</source>
-        <translation>error 0.5</translation>
+        <translation>uncertainty bar 0.5 mm</translation>
     </message>
     <message>
         <source>erreur 0.6</source>
-        <translation>error 0.6</translation>
+        <translation>uncertainty bar 0.6 mm</translation>
     </message>
     <message>
         <source>erreur 0.7</source>
-        <translation>error 0.7</translation>
+        <translation>uncertainty bar 0.7 mm</translation>
     </message>
     <message>
         <source>erreur 0.8</source>
-        <translation>error 0.8</translation>
+        <translation>uncertainty bar 0.8 mm</translation>
     </message>
     <message>
         <source>erreur 0.9</source>
-        <translation>error 0.9</translation>
+        <translation>uncertainty bar 0.9 mm</translation>
     </message>
     <message>
         <source>erreur 1</source>
-        <translation>error 1</translation>
+        <translation>uncertainty bar 1 mm</translation>
     </message>
     <message>
         <source>erreur 2</source>
-        <translation>error 2</translation>
+        <translation>uncertainty bar 2 mm</translation>
     </message>
     <message>
         <source>erreur 3</source>
-        <translation>error 3</translation>
+        <translation>uncertainty bar 3</translation>
     </message>
     <message>
         <source>erreur 4.5</source>
-        <translation>error 4.5</translation>
+        <translation>uncertainty bar 4.25 cm</translation>
     </message>
     <message>
         <source>erreur 6</source>
-        <translation>error 6</translation>
+        <translation>uncertainty bar 6 cm</translation>
     </message>
     <message>
         <source>erreur 8.5</source>
-        <translation>error 8.5</translation>
+        <translation>uncertainty bar 8.5 cm</translation>
     </message>
     <message>
         <source>erreur 12</source>
-        <translation>error 12</translation>
+        <translation>uncertainty bar 12 cm</translation>
     </message>
     <message>
         <source>Absorption Aluminium</source>
-        <translation>Aluminium Absorption</translation>
+        <translation>Aluminium absorption: class results</translation>
     </message>
     <message>
         <source>min    moy    max</source>
-        <translation>min    mean  max</translation>
+        <translation>min    mid    max</translation>
     </message>
     <message>
         <source>max   moy    min</source>
-        <translation>max   mean  min</translation>
+        <translation>max    mid    min</translation>
     </message>
     <message>
         <source>temps CPU passé </source>
-        <translation>CPU time spent </translation>
+        <translation>CPU time used </translation>
     </message>
     <message>
         <source>Nb de séries de mesures := Nb d&apos;étudiants</source>
-        <translation>No. of measurement series := No. of students</translation>
+        <translation>Number of students (one series each)</translation>
     </message>
     <message>
         <source>Nb de séries de mesures = Nb d&apos;étudiants</source>
-        <translation>No. of measurement series = No. of students</translation>
+        <translation>Number of students (one series each)</translation>
     </message>
     <message>
         <source>Durée manip réelle</source>
-        <translation>Real experiment time</translation>
+        <translation>Time the real experiment would take</translation>
     </message>
     <message>
         <source>Temps de calcul</source>
-        <translation>Computing time</translation>
+        <translation>Approximate</translation>
     </message>
     <message>
         <source>approximatif</source>
-        <translation>approximate</translation>
+        <translation>computing time</translation>
     </message>
     <message>
         <source>Temps de calcul approximatif</source>
@@ -927,15 +927,15 @@ measurements</translation>
     </message>
     <message>
         <source>entre 2 et 10000</source>
-        <translation>between 2 and 10000</translation>
+        <translation>2 to 10 000</translation>
     </message>
     <message>
         <source>entre 1 et 100 000</source>
-        <translation>between 1 and 100 000</translation>
+        <translation>1 to 100 000</translation>
     </message>
     <message>
         <source>Duree Comptage en minutes</source>
-        <translation>Counting time in minutes</translation>
+        <translation>Counting time (min)</translation>
     </message>
     <message>
         <source>Nombre</source>
@@ -943,135 +943,131 @@ measurements</translation>
     </message>
     <message>
         <source>Absorption par le Plomb</source>
-        <translation>Absorption by Lead</translation>
+        <translation>Gamma absorption by lead</translation>
     </message>
     <message>
         <source>Ln(Nombre  de désintégrations pour différentes épaisseurs de plomb / N0)</source>
-        <translation>Ln(Number  of decays for different thicknesses of lead / N0)</translation>
+        <translation>ln(N/N0) against lead thickness (mm)</translation>
     </message>
     <message>
         <source>Ln(Nombre  de désintégrations pour différentes épaisseurs de Plomb / N0)</source>
-        <translation>Ln(Number  of decays for different thicknesses of Lead / N0)</translation>
+        <translation>ln(N/N0) against lead thickness (mm)</translation>
     </message>
     <message>
         <source>pente calculée par régression linéaire de Y en X (distance comptée verticalement)</source>
-        <translation>slope computed by linear regression of Y on X (distance measured vertically)</translation>
+        <translation>gradient of the regression of y on x (vertical deviations)</translation>
     </message>
     <message>
         <source>pente calculée par régression linéaire de X en Y (distance comptée horizontalement)</source>
-        <translation>slope computed by linear regression of X on Y (distance measured horizontally)</translation>
+        <translation>gradient of the regression of x on y (horizontal deviations)</translation>
     </message>
     <message>
         <source>Ajustement linéaire y:=ax</source>
-        <translation>Linear fit y:=ax</translation>
+        <translation>Line through origin y = ax</translation>
     </message>
     <message>
         <source>Ajustement linéaire y=ax</source>
-        <translation>Linear fit y=ax</translation>
+        <translation>Line through origin y = ax</translation>
     </message>
     <message>
         <source>Regression linéaire y:=ax+b</source>
-        <translation>Linear regression y:=ax+b</translation>
+        <translation>Best-fit line y = ax + b</translation>
     </message>
     <message>
         <source>Regression linéaire y=ax+b</source>
-        <translation>Linear regression y=ax+b</translation>
+        <translation>Best-fit line y = ax + b</translation>
     </message>
     <message>
         <source>régression</source>
-        <translation>regression</translation>
+        <translation>Best-fit line</translation>
     </message>
     <message>
         <source>Erreur pt0</source>
-        <translation>Error pt0</translation>
+        <translation>uncertainty bar 0 mm</translation>
     </message>
     <message>
         <source>Erreur 5mm</source>
-        <translation>Error 5mm</translation>
+        <translation>uncertainty bar 5 mm</translation>
     </message>
     <message>
         <source>Erreur 10mm</source>
-        <translation>Error 10mm</translation>
+        <translation>uncertainty bar 10 mm</translation>
     </message>
     <message>
         <source>Erreur 15mm</source>
-        <translation>Error 15mm</translation>
+        <translation>uncertainty bar 15 mm</translation>
     </message>
     <message>
         <source>Erreur 20mm</source>
-        <translation>Error 20mm</translation>
+        <translation>uncertainty bar 20 mm</translation>
     </message>
     <message>
         <source>avec 3mm</source>
-        <translation>with 3mm</translation>
+        <translation>with 3 mm </translation>
     </message>
     <message>
         <source>d&apos;Aluminium </source>
-        <translation>of Aluminium </translation>
+        <translation>of aluminium </translation>
     </message>
     <message>
         <source>faite en </source>
-        <translation>made </translation>
+        <translation>taken </translation>
     </message>
     <message>
         <source>premier</source>
-        <translation>first</translation>
+        <translation>first, </translation>
     </message>
     <message>
         <source>et il faut au </source>
-        <translation>and at least </translation>
+        <translation>and at </translation>
     </message>
     <message>
         <source>moins 2 points</source>
-        <translation>2 points needed</translation>
+        <translation>least 2 points are needed.</translation>
     </message>
     <message>
         <source>La mesure avec 3mm d&apos;Aluminium doit être faite en premier et il faut au moins 2 points</source>
-        <translation>The measurement with 3mm of Aluminium must be made first and at least 2 points needed</translation>
+        <translation>Take the reading with 3 mm of aluminium (0 mm of lead) first; at least 2 points are needed.</translation>
     </message>
     <message>
         <source>Influence de la Distance</source>
-        <translation>Influence of the Distance</translation>
+        <translation>Effect of distance</translation>
     </message>
     <message>
         <source>Nombre  de désintégrations en fonction de 1/(distance)^2</source>
-        <translation>Number  of decays against 1/(distance)^2</translation>
+        <translation>Count against 1/(distance)²</translation>
     </message>
     <message>
         <source>Il faut </source>
-        <translation>At </translation>
+        <translation>You need </translation>
     </message>
     <message>
         <source>au </source>
-        <translation>least </translation>
+        <translation>at </translation>
     </message>
     <message>
         <source>moins </source>
-        <translation>two </translation>
+        <translation>least </translation>
     </message>
     <message>
         <source>deux </source>
-        <translation>points </translation>
-    </message>
-    <message>
-        <source>points</source>
-        <translation>needed</translation>
+        <translation>two </translation>
     </message>
     <message>
         <source>Il faut au moins deux points</source>
-        <translation>At least two points needed</translation>
+        <translation>At least two points are needed.</translation>
     </message>
     <message>
         <source>Evolution du nombre de noyaux radioactifs en fonction du temps</source>
-        <translation>Number of radioactive nuclei against time</translation>
+        <translation>Number of undecayed nuclei against time</translation>
     </message>
     <message>
         <source>Evolution du nombre de noyaux radioactifs en fontion du temps</source>
-        <translation>Number of radioactive nuclei against time</translation>
+        <translation>Number of undecayed nuclei against time</translation>
     </message>
     <message>
         <source>Position des noyaux radioactifs</source>
-        <translation>Position of the radioactive nuclei</translation>
+        <translation>Undecayed nuclei on the grid</translation>
     </message>
     <message>
         <source>Nombre de noyaux</source>
@@ -1079,15 +1075,15 @@ measurements</translation>
     </message>
     <message>
         <source>Nombre de noyaux de la grille</source>
-        <translation>Number of nuclei of the grid</translation>
+        <translation>Number of nuclei in the grid</translation>
     </message>
     <message>
         <source>Noyaux présents</source>
-        <translation>Nuclei present</translation>
+        <translation>Nuclei left</translation>
     </message>
     <message>
         <source>nb de noyaux présents</source>
-        <translation>nb of nuclei present</translation>
+        <translation>Number of nuclei left</translation>
     </message>
     <message>
         <source>Probabilité de désintégration</source>
@@ -1095,7 +1091,7 @@ measurements</translation>
     </message>
     <message>
         <source>Probabilité de désintégration pendant Δt</source>
-        <translation>Decay probability during Δt</translation>
+        <translation>Decay probability per step Δt</translation>
     </message>
     <message>
         <source>pendant        t</source>
@@ -1111,39 +1107,39 @@ measurements</translation>
     </message>
     <message>
         <source>Durée</source>
-        <translation>Duration</translation>
+        <translation>Number of steps</translation>
     </message>
     <message>
         <source>Activité en cours</source>
-        <translation>Current activity</translation>
+        <translation>Activity now (Bq)</translation>
     </message>
     <message>
         <source>Activité initiale</source>
-        <translation>Initial activity</translation>
+        <translation>Initial activity (Bq)</translation>
     </message>
     <message>
         <source>C&apos;est fini</source>
-        <translation>It is over</translation>
+        <translation>Finished</translation>
     </message>
     <message>
         <source>entre 2 et 100</source>
-        <translation>between 2 and 100</translation>
+        <translation>2 to 100</translation>
     </message>
     <message>
         <source>entre 1 et 1000</source>
-        <translation>between 1 and 1000</translation>
+        <translation>1 to 1000</translation>
     </message>
     <message>
         <source>entre 10 et 1000</source>
-        <translation>between 10 and 1000</translation>
+        <translation>10 to 1000</translation>
     </message>
     <message>
         <source>Taille</source>
-        <translation>Size</translation>
+        <translation>Grid size</translation>
     </message>
     <message>
         <source>Illustration sonore </source>
-        <translation>Sound illustration </translation>
+        <translation>Hear the decays</translation>
     </message>
     <message>
         <source>Son uniquement</source>
@@ -1151,11 +1147,11 @@ measurements</translation>
     </message>
     <message>
         <source>Division flottante par zéro</source>
-        <translation>Floating point division by zero</translation>
+        <translation>Floating-point division by zero</translation>
     </message>
     <message>
         <source>Opération flottante incorrecte</source>
-        <translation>Invalid floating point operation</translation>
+        <translation>Invalid floating-point operation</translation>
     </message>
     <message>
         <source>Débordement d&apos;entier</source>
@@ -1191,27 +1187,27 @@ measurements</translation>
     </message>
     <message>
         <source>Enregistrer l&apos;image…</source>
-        <translation>Save the picture…</translation>
+        <translation>Save image…</translation>
     </message>
     <message>
         <source>Exporter les données…</source>
-        <translation>Export the data…</translation>
+        <translation>Export data (CSV)…</translation>
     </message>
     <message>
         <source>Exporter le tableau des mesures…</source>
-        <translation>Export the table of measurements…</translation>
+        <translation>Export results table (CSV)…</translation>
     </message>
     <message>
         <source>Enregistrer l&apos;image</source>
-        <translation>Save the picture</translation>
+        <translation>Save image</translation>
     </message>
     <message>
         <source>Exporter les données</source>
-        <translation>Export the data</translation>
+        <translation>Export data</translation>
     </message>
     <message>
         <source>Exporter le tableau des mesures</source>
-        <translation>Export the table of measurements</translation>
+        <translation>Export results table</translation>
     </message>
     <message>
         <source>Image PNG (*.png)</source>
@@ -1227,15 +1223,15 @@ measurements</translation>
     </message>
     <message>
         <source>Taille de l&apos;image :</source>
-        <translation>Size of the picture:</translation>
+        <translation>Image size:</translation>
     </message>
     <message>
         <source>Taille à l&apos;écran : %1</source>
-        <translation>Size on the screen: %1</translation>
+        <translation>Screen size: %1</translation>
     </message>
     <message>
         <source>%1 fois plus grande : %2</source>
-        <translation>%1 times larger: %2</translation>
+        <translation>%1× larger: %2</translation>
     </message>
     <message>
         <source>Impossible d&apos;enregistrer le fichier « %1 » : %2</source>
@@ -1251,7 +1247,7 @@ measurements</translation>
     </message>
     <message>
         <source>l&apos;image est trop grande pour la mémoire</source>
-        <translation>the picture is too large for the memory</translation>
+        <translation>the image is too large to fit in memory</translation>
     </message>
     <message>
         <source>Écart type</source>
@@ -1259,27 +1255,27 @@ measurements</translation>
     </message>
     <message>
         <source>Absorption Aluminium : moyenne des moyennes</source>
-        <translation>Aluminium Absorption: mean of the means</translation>
+        <translation>Aluminium absorption, class results: mean of the means</translation>
     </message>
     <message>
         <source>Absorption Aluminium : ordre des trois moyennes de chaque étudiant</source>
-        <translation>Aluminium Absorption: order of each student&apos;s three means</translation>
+        <translation>Aluminium absorption, class results: order of each student's three means</translation>
     </message>
     <message>
         <source>Absorption par l&apos;Aluminium : moyenne et écart type par épaisseur</source>
-        <translation>Absorption by Aluminium: mean and standard deviation per thickness</translation>
+        <translation>Beta absorption by aluminium: mean and standard deviation for each thickness</translation>
     </message>
     <message>
         <source>Absorption par le Plomb : moyenne et écart type par épaisseur</source>
-        <translation>Absorption by Lead: mean and standard deviation per thickness</translation>
+        <translation>Gamma absorption by lead: mean and standard deviation for each thickness</translation>
     </message>
     <message>
         <source>Influence de la Distance : moyenne et écart type par distance</source>
-        <translation>Influence of the Distance: mean and standard deviation per distance</translation>
+        <translation>Effect of distance: mean and standard deviation for each distance</translation>
     </message>
     <message>
         <source>Fraction des étudiants</source>
-        <translation>Fraction of the students</translation>
+        <translation>Fraction of students</translation>
     </message>
     <message>
         <source>Moyenne des moyennes</source>
@@ -1291,7 +1287,7 @@ measurements</translation>
     </message>
     <message>
         <source>Ordre (min &lt; moy &lt; max)</source>
-        <translation>Order (min &lt; mean &lt; max)</translation>
+        <translation>Order (smallest &lt; middle &lt; largest)</translation>
     </message>
     <message>
         <source>Épaisseur (mm)</source>
@@ -1299,47 +1295,47 @@ measurements</translation>
     </message>
     <message>
         <source> j</source>
-        <translation> d</translation>
+        <translation> days</translation>
     </message>
     <message>
         <source> an</source>
-        <translation> yr</translation>
+        <translation> years</translation>
     </message>
     <message>
         <source>.      Durée de comptage = </source>
-        <translation>.      Counting time = </translation>
+        <translation>.      Counting time: </translation>
     </message>
     <message>
         <source>.      Nombre de mesures = </source>
-        <translation>.      Number of measurements = </translation>
+        <translation>.      Number of readings = </translation>
     </message>
     <message>
         <source>.      Moyennes Ect </source>
-        <translation>.      Means SD </translation>
+        <translation>.      Mean, s.d.: </translation>
     </message>
     <message>
         <source>D&apos;une façon très générale un corps radioactif qui se désintègre émet :</source>
-        <translation>Quite generally, a radioactive body that decays emits:</translation>
+        <translation>In general, radioactive substances can emit:</translation>
     </message>
     <message>
         <source>des vitesses de 15000 à 20000 km.s-1.</source>
-        <translation>speeds of 15000 to 20000 km.s-1.</translation>
+        <translation>speeds of 15 000 to 20 000 km/s.</translation>
     </message>
     <message>
         <source> vont de 100000 à 200000 km.s-1.</source>
-        <translation> range from 100000 to 200000 km.s-1.</translation>
+        <translation> range from 100 000 to 200 000 km/s.</translation>
     </message>
     <message>
         <source>longueur d&apos;onde (doncde très forte énergie) ; leur vitesse est celle de la lumière.</source>
-        <translation>wavelength (so of very high energy); their speed is that of light.</translation>
+        <translation>wavelength (so very high energy), travelling at the speed of light.</translation>
     </message>
     <message>
         <source>&quot; électron de conversion &quot;) de 625 keV, issu du cortège électronique de l&apos;atome.</source>
-        <translation>&quot;conversion electron&quot;) of 625 keV, from the atom&apos;s electron shells.</translation>
+        <translation>"conversion electron") of 625 keV is emitted from the atom's electron shells.</translation>
     </message>
     <message>
         <source> ( 845 = 1000 x 0.93x10/11), soit : </source>
-        <translation> ( 845 = 1000 x 0.93x10/11), that is: </translation>
+        <translation>(845 = 1000 × 0.93 × 10/11) are emitted, that is:</translation>
     </message>
     <message>
         <source>Temps de calcul (ms)</source>
@@ -1351,7 +1347,7 @@ measurements</translation>
     </message>
     <message>
         <source>Noyaux présents N(t)</source>
-        <translation>Nuclei present N(t)</translation>
+        <translation>Nuclei left N(t)</translation>
     </message>
     <message>
         <source>césium 137  →  compteur Geiger</source>
@@ -1359,23 +1355,23 @@ measurements</translation>
     </message>
     <message>
         <source>Abscisse</source>
-        <translation>Abscissa</translation>
+        <translation>x</translation>
     </message>
     <message>
         <source>Ordonnée</source>
-        <translation>Ordinate</translation>
+        <translation>y</translation>
     </message>
     <message>
         <source>Nombre de désintégrations</source>
-        <translation>Number of decays</translation>
+        <translation>Count</translation>
     </message>
     <message>
         <source>Nombre de mesures</source>
-        <translation>Number of measurements</translation>
+        <translation>Number of readings</translation>
     </message>
     <message>
         <source>Nombre de mesures attendu</source>
-        <translation>Expected number of measurements</translation>
+        <translation>Expected number of readings</translation>
     </message>
     <message>
         <source>N° de l&apos;intervalle</source>
@@ -1387,11 +1383,11 @@ measurements</translation>
     </message>
     <message>
         <source>Début de classe (ms)</source>
-        <translation>Class start (ms)</translation>
+        <translation>Bin start (ms)</translation>
     </message>
     <message>
         <source>Ln(nombre)</source>
-        <translation>Ln(number)</translation>
+        <translation>ln(number)</translation>
     </message>
     <message>
         <source>Temps (ms)</source>
@@ -1408,6 +1404,220 @@ measurements</translation>
     <message>
         <source>t (en Δt)</source>
         <translation>t (in Δt)</translation>
+    </message>
+    <message>
+        <source>proba*1000</source>
+        <translation>Probability × 1000</translation>
+    </message>
+    <message>
+        <source>j</source>
+        <translation>days</translation>
+    </message>
+    <message>
+        <source>an</source>
+        <translation>years</translation>
+    </message>
+    <message>
+        <source>No x p(t)</source>
+        <translation>N0 × p</translation>
+    </message>
+    <message>
+        <source>No x p(t)=%1</source>
+        <translation>N0 × p = %1</translation>
+    </message>
+    <message>
+        <source>(No=%1x%1)=%2</source>
+        <translation>N0 = %1 × %1 = %2</translation>
+    </message>
+    <message>
+        <source>Tempo (+30s)</source>
+        <translation>Demo pauses (+30 s each)</translation>
+    </message>
+    <message>
+        <source>4,25cm</source>
+        <translation>4.25cm</translation>
+    </message>
+    <message>
+        <source>0mm (3mm Al)</source>
+        <translation>0 mm (3 mm Al)</translation>
+    </message>
+    <message>
+        <source>Etude des désintégrations Béta 
+et  Gamma du Césium 137.</source>
+        <translation>Beta and gamma decay of caesium-137</translation>
+    </message>
+    <message>
+        <source>Diagramme en batons des nombres de désintégrations par unité
+ de temps de comptage</source>
+        <translation>Number of counts in each counting period (bar chart)</translation>
+    </message>
+    <message>
+        <source>La 
+moyenne 
+max 
+autorisée 
+par la 
+factorielle 
+est 1754</source>
+        <translation>Mean too large: at most 1754</translation>
+    </message>
+    <message>
+        <source>Liste des intervalles de temps (microseconde)
+ entre 2 désintégrations successives</source>
+        <translation>Time between successive decays (µs), in order</translation>
+    </message>
+    <message>
+        <source>Histogramme des intervalles de temps (ms)
+ entre 2 désintégrations successives</source>
+        <translation>Histogram of the time between successive decays (ms)</translation>
+    </message>
+    <message>
+        <source>Ln (Probabilité de non-désintégration pendant la durée dt
+ entre les instants t et t+dt)   (abscisse en ms) </source>
+        <translation>ln(probability of no decay between t and t + dt) against t (ms)</translation>
+    </message>
+    <message>
+        <source>La mesure 
+sans 
+Aluminium  
+épaisseur 0 
+doit être 
+faite</source>
+        <translation>Take the reading with no aluminium (0 mm) first.</translation>
+    </message>
+    <message>
+        <source>Les mesures
+sans 
+Aluminium  
+épaisseur 0  et
+épaisseur 3mm
+doivent être 
+faites</source>
+        <translation>Take the readings with no aluminium (0 mm) and with 3 mm first.</translation>
+    </message>
+    <message>
+        <source>La mesure 
+avec 3mm
+d&apos;Aluminium 
+doit être 
+faite en 
+premier
+et il faut au 
+moins 2 points</source>
+        <translation>Take the reading with 3 mm of aluminium (0 mm of lead) first; at least 2 points are needed.</translation>
+    </message>
+    <message>
+        <source>Il faut 
+au 
+moins 
+deux 
+points</source>
+        <translation>At least two points are needed.</translation>
+    </message>
+    <message>
+        <source>DoubleClicquer sur
+ la valeur de la 
+moyenne pour 
+supprimer la mesure</source>
+        <translation>Double-click a mean to delete that reading.</translation>
+    </message>
+    <message>
+        <source>DoubleClicquer sur 
+la valeur de la 
+moyenne pour 
+supprimer la mesure</source>
+        <translation>Double-click a mean to delete that reading.</translation>
+    </message>
+    <message>
+        <source>DoubleClicquer sur la 
+valeur de la moyenne pour 
+supprimer la mesure</source>
+        <translation>Double-click a mean to delete that reading.</translation>
+    </message>
+    <message>
+        <source>Temps de calcul
+approximatif</source>
+        <translation>Approximate computing time</translation>
+    </message>
+    <message>
+        <source>Pour chaque épaisseur on a la Moyenne
+et l&apos; EcartType</source>
+        <translation>For each column: the mean and the standard deviation</translation>
+    </message>
+    <message>
+        <source>Aluminium  </source>
+        <translation>aluminium </translation>
+    </message>
+    <message>
+        <source>(%1x%1)=%2</source>
+        <translation>%1 × %1 = %2</translation>
+    </message>
+    <message>
+        <source>^2</source>
+        <translation>²</translation>
+    </message>
+    <message>
+        <source>barres</source>
+        <translation>bars</translation>
+    </message>
+    <message>
+        <source>aire</source>
+        <translation>area</translation>
+    </message>
+    <message>
+        <source>courbe</source>
+        <translation>curve</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Mesures</source>
+        <translation>Counts</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>Pour chaque épaisseur on a la Moyenne</source>
+        <translation>For each thickness: the mean</translation>
+    </message>
+    <message>
+        <source>Pour chaque épaisseur on a la Moyenne
+et l&apos; EcartType</source>
+        <translation>For each thickness: the mean and the standard deviation</translation>
+    </message>
+    <message>
+        <source>erreur 3</source>
+        <translation>uncertainty bar 3 mm</translation>
+    </message>
+</context>
+<context>
+    <name>TForm5</name>
+    <message>
+        <source>Pour chaque épaisseur on a la Moyenne</source>
+        <translation>For each thickness: the mean</translation>
+    </message>
+    <message>
+        <source>Pour chaque épaisseur on a la Moyenne
+et l&apos; EcartType</source>
+        <translation>For each thickness: the mean and the standard deviation</translation>
+    </message>
+</context>
+<context>
+    <name>TForm6</name>
+    <message>
+        <source>erreur 3</source>
+        <translation>uncertainty bar 3 cm</translation>
+    </message>
+    <message>
+        <source>Pour chaque épaisseur on a la Moyenne</source>
+        <translation>For each distance: the mean</translation>
+    </message>
+    <message>
+        <source>Pour chaque épaisseur on a la Moyenne
+et l&apos; EcartType</source>
+        <translation>For each distance: the mean and the standard deviation</translation>
     </message>
 </context>
 </TS>

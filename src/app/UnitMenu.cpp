@@ -82,31 +82,24 @@ QLabel* makePicture(const QString& name, const QPixmap& pixmap, QWidget* parent)
 
 }  // namespace
 
-TForm3::TForm3(const WindowTable& windows, QWidget* parent, Opening opening)
+TForm3::TForm3(const WindowTable& windows, QWidget* parent, Opening opening,
+               const QString& languageCode)
     : QWidget(parent), windows_(windows) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Menu de la séance de TP"));
     setWindowIcon(QIcon(Pictures::logo(64)));
-    // The window manager takes several milliseconds to map a new window, during which the
-    // program would wait: shown first, the window is mapped while its controls are built.
-    // Nothing is painted before the constructor returns to the event loop.
-    if (opening == Opening::ShownMaximised) showMaximizedOnScreen(this);
     buildControls();
     buildConnections();
     installSharedSettings(this);
     // The menu grows with the program's zoom as the experiment windows do.
     ProgramZoom::manage(this);
-    if (opening == Opening::ShownMaximised) showBuiltControls();
-}
-
-void TForm3::showBuiltControls() {
-    // A control made inside a window already shown stays hidden until it is shown itself
-    // (the layout would only show it at the next pass of the event loop, possibly after the
-    // first paint); showing it lays the window out at once. The settings the user never
-    // sees were hidden on purpose and stay so.
-    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (!control->isWindow() && !control->testAttribute(Qt::WA_WState_ExplicitShowHide))
-            control->show();
+    // The title and the texts in the language before the window exists on screen: a window
+    // mapped first and completed after would be seen empty and in French for as long as the
+    // desktop keeps the program from its first paint (an accessibility bus that starts late,
+    // a loaded machine). Mapping it last costs the start the few milliseconds the window
+    // manager takes.
+    if (!languageCode.isEmpty()) setLanguageCode(languageCode);
+    if (opening == Opening::ShownMaximised) showMaximizedOnScreen(this);
 }
 
 TForm3::~TForm3() {

@@ -32,16 +32,20 @@ public:
         /** Built hidden; the caller shows it. */
         Hidden,
         /**
-         * Shown maximised on its screen as soon as its window exists: the window manager
-         * maps the window while the controls are built, instead of after. Every control is
-         * in place and laid out before the constructor returns, so the first paint shows
-         * the whole menu.
+         * Shown maximised on its screen once it is whole and in its language: the window
+         * the screen first receives already has its title, every control in place and
+         * every text in the language, however long the desktop then takes to let the
+         * program paint.
          */
         ShownMaximised,
     };
 
+    /**
+     * The menu in the language `languageCode` (French when empty), from its first frame on
+     * screen when it opens ShownMaximised.
+     */
     explicit TForm3(const WindowTable& windows = windowTable(), QWidget* parent = nullptr,
-                    Opening opening = Opening::Hidden);
+                    Opening opening = Opening::Hidden, const QString& languageCode = {});
     ~TForm3() override;
 
     /** The lines of the physics text panel, in order. */
@@ -91,8 +95,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    /** Shows the controls built after the window was shown, which lays them out. */
-    void showBuiltControls();
     void buildControls();
     void buildConnections();
     QWidget* buildTitle();

@@ -78,8 +78,7 @@ int main(int argc, char* argv[]) {
     ProgramZoom::setPersistent(true);
     ProgramZoom::setPercent(ProgramZoom::startPercent(QGuiApplication::primaryScreen()));
 
-    TForm3 menu(windowTable(), nullptr, TForm3::Opening::ShownMaximised);
-    menu.setLanguageCode(language.code);
+    TForm3 menu(windowTable(), nullptr, TForm3::Opening::ShownMaximised, language.code);
     // The program's icon, from its own resources, for desktops that do not look the menu entry
     // up and for a program run from the build tree; given once the menu's window exists, as
     // a window asks for the program's icon when it is created, which would read the icon's

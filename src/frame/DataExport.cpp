@@ -95,7 +95,7 @@ QString cell(const QVariant& value, const NumberStyle& style,
     }
 }
 
-/** A kind of series as a reader names it. */
+/** A kind of series as a reader names it, in French (the key of its translation). */
 QString kindName(SeriesKind kind) {
     switch (kind) {
         case SeriesKind::Bars:
@@ -120,7 +120,7 @@ QString blockTitle(const ChartPanel& chart, const ChartSeries& series) {
     const QString title = series.title().trimmed();
     if (!title.isEmpty()) return title;
     const QString chartTitle = chart.titleLines().join(QLatin1Char(' ')).simplified();
-    const QString kind = kindName(series.style().kind);
+    const QString kind = Language::text(kindName(series.style().kind));
     return chartTitle.isEmpty() ? kind : QStringLiteral("%1 (%2)").arg(chartTitle, kind);
 }
 

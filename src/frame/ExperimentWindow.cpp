@@ -423,6 +423,10 @@ void ExperimentWindow::reapplyCaptions() {
 }
 
 void ExperimentWindow::translateTexts(const QString& code) {
+    // Numbers follow the language too: the spin fields and the charts' tick labels take the
+    // window's locale.
+    const QLocale numbers = Language::numberLocale(code);
+    if (locale() != numbers) setLocale(numbers);
     // Labels and captions also name fields for screen readers: the names follow the texts.
     if (Language::translateTexts(this, code)) Accessibility::refreshNames(this);
 }

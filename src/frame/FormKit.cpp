@@ -1,5 +1,7 @@
 #include "frame/FormKit.h"
 
+#include "frame/Language.h"
+#include "frame/SharedSettings.h"
 #include "frame/WarningMemo.h"
 #include "sim/NumberFormat.h"
 #include "widgets/NamedColours.h"
@@ -118,7 +120,9 @@ QGridLayout* fieldsUnderButtons(const QList<QAbstractButton*>& buttons,
     return grid;
 }
 
-QString decimalSeparator() { return QLocale::system().decimalPoint(); }
+QString decimalSeparator() {
+    return Language::numberLocale(sharedSettings().languageCode()).decimalPoint();
+}
 
 QString fixed(tavrel::Real value, int precision, int digits) {
     return QString::fromStdString(

@@ -103,7 +103,7 @@ void wrapOnTwoLines(QLabel* label);
  */
 void chainTabOrder(const QList<QWidget*>& order);
 
-/** The decimal separator of the user's locale, as the windows show reals. */
+/** The decimal separator the windows show reals with: the interface language's convention. */
 QString decimalSeparator();
 /** fixed(P, D): D decimals; the scientific form when the integer part needs more than P digits. */
 QString fixed(tavrel::Real value, int precision, int digits);

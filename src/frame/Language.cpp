@@ -261,6 +261,11 @@ bool translateTexts(QWidget* root, const QString& code) {
 
 void keepUntranslated(QWidget* control) { control->setProperty(kUntranslated, true); }
 
+QLocale numberLocale(const QString& code) {
+    if (code.isEmpty() || code == kFrench) return QLocale::system();
+    return QLocale(code.toLower());
+}
+
 void installToolkitTranslations(const QString& code) {
     static std::unique_ptr<QTranslator> installed;
     if (installed) QCoreApplication::removeTranslator(installed.get());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -76,6 +77,13 @@ bool translateTexts(QWidget* root, const QString& code);
 
 /** Keeps the walk away from a control whose text is data, not words to read (a setting). */
 void keepUntranslated(QWidget* control);
+
+/**
+ * How numbers are written under the language `code`: under French the system's own
+ * convention, as the program always wrote them; under another language that language's
+ * (a decimal point under English, whatever the system's convention).
+ */
+QLocale numberLocale(const QString& code);
 
 /**
  * Installs the toolkit's own translations (print and file dialogs, message box buttons) for

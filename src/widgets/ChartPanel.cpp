@@ -6,6 +6,7 @@
 #include <qcustomplot.h>
 
 #include <QEvent>
+#include <QLocale>
 #include <QPainter>
 #include <QPicture>
 #include <QRegion>
@@ -261,6 +262,14 @@ void ChartPanel::applyFont() {
 void ChartPanel::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange) applyFont();
+    if (event->type() == QEvent::LocaleChange) {
+        // The tick labels write their decimals as the window does; QCustomPlot keeps a
+        // locale of its own (without group separators), so it does not follow by itself.
+        QLocale numbers = locale();
+        numbers.setNumberOptions(QLocale::OmitGroupSeparator);
+        plot_->setLocale(numbers);
+        queueReplot();
+    }
 }
 
 void ChartPanel::setTitleLines(const QStringList& lines) {

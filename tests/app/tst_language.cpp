@@ -154,7 +154,7 @@ private slots:
         QCOMPARE(code->text(), QStringLiteral("EN"));
         QCOMPARE(menu.languageCode(), QStringLiteral("EN"));
         QCOMPARE(mode->text(), QStringLiteral("non"));  // a setting, never translated
-        QCOMPARE(menu.windowTitle(), QStringLiteral("Practical session menu"));
+        QCOMPARE(menu.windowTitle(), QStringLiteral("Radioactivity practical — menu"));
         QCOMPARE(end->text(), QStringLiteral("Quit"));
         QCOMPARE(menu.findChild<QPushButton*>(QStringLiteral("Activite"))->text(),
                  QStringLiteral("Activity"));
@@ -189,10 +189,9 @@ private slots:
         window.show();
         window.Init();
         QCOMPARE(window.windowTitle(), QStringLiteral("Activity"));
-        QCOMPARE(window.Edit6->text(), QStringLiteral("Gauss or Poisson?"));
-        QCOMPARE(window.RadioGroup2->itemText(0), QStringLiteral("yes"));
-        QCOMPARE(window.Image1->toolTip(),
-                 QStringLiteral("Emergency stop and exit from the program"));
+        QCOMPARE(window.Edit6->text(), QStringLiteral("Gaussian or Poisson?"));
+        QCOMPARE(window.RadioGroup2->itemText(0), QStringLiteral("Yes"));
+        QCOMPARE(window.Image1->toolTip(), QStringLiteral("Emergency stop: quit the program"));
         // A text the window writes while it runs is the next French text to translate.
         window.Edit6->setText(QStringLiteral("Gauss ou Poisson ?"));
         settings_.setLanguageCode(QStringLiteral("FR"));
@@ -210,9 +209,9 @@ private slots:
         QTest::addColumn<QString>("french");
         QTest::addColumn<QString>("english");
         QTest::addRow("invalid operation") << "Opération flottante incorrecte"
-                                           << "Invalid floating point operation";
+                                           << "Invalid floating-point operation";
         QTest::addRow("division by zero") << "Division flottante par zéro"
-                                          << "Floating point division by zero";
+                                          << "Floating-point division by zero";
         QTest::addRow("integer overflow") << "Débordement d'entier"
                                           << "Integer overflow";
         QTest::addRow("range check") << "Erreur de vérification d'étendue"

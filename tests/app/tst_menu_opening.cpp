@@ -1,6 +1,6 @@
-// How the menu comes on screen at start: shown while its controls are built, it is whole
-// and laid out before the event loop can paint it; its physics panel's scroll bars look as
-// the style draws them and draw without the painter's helper threads.
+// How the menu comes on screen at start: shown once built and in its language, it is whole,
+// laid out and in that language from its first show, expose and paint; its physics panel's
+// scroll bars look as the style draws them and draw without the painter's helper threads.
 
 #include "app/UnitMenu.h"
 #include "frame/ExperimentWindow.h"
@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -17,6 +18,7 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QThreadPool>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdlib>
@@ -66,6 +68,34 @@ QImage drawn(const QStyle& style, const QStyleOptionSlider& option, const QWidge
     style.drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, bar);
     return image;
 }
+
+/**
+ * The menu's title and second title line as they are at the first show, expose and paint
+ * of its window: what the screen receives first.
+ */
+class FirstFrames : public QObject {
+public:
+    QMap<QByteArray, QStringList> seen;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        TForm3* menu = qobject_cast<TForm3*>(watched);
+        if (auto* window = qobject_cast<QWindow*>(watched)) {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->windowHandle() == window) menu = qobject_cast<TForm3*>(top);
+        }
+        if (!menu) return false;
+        const char* moment = event->type() == QEvent::Show     ? "Show"
+                             : event->type() == QEvent::Expose ? "Expose"
+                             : event->type() == QEvent::Paint  ? "Paint"
+                                                               : nullptr;
+        if (moment && !seen.contains(moment)) {
+            const auto* subtitle = menu->findChild<QLabel*>(QStringLiteral("Memo5"));
+            seen.insert(moment, {menu->windowTitle(), subtitle ? subtitle->text() : QString()});
+        }
+        return false;
+    }
+};
 
 }  // namespace
 
@@ -200,10 +230,10 @@ private slots:
 #endif
     }
 
-    // Shown while it is built, the menu has every control shown and in its place when the
-    // constructor returns, before any event is processed: the first paint shows it whole.
-    // The reference is the menu built hidden, then shown: the controls are laid out as the
-    // window shows itself.
+    // Opened shown, the menu has every control shown and in its place when the constructor
+    // returns, before any event is processed: the first paint shows it whole. The reference
+    // is the menu built hidden, then shown: the controls are laid out as the window shows
+    // itself.
     void shownWhileBuiltIsWholeBeforeTheEventLoop_data() {
         QTest::addColumn<QString>("language");
         QTest::addRow("French") << QStringLiteral("FR");
@@ -211,8 +241,7 @@ private slots:
     }
     void shownWhileBuiltIsWholeBeforeTheEventLoop() {
         QFETCH(QString, language);
-        TForm3 menu(windowTable(), nullptr, TForm3::Opening::ShownMaximised);
-        menu.setLanguageCode(language);
+        TForm3 menu(windowTable(), nullptr, TForm3::Opening::ShownMaximised, language);
         QVERIFY(menu.isVisible());
         const QMap<QString, QRect> shown = shownControls(menu);
 
@@ -222,6 +251,36 @@ private slots:
         QCOMPARE(menu.geometry(), reference.geometry());
         QCOMPARE(shown, shownControls(reference));
         QVERIFY(shown.size() > 30);
+    }
+
+    // What the screen first receives of the menu, when it is shown and when it is first
+    // painted and exposed, is its title and its texts in the language: never an empty
+    // window, never the French title under English, however late the event loop comes.
+    void firstFrameInTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("subtitle");
+        QTest::addRow("French") << "FR"
+                                << "Menu de la séance de TP"
+                                << "Simulation numérique";
+        QTest::addRow("English") << "EN"
+                                 << "Radioactivity practical — menu"
+                                 << "Computer simulation";
+    }
+    void firstFrameInTheLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        QFETCH(QString, subtitle);
+        FirstFrames frames;
+        qApp->installEventFilter(&frames);
+        TForm3 menu(windowTable(), nullptr, TForm3::Opening::ShownMaximised, language);
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        menu.repaint();
+        qApp->removeEventFilter(&frames);
+        for (const char* moment : {"Show", "Expose", "Paint"}) {
+            QVERIFY2(frames.seen.contains(moment), moment);
+            QCOMPARE(frames.seen[moment], (QStringList{title, subtitle}));
+        }
     }
 
     // The real program, started as a person starts it, in both languages: it opens its menu

@@ -542,7 +542,7 @@ private slots:
             {"activity",
              "TForm1",
              {"Nombre de désintégrations", "Nombre de mesures"},
-             {"Number of decays", "Number of measurements"}},
+             {"Count", "Number of readings"}},
             {"interval",
              "TForm2",
              {"N° de l'intervalle", "Intervalle (µs)"},
@@ -551,7 +551,7 @@ private slots:
             {"aluminium",
              "TForm7",
              {"Ordre (min < moy < max)", "Nombre d'étudiants", "Fraction des étudiants"},
-             {"Order (min < mean < max)", "Number of students", "Fraction of the students"}},
+             {"Order (smallest < middle < largest)", "Number of students", "Fraction of students"}},
             {"population", "TForm8", {"t (en Δt)", "N"}, {"t (in Δt)", "N"}}};
         for (const auto& [family, className, french, english] : families) {
             QTest::addRow("%s FR", family) << className << "FR" << french;

@@ -7,14 +7,17 @@
 #include "TestSupport.h"
 #include "WindowFixture.h"
 #include "app/UnitMenu.h"
+#include "experiments/aluminium/UnitAbsorption123.h"
 #include "experiments/beta/UnitAbsorption.h"
 #include "experiments/distance/UnitDistance.h"
 #include "experiments/lead/UnitPLomb.h"
+#include "experiments/population/UnitReseau.h"
 #include "frame/Accessibility.h"
 #include "frame/DataExport.h"
 #include "frame/Language.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/ChartSeries.h"
+#include "widgets/SpinEdit.h"
 #include "widgets/SymbolLabel.h"
 
 #include <QAbstractButton>
@@ -32,6 +35,7 @@
 #include <QStyle>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using TestSupport::ErrorCollector;
@@ -99,38 +103,57 @@ QList<Shown> textsOf(QWidget* root) {
 /** Texts that read the same in both languages: names, symbols, units. */
 bool sameInBothLanguages(const QString& text) {
     static const QSet<QString> words = {
-        QStringLiteral("Menu"),
-        QStringLiteral("Total"),
-        QStringLiteral("Gauss"),
-        QStringLiteral("Poisson"),
-        QStringLiteral("N"),
-        QStringLiteral("d"),
-        QStringLiteral("r"),
-        QStringLiteral("min"),
-        QStringLiteral("max"),
-        QStringLiteral("STOP"),
-        QStringLiteral("Logo"),
-        QStringLiteral("Tavrel"),
-        QStringLiteral("N0"),
-        QStringLiteral("ms"),
-        QStringLiteral("s"),
-        QStringLiteral("Distance (m)"),
-        QStringLiteral("Aluminium"),
-        QStringLiteral("Fraction"),
-        QStringLiteral("Semi-log"),
-        QStringLiteral("No x p(t)"),
-        QStringLiteral("proba*1000"),
-        QStringLiteral("Tempo (+30s)"),
-        QStringLiteral("0mm (3mm Al)"),
+        QStringLiteral("Menu"),      QStringLiteral("Total"),
+        QStringLiteral("Gauss"),     QStringLiteral("Poisson"),
+        QStringLiteral("N"),         QStringLiteral("d"),
+        QStringLiteral("r"),         QStringLiteral("min"),
+        QStringLiteral("max"),       QStringLiteral("STOP"),
+        QStringLiteral("Logo"),      QStringLiteral("Tavrel"),
+        QStringLiteral("N0"),        QStringLiteral("ms"),
+        QStringLiteral("s"),         QStringLiteral("Distance (m)"),
+        QStringLiteral("Aluminium"), QStringLiteral("Fraction"),
+        QStringLiteral("Semi-log"),  QStringLiteral("points"),
     };
     const QString trimmed = text.trimmed();
     // Numbers, measures ("0.5mm", "4,25cm") and symbols ("^2", "ρ") are not words.
     static const QRegularExpression measure(
-        QStringLiteral("^([-+0-9.,()=x/^ ]*(mm|cm|m|ms|s|MeV|keV)?)*$"));
+        QStringLiteral("^([-+0-9.,()=x/^ ]*(mm|cm|m|ms|s|min|h|MeV|keV)?)*$"));
     static const QRegularExpression unnamedSeries(QStringLiteral("^Series[0-9]+$"));
     return words.contains(trimmed) || measure.match(trimmed).hasMatch() ||
            unnamedSeries.match(trimmed).hasMatch() ||
            !trimmed.contains(QRegularExpression(QStringLiteral("[A-Za-zÀ-ÿ]{2,}")));
+}
+
+/** The words of a text, in lower case. */
+QStringList wordsOf(const QString& text) {
+    static const QRegularExpression word(QStringLiteral("[A-Za-zÀ-ÿ]+"));
+    QStringList words;
+    for (auto match = word.globalMatch(text); match.hasNext();)
+        words << match.next().captured().toLower();
+    return words;
+}
+
+/**
+ * Words of the French texts that no English translation uses ("j", "proba", "prevu"): one of
+ * them in a text shown under English is French left over, even inside a text made of parts
+ * (a field's name built from its label and its unit) or written at run time. Names and
+ * symbols read the same in both languages.
+ */
+QSet<QString> frenchOnlyWords(const QSet<QString>& french) {
+    QSet<QString> words, english;
+    for (const QString& text : french) {
+        for (const QString& w : wordsOf(text)) words << w;
+        const QString translated = Language::translate(QStringLiteral("EN"), text);
+        if (translated != text)
+            for (const QString& w : wordsOf(translated)) english << w;
+    }
+    static const QStringList same = {
+        "gauss", "poisson", "menu", "min",  "max",  "ms",     "mm", "cm", "n",       "d",
+        "r",     "semi",    "log",  "stop", "logo", "tavrel", "tr", "dt", "t",       "x",
+        "y",     "p",       "e",    "al",   "mev",  "kev",    "s",  "h",  "fraction"};
+    for (const QString& w : english) words.remove(w);
+    for (const QString& w : same) words.remove(w);
+    return words;
 }
 
 /** The French texts of the whole program: every window as designed and after its set. */
@@ -247,6 +270,7 @@ private slots:
         QVERIFY(Language::hasTranslation(QStringLiteral("EN")));
         french_ = frenchTexts();
         QVERIFY(french_.size() > 300);
+        frenchWords_ = frenchOnlyWords(french_);
     }
     void init() {
         installSharedSettings(&settings_);
@@ -263,11 +287,8 @@ private slots:
         QFETCH(QString, className);
         WindowFixture w(className, {.size = QSize(1024, 700), .laidOut = true},
                         {.language = QStringLiteral("EN")});
-        QStringList french;
+        const QStringList french = frenchLeftIn(w.get());
         QStringList empty;
-        for (const Shown& s : textsOf(w.get()))
-            if (french_.contains(s.text) && !sameInBothLanguages(s.text))
-                french << s.where + QStringLiteral(": \"") + s.text + QLatin1Char('"');
         QList<QWidget*> controls{w.get()};
         controls << w.get()->findChildren<QWidget*>();
         for (QWidget* c : controls) {
@@ -277,6 +298,57 @@ private slots:
         }
         QVERIFY2(french.isEmpty(), qPrintable(french.join(QLatin1Char('\n'))));
         QVERIFY2(empty.isEmpty(), qPrintable(empty.join(QLatin1Char(' '))));
+    }
+
+    void textsWrittenAtRunTimeInEnglish_data() {
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<std::function<void(QWidget*)>>("run");
+        // The practical's length in days and years, the population's N0 read-outs, a warning
+        // memo shown when a fit lacks points.
+        QTest::addRow("aluminium series, a run") << "TForm7" << std::function([](QWidget* w) {
+            auto* f = qobject_cast<TForm7*>(w);
+            f->SpinEdit1->setValue(2);
+            f->SpinEdit2->setValue(500);
+            f->SpinEdit3->setValue(1);
+            QTest::mouseClick(f->Button15, Qt::LeftButton);
+        });
+        QTest::addRow("population, a run") << "TForm8" << std::function([](QWidget* w) {
+            auto* f = qobject_cast<TForm8*>(w);
+            f->SpinEdit3->setValue(12);
+            f->SpinEdit1->setValue(23);
+            f->SpinEdit2->setValue(10);
+            QTest::mouseClick(f->Button1, Qt::LeftButton);
+        });
+        QTest::addRow("distance, plotted with one point")
+            << "TForm6" << std::function([](QWidget* w) {
+                   measureFirstSettings(w, 1);
+                   QTest::mouseClick(qobject_cast<TForm6*>(w)->Button14Trace, Qt::LeftButton);
+               });
+    }
+    void textsWrittenAtRunTimeInEnglish() {
+        QFETCH(QString, className);
+        QFETCH(std::function<void(QWidget*)>, run);
+        // The same run in French first: its texts, numbers included, are the French ones the
+        // English run must not show again.
+        QSet<QString> frenchRun;
+        {
+            TestSupport::PinnedTickClock ticks(1'000'000, 1);
+            WindowFixture w(className, {.size = QSize(1280, 900), .laidOut = true},
+                            {.language = Language::kFrench});
+            run(w.get());
+            for (const Shown& s : textsOf(w.get())) frenchRun << s.text;
+        }
+        TestSupport::PinnedTickClock ticks(1'000'000, 1);
+        WindowFixture w(className, {.size = QSize(1280, 900), .laidOut = true},
+                        {.language = QStringLiteral("EN")});
+        run(w.get());
+        QStringList french = frenchLeftIn(w.get());
+        for (const Shown& s : textsOf(w.get()))
+            if (frenchRun.contains(s.text) && !french_.contains(s.text) &&
+                !sameInBothLanguages(s.text))
+                french << s.where + QStringLiteral(": \"") + s.text +
+                              QStringLiteral("\" (as in French)");
+        QVERIFY2(french.isEmpty(), qPrintable(french.join(QLatin1Char('\n'))));
     }
 
     void nothingCut_data() {
@@ -315,18 +387,19 @@ private slots:
         QTest::addColumn<QString>("headings");
         QTest::addRow("beta")
             << "TForm4"
-            << "Absorption by Aluminium"
-            << "Absorption by Aluminium: mean and standard deviation per thickness"
+            << "Beta absorption by aluminium"
+            << "Beta absorption by aluminium: mean and standard deviation for each thickness"
             << "Thickness (mm),Mean,Standard deviation";
-        QTest::addRow("lead") << "TForm5"
-                              << "Absorption by Lead"
-                              << "Absorption by Lead: mean and standard deviation per thickness"
-                              << "Thickness (mm),Mean,Standard deviation";
-        QTest::addRow("distance") << "TForm6"
-                                  << "Influence of the Distance"
-                                  << "Influence of the Distance: mean and standard deviation per "
-                                     "distance"
-                                  << "Distance (m),Mean,Standard deviation";
+        QTest::addRow("lead")
+            << "TForm5"
+            << "Gamma absorption by lead"
+            << "Gamma absorption by lead: mean and standard deviation for each thickness"
+            << "Thickness (mm),Mean,Standard deviation";
+        QTest::addRow("distance")
+            << "TForm6"
+            << "Effect of distance"
+            << "Effect of distance: mean and standard deviation for each distance"
+            << "Distance (m),Mean,Standard deviation";
     }
     void exportsInEnglish() {
         // A student who measured two settings and exports: the menu's entries, the dialog's
@@ -344,19 +417,35 @@ private slots:
         std::unique_ptr<QMenu> menu(DataExport::contextMenu(chart, nullptr));
         QStringList entries;
         for (const QAction* action : menu->actions()) entries << action->text();
-        QCOMPARE(entries, (QStringList{"Save the picture…", "Export the data…",
-                                       "Export the table of measurements…"}));
+        QCOMPARE(entries,
+                 (QStringList{"Save image…", "Export data (CSV)…", "Export results table (CSV)…"}));
 
         ExportAnswers answers;
         answers.path = answers.filePath(QStringLiteral("table"));
         QVERIFY(DataExport::exportTables(chart));
-        QCOMPARE(answers.titles.last(), QStringLiteral("Export the table of measurements"));
+        QCOMPARE(answers.titles.last(), QStringLiteral("Export results table"));
         QCOMPARE(answers.filters.last(), QStringList{"CSV file (*.csv)"});
         QVERIFY2(QFileInfo(answers.proposedPaths.last()).fileName().startsWith(caption + '_'),
                  qPrintable(answers.proposedPaths.last()));
         const QStringList lines = csvLines(answers.filePath(QStringLiteral("table.csv")));
         QCOMPARE(lines.value(0), tableTitle);
         QCOMPARE(lines.value(1), headings);
+    }
+
+    void untitledSeriesNamedInEnglish() {
+        // A series without a title is named in the CSV by its chart's title and its kind.
+        settings_.setLanguageCode(QStringLiteral("EN"));
+        ChartPanel chart;
+        chart.setTitleLines({QStringLiteral("Histogram")});
+        chart.addSeries(QStringLiteral("Series1"), {.kind = SeriesKind::Line, .title = {}})
+            ->addXY(1, 2);
+        chart.addSeries(QStringLiteral("Series2"), {.kind = SeriesKind::Bars, .title = {}})
+            ->addXY(1, 2);
+        const QStringList lines =
+            DataExport::seriesCsv(chart, DataExport::csvConvention()).split(QLatin1Char('\n'));
+        QVERIFY2(lines.contains(QStringLiteral("Histogram (curve)")) &&
+                     lines.contains(QStringLiteral("Histogram (bars)")),
+                 qPrintable(lines.join('|')));
     }
 
     void valuePageInEnglish_data() {
@@ -377,12 +466,41 @@ private slots:
         QCOMPARE(printer.pageCount(), 1);
         const QString page = printer.text().simplified();
         QVERIFY2(page.contains(QStringLiteral("500 ms")), qPrintable(page));
-        QVERIFY2(page.contains(QStringLiteral("Number of measurements =")), qPrintable(page));
+        QVERIFY2(page.contains(QStringLiteral("Number of readings =")), qPrintable(page));
         QVERIFY2(!page.contains(QStringLiteral("Nombre de mesures")), qPrintable(page));
+        // No French word anywhere on the page: captions, legend, axes, numbers' separators.
+        QStringList left;
+        for (const QString& word : wordsOf(page))
+            if (frenchWords_.contains(word)) left << word;
+        if (page.contains(QRegularExpression(QStringLiteral("[0-9],[0-9]"))))
+            left << QStringLiteral("decimal comma");
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(' ') + QStringLiteral(": ") + page));
     }
 
 private:
+    /**
+     * The texts under `root` that are still French: a French text of the program (not one
+     * that reads the same in both languages), a French word inside a text, a decimal comma.
+     */
+    QStringList frenchLeftIn(QWidget* root) const {
+        static const QRegularExpression decimalComma(QStringLiteral("[0-9],[0-9]"));
+        QStringList french;
+        for (const Shown& s : textsOf(root)) {
+            QStringList left;
+            if (french_.contains(s.text) && !sameInBothLanguages(s.text))
+                left << QStringLiteral("a French text");
+            for (const QString& word : wordsOf(s.text))
+                if (frenchWords_.contains(word)) left << word;
+            if (s.text.contains(decimalComma)) left << QStringLiteral("decimal comma");
+            if (!left.isEmpty())
+                french << s.where + QStringLiteral(": \"") + s.text + QStringLiteral("\" (") +
+                              left.join(QStringLiteral(", ")) + QLatin1Char(')');
+        }
+        return french;
+    }
+
     QSet<QString> french_;
+    QSet<QString> frenchWords_;
 };
 
 TAVREL_TEST_MAIN(EnglishTest)

@@ -377,8 +377,8 @@ void TForm7::layOut() {
     FormKit::fitReadOut(Edit1, QStringLiteral("240000000 s"));
     FormKit::fitReadOut(Edit2, QStringLiteral("4000000.0 min"));
     FormKit::fitReadOut(Edit3, QStringLiteral("66666.667 h"));
-    FormKit::fitReadOut(Edit4, QStringLiteral("2777.778 j"));
-    FormKit::fitReadOut(Edit6, QStringLiteral("7.605 an"));
+    FormKit::fitReadOut(Edit4, QStringLiteral("2777.778") + Language::text(" j"));
+    FormKit::fitReadOut(Edit6, QStringLiteral("7.605") + Language::text(" an"));
     for (QLineEdit* mean : {Edit10, Edit11, Edit12})
         FormKit::fitReadOut(mean, QStringLiteral("319986.428"));
     for (const Row& row : rows) {

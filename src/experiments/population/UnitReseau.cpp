@@ -2,6 +2,7 @@
 
 #include "frame/EventPump.h"
 #include "frame/FormKit.h"
+#include "frame/Language.h"
 #include "frame/MeasurementJournal.h"
 #include "frame/Pauses.h"
 #include "frame/Printing.h"
@@ -300,10 +301,11 @@ void TForm8::layOut() {
     Edit1->setMinimumWidth(110);
     // Read-outs as wide as their widest values: a 100 × 100 grid over 1000 steps.
     FormKit::fitReadOut(Edit1, QStringLiteral("0.999"));
-    FormKit::fitReadOut(Edit4, QStringLiteral("(No=100x100)=10000"));
+    // The read-outs' texts are words as well as numbers: as wide as the language writes them.
+    FormKit::fitReadOut(Edit4, Language::text("(No=%1x%1)=%2").arg(100).arg(10000));
     FormKit::fitReadOut(Edit6, QStringLiteral("999999"));
     FormKit::fitReadOut(Edit2, QStringLiteral("1000"));
-    FormKit::fitReadOut(Edit5, QStringLiteral("No x p(t)=9990"));
+    FormKit::fitReadOut(Edit5, Language::text("No x p(t)=%1").arg(9990));
     FormKit::fitReadOut(Edit3, QStringLiteral("10000"));
     Edit2->setMaximumWidth(FormKit::readOutWidth(Edit2, QStringLiteral("1000")) + 20);
     for (SpinEdit* spin : {SpinEdit1, SpinEdit3, SpinEdit2}) FormKit::fitSpin(spin);
@@ -357,7 +359,7 @@ void TForm8::placeDelta() {
 
 void TForm8::Init() {
     const int n = SpinEdit3->value();
-    Edit4->setText(QStringLiteral("(%1x%1)=%2").arg(n).arg(n * n));
+    Edit4->setText(Language::text("(%1x%1)=%2").arg(n).arg(n * n));
     EventPump::pumpNow();
     showStopPicture();
     EventPump::pumpNow();
@@ -473,10 +475,11 @@ void TForm8::showRun(const SessionMeasurement& run) {
 
 void TForm8::onStart(std::int32_t n0, double p) {
     const int n = inputs_.gridSize;
-    Edit4->setText(QStringLiteral("(No=%1x%1)=%2").arg(n).arg(n0));
+    // N0, the number of nuclei at the start ("No" in the French texts).
+    Edit4->setText(Language::text("(No=%1x%1)=%2").arg(n).arg(n0));
     Edit3->setText(QString::number(n0));
     Edit1->setText(general(p));
-    Edit5->setText(QStringLiteral("No x p(t)=") + general(static_cast<tavrel::Real>(n0) * p));
+    Edit5->setText(Language::text("No x p(t)=%1").arg(general(static_cast<tavrel::Real>(n0) * p)));
 
     // Axes from 0 to n + 1: the grid fills the chart with a margin of one cell.
     Chart1->setAxisRange(ChartPanel::Axis::Bottom, 0, n + 1);

@@ -3,6 +3,7 @@
 #include "experiments/sound/ClickSound.h"
 #include "frame/EventPump.h"
 #include "frame/FormKit.h"
+#include "frame/Language.h"
 #include "frame/MeasurementJournal.h"
 #include "frame/Printing.h"
 #include "sim/Real.h"
@@ -31,8 +32,9 @@ constexpr int kDefaultHalfLifeS = 5;
 /** The left axis at design, before the first curve sets it to 0..N0. */
 constexpr double kDesignLeftMax = 1000;
 
-QString product(int n, const char* prefix) {
-    return QStringLiteral("(%1%2x%2)=%3").arg(QLatin1String(prefix)).arg(n).arg(n * n);
+/** The grid's n × n nuclei, with "N0" once a run has started, in the interface language. */
+QString product(int n, bool initial) {
+    return Language::text(initial ? "(No=%1x%1)=%2" : "(%1x%1)=%2").arg(n).arg(n * n);
 }
 
 void makeBorderless(QLineEdit* edit) { edit->setFrame(false); }
@@ -226,7 +228,7 @@ void Tform9::layOut() {
     pinRow(pinned);
 
     // Read-outs as wide as their widest values: 60 × 60 nuclei, half-life 3 s.
-    FormKit::fitReadOut(Edit4, QStringLiteral("(No=60x60)=3600"));
+    FormKit::fitReadOut(Edit4, product(60, true));
     FormKit::fitReadOut(Edit11, QStringLiteral("99999"));
     FormKit::fitReadOut(Edit12, QStringLiteral("99999"));
     FormKit::fitReadOut(Edit6, QStringLiteral("99999"));
@@ -243,7 +245,7 @@ void Tform9::layOut() {
 }
 
 void Tform9::Init() {
-    Edit4->setText(product(SpinEdit3->value(), ""));
+    Edit4->setText(product(SpinEdit3->value(), false));
     for (QLineEdit* field : {Edit3, Edit6, Edit11, Edit12, Edit13}) field->clear();
     EventPump::pumpNow();
     showStopPicture();
@@ -254,7 +256,7 @@ void Tform9::Init() {
 
 std::int32_t Tform9::prepareRun() {
     const int n = SpinEdit3->value();
-    Edit4->setText(product(n, "No="));
+    Edit4->setText(product(n, true));
     Edit3->setText(QString::number(n * n));
     return n;
 }
