@@ -49,7 +49,7 @@ private:
 };
 
 QPushButton* makeMenuButton(QWidget* parent) {
-    auto* button = new QPushButton(QStringLiteral("Menu"), parent);
+    auto* button = new QPushButton(TAVREL_TRANSLATE("Tavrel", "Menu"), parent);
     button->setObjectName(QStringLiteral("Fin"));
     QFont font = button->font();
     font.setBold(true);
@@ -172,11 +172,12 @@ ExperimentWindow::ExperimentWindow(int stopExitStatus, QWidget* parent)
     layout->addWidget(scrollArea_, 1);
 
     Fin = makeMenuButton(page_);
-    Image1 = new StopPicture(QStringLiteral("Arret d'urgence et sortie du programme"), page_);
+    Image1 = new StopPicture(TAVREL_TRANSLATE("Tavrel", "Arret d'urgence et sortie du programme"),
+                             page_);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->hide();
     // On two lines, so that it stands under "Menu" no wider than it.
-    Reprendre = new QPushButton(QStringLiteral("Reprendre\nles mesures"), page_);
+    Reprendre = new QPushButton(TAVREL_TRANSLATE("Tavrel", "Reprendre\nles mesures"), page_);
     Reprendre->setObjectName(QStringLiteral("Reprendre"));
     Reprendre->setAutoDefault(false);
     Reprendre->hide();

@@ -54,13 +54,16 @@ QString nameOf(const QWidget* widget) {
                                           : widget->objectName();
 }
 
-/** Every text under `root` a user reads, line by line, hidden controls included. */
+/**
+ * Every text under `root` a user reads, hidden controls included: a text of several lines
+ * whole, as it is translated (its translation has lines of its own), a chart's title line by
+ * line.
+ */
 QList<Shown> textsOf(QWidget* root) {
     QList<Shown> shown;
     const auto add = [&shown](const QWidget* widget, const char* what, const QString& text) {
-        for (const QString& line : text.split(QLatin1Char('\n')))
-            if (!line.isEmpty())
-                shown << Shown{nameOf(widget) + QLatin1Char('.') + QLatin1String(what), line};
+        if (!text.isEmpty())
+            shown << Shown{nameOf(widget) + QLatin1Char('.') + QLatin1String(what), text};
     };
     QList<QWidget*> widgets{root};
     widgets << root->findChildren<QWidget*>();
@@ -87,7 +90,7 @@ QList<Shown> textsOf(QWidget* root) {
                 memo->document()->toRawText().replace(QChar::ParagraphSeparator,
                                                       QLatin1Char('\n')));
         else if (auto* chart = qobject_cast<ChartPanel*>(w)) {
-            add(w, "title", chart->titleLines().join(QLatin1Char('\n')));
+            for (const QString& line : chart->titleLines()) add(w, "title", line);
             for (const ChartSeries* series : chart->findChildren<ChartSeries*>())
                 shown << Shown{series->objectName() + QStringLiteral(".series title"),
                                series->title()};
