@@ -732,6 +732,11 @@ et  Gamma du Césium 137.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="83"/>
+        <source>N0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="85"/>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="172"/>
         <source>Ln(Nombre  de désintégrations pour différentes épaisseurs d&apos;Aluminium / N0)</source>
@@ -851,21 +856,54 @@ et  Gamma du Césium 137.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="135"/>
+        <source>N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="136"/>
+        <source>Moyenne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="137"/>
+        <source>EcartType</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="138"/>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="139"/>
+        <source>No_de_mesure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="143"/>
+        <source>TempsTotal_sec_prevu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="157"/>
         <source>Duree Comptage ms</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="140"/>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="158"/>
         <source>arrondi_a</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="141"/>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="159"/>
         <source>Reste</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="142"/>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="160"/>
         <source>EctTh</source>
         <translation type="unfinished"></translation>
@@ -886,6 +924,7 @@ et  Gamma du Césium 137.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="144"/>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="164"/>
         <source>La distance doit etre de 4.5cm</source>
         <translation type="unfinished"></translation>
@@ -897,6 +936,7 @@ et  Gamma du Césium 137.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="145"/>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="166"/>
         <source>Départ Mesures Activité</source>
         <translation type="unfinished"></translation>
@@ -918,6 +958,7 @@ et  Gamma du Césium 137.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="146"/>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="171"/>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="253"/>
         <source>Impression_page</source>
@@ -1031,6 +1072,7 @@ et  Gamma du Césium 137.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="147"/>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="217"/>
         <source>Rappel Fichier</source>
         <translation type="unfinished"></translation>
@@ -1116,13 +1158,13 @@ faites</source>
     </message>
     <message>
         <location filename="../src/experiments/lead/UnitPLomb.cpp" line="55"/>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="105"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="106"/>
         <source>Duree_Comptage ms</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/lead/UnitPLomb.cpp" line="56"/>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="116"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="117"/>
         <source>entre 500 et 1000 000</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1133,38 +1175,38 @@ faites</source>
     </message>
     <message>
         <location filename="../src/experiments/lead/UnitPLomb.cpp" line="65"/>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="130"/>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="289"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="131"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="290"/>
         <source>régression</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/lead/UnitPLomb.cpp" line="67"/>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="131"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="132"/>
         <source>Erreur pt0</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/lead/UnitPLomb.cpp" line="68"/>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="132"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="133"/>
         <source>Erreur 5mm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/lead/UnitPLomb.cpp" line="69"/>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="133"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="134"/>
         <source>Erreur 10mm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/lead/UnitPLomb.cpp" line="70"/>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="134"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="135"/>
         <source>Erreur 15mm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/lead/UnitPLomb.cpp" line="71"/>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="135"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="136"/>
         <source>Erreur 20mm</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1180,184 +1222,209 @@ faites</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="106"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="94"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="107"/>
         <source>arrondi_a</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="107"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="94"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="108"/>
         <source>Reste</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="108"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="95"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="109"/>
         <source>EctTh</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="109"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="110"/>
         <source>TempsTotal sec prevu</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="110"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="111"/>
         <source>Pour chaque épaisseur on a la Moyenne</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="111"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="112"/>
         <source>et l&apos; EcartType</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="112"/>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="173"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="113"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="174"/>
         <source>La distance est de 3cm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="113"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="96"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="114"/>
         <source>Départ Mesures Activité</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="114"/>
-        <source>Menu</source>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="92"/>
+        <source>Moyenne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="92"/>
+        <source>EcartType</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="93"/>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="93"/>
+        <source>No_de_mesure</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/lead/UnitPLomb.cpp" line="115"/>
+        <source>Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="116"/>
         <source>entre 2 et 10 000</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="117"/>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="167"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="118"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="168"/>
         <source>Impression_Graphique</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="118"/>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="166"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="119"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="167"/>
         <source>Impression_page</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="119"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="120"/>
         <source>Ln(Nombre  de désintégrations pour différentes épaisseurs de plomb / N0)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="120"/>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="214"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="121"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="215"/>
         <source>pente calculée par régression linéaire de Y en X (distance comptée verticalement)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="121"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="122"/>
         <source>Pente X</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="122"/>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="218"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="123"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="219"/>
         <source>pente calculée par régression linéaire de X en Y (distance comptée horizontalement)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="123"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="124"/>
         <source>Pente Y</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="124"/>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="221"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="125"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="222"/>
         <source>^2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="125"/>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="225"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="126"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="226"/>
         <source>pente</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="127"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="128"/>
         <source>Ajustement linéaire y:=ax</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="128"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="129"/>
         <source>Regression linéaire y:=ax+b</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="129"/>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="288"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="130"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="289"/>
         <source>Mesures</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="136"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="137"/>
         <source>10mm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="137"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="138"/>
         <source>15mm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="138"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="139"/>
         <source>20mm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="139"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="140"/>
         <source>0mm (3mm Al)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="140"/>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="164"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="141"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="165"/>
         <source>Trace</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="149"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="150"/>
         <source>5mm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="150"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="97"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="151"/>
         <source>Rappel Fichier</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="151"/>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="165"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="152"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="166"/>
         <source>Efface tout</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="170"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="171"/>
         <source>TempsTotal prevu (sec)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="178"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="179"/>
         <source>Date, heure et noms de la séance</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="184"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="185"/>
         <source>DoubleClicquer sur la 
 valeur de la moyenne pour 
 supprimer la mesure</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="190"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="191"/>
         <source>La mesure 
 avec 3mm
 d&apos;Aluminium 
@@ -1369,27 +1436,27 @@ moins 2 points</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="212"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="213"/>
         <source>Regression linéaire y=ax+b</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="213"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="214"/>
         <source>Pente_X</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="217"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="218"/>
         <source>Pente_Y</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="224"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="225"/>
         <source>Ajustement linéaire y=ax</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="227"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="228"/>
         <source>d</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1408,56 +1475,56 @@ moins 2 points</source>
     </message>
     <message>
         <location filename="../src/experiments/distance/UnitDistance.cpp" line="60"/>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="110"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="112"/>
         <source>Durée de Comptage ms</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/distance/UnitDistance.cpp" line="63"/>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="123"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="125"/>
         <source>entre 50 et 1000 000</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/distance/UnitDistance.cpp" line="69"/>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="126"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="128"/>
         <source>Nombre  de désintégrations en fonction de 1/(distance)^2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/distance/UnitDistance.cpp" line="71"/>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="136"/>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="281"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="138"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="283"/>
         <source>Ajustement</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/distance/UnitDistance.cpp" line="73"/>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="137"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="139"/>
         <source>erreur 3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/distance/UnitDistance.cpp" line="74"/>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="138"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="140"/>
         <source>erreur 4.5</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/distance/UnitDistance.cpp" line="75"/>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="139"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="141"/>
         <source>erreur 6</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/distance/UnitDistance.cpp" line="76"/>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="140"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="142"/>
         <source>erreur 8.5</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/distance/UnitDistance.cpp" line="77"/>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="141"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="143"/>
         <source>erreur 12</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1467,164 +1534,179 @@ moins 2 points</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="111"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="97"/>
+        <source>N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="98"/>
+        <source>No_de_mesure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="99"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="113"/>
         <source>Reste</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="112"/>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="178"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="114"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="180"/>
         <source>EctTh</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="113"/>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="180"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="115"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="182"/>
         <source>TempsTotal_sec_prevu</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="114"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="116"/>
         <source>Pour chaque épaisseur on a la Moyenne</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="115"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="117"/>
         <source>et l&apos; EcartType</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="120"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="100"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="122"/>
         <source>Départ Mesures Activité</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="121"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="123"/>
         <source>Menu</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="122"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="124"/>
         <source>entre 2 et 10 000</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="124"/>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="167"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="126"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="169"/>
         <source>Impression_Graphique</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="125"/>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="166"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="127"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="168"/>
         <source>Impression_page</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="127"/>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="218"/>
-        <source>^2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="128"/>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="214"/>
-        <source>pente calculée par la méthode de régression linéaire</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../src/experiments/distance/UnitDistance.cpp" line="129"/>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="213"/>
-        <source>Pente_X</source>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="220"/>
+        <source>^2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/distance/UnitDistance.cpp" line="130"/>
         <location filename="../src/experiments/distance/UnitDistance.cpp" line="216"/>
-        <source>Pente_Y</source>
+        <source>pente calculée par la méthode de régression linéaire</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/distance/UnitDistance.cpp" line="131"/>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="222"/>
-        <source>pente calculée par la méthode d&apos;ajustement linéaire</source>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="215"/>
+        <source>Pente_X</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/distance/UnitDistance.cpp" line="132"/>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="221"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="218"/>
+        <source>Pente_Y</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="133"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="224"/>
+        <source>pente calculée par la méthode d&apos;ajustement linéaire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="134"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="223"/>
         <source>Pente</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="135"/>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="280"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="137"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="282"/>
         <source>Mesures</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="142"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="144"/>
         <source>8.5cm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="143"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="145"/>
         <source>12cm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="144"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="101"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="146"/>
         <source>20mm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="145"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="147"/>
         <source>4,25cm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="146"/>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="165"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="148"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="167"/>
         <source>Trace</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="147"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="149"/>
         <source>6cm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="153"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="102"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="155"/>
         <source>Rappel Fichier</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="154"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="103"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="156"/>
         <source>Sauve</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="155"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="157"/>
         <source>3cm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="172"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="174"/>
         <source>Moyenne</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="176"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="178"/>
         <source>EcartType</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="182"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="184"/>
         <source>Noms des utilisateurs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="185"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="187"/>
         <source>DoubleClicquer sur 
 la valeur de la 
 moyenne pour 
@@ -1632,7 +1714,7 @@ supprimer la mesure</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="192"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="194"/>
         <source>Il faut 
 au 
 moins 
@@ -1641,7 +1723,7 @@ points</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="224"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="226"/>
         <source>d</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1897,108 +1979,128 @@ points</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/population/UnitReseau.cpp" line="140"/>
+        <location filename="../src/experiments/population/UnitReseau.cpp" line="139"/>
         <source>Tracé</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/population/UnitReseau.cpp" line="141"/>
+        <location filename="../src/experiments/population/UnitReseau.cpp" line="140"/>
         <source>Linéaire</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/population/UnitReseau.cpp" line="146"/>
+        <location filename="../src/experiments/population/UnitReseau.cpp" line="140"/>
+        <source>Semi-log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/population/UnitReseau.cpp" line="143"/>
+        <source>proba*1000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/population/UnitReseau.cpp" line="145"/>
         <source>entre 1 et 1000</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/population/UnitReseau.cpp" line="148"/>
+        <location filename="../src/experiments/population/UnitReseau.cpp" line="147"/>
         <source>Probabilité de désintégration</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/population/UnitReseau.cpp" line="150"/>
+        <location filename="../src/experiments/population/UnitReseau.cpp" line="149"/>
         <source>pendant        t</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/population/UnitReseau.cpp" line="153"/>
+        <location filename="../src/experiments/population/UnitReseau.cpp" line="152"/>
         <source>Probabilité de désintégration pendant Δt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/population/UnitReseau.cpp" line="155"/>
+        <location filename="../src/experiments/population/UnitReseau.cpp" line="154"/>
         <source>Taille</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/population/UnitReseau.cpp" line="157"/>
+        <location filename="../src/experiments/population/UnitReseau.cpp" line="156"/>
         <source>entre 2 et 100</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/population/UnitReseau.cpp" line="159"/>
+        <location filename="../src/experiments/population/UnitReseau.cpp" line="158"/>
         <source>Temps de calcul (ms)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/population/UnitReseau.cpp" line="164"/>
+        <location filename="../src/experiments/population/UnitReseau.cpp" line="163"/>
         <source>Nombre de noyaux de la grille</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/population/UnitReseau.cpp" line="166"/>
+        <location filename="../src/experiments/population/UnitReseau.cpp" line="165"/>
         <source>Durée</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/population/UnitReseau.cpp" line="168"/>
+        <location filename="../src/experiments/population/UnitReseau.cpp" line="167"/>
         <source>entre 10 et 1000</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/population/UnitReseau.cpp" line="181"/>
+        <location filename="../src/experiments/population/UnitReseau.cpp" line="168"/>
+        <source>t</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/population/UnitReseau.cpp" line="171"/>
+        <source>No x p(t)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/population/UnitReseau.cpp" line="180"/>
         <source>Position des noyaux radioactifs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/population/UnitReseau.cpp" line="193"/>
+        <location filename="../src/experiments/population/UnitReseau.cpp" line="192"/>
         <source>Noyaux présents</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/population/UnitReseau.cpp" line="199"/>
+        <location filename="../src/experiments/population/UnitReseau.cpp" line="198"/>
         <source>Noyaux désintégrés</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/population/UnitReseau.cpp" line="207"/>
+        <location filename="../src/experiments/population/UnitReseau.cpp" line="206"/>
         <source>Evolution du nombre de noyaux radioactifs en fontion du temps</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/population/UnitReseau.cpp" line="215"/>
+        <location filename="../src/experiments/population/UnitReseau.cpp" line="214"/>
         <source>Noyaux présents N(t)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/population/UnitReseau.cpp" line="220"/>
+        <location filename="../src/experiments/population/UnitReseau.cpp" line="219"/>
         <source>Colonne</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/population/UnitReseau.cpp" line="221"/>
+        <location filename="../src/experiments/population/UnitReseau.cpp" line="220"/>
         <source>Ligne</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/population/UnitReseau.cpp" line="222"/>
+        <location filename="../src/experiments/population/UnitReseau.cpp" line="221"/>
         <source>t (en Δt)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../src/experiments/population/UnitReseau.cpp" line="227"/>
         <location filename="../src/experiments/population/UnitReseau.cpp" line="228"/>
-        <location filename="../src/experiments/population/UnitReseau.cpp" line="229"/>
         <source>nb de noyaux présents</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2354,6 +2456,17 @@ les mesures</source>
         <source>Erreur de vérification d&apos;étendue</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="135"/>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="211"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="236"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="182"/>
+        <location filename="../src/experiments/population/UnitReseau.cpp" line="137"/>
+        <location filename="../src/experiments/sound/UnitSon.cpp" line="119"/>
+        <location filename="../src/frame/SettingSeriesWindow.cpp" line="211"/>
+        <source>Logo</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Tform9</name>
@@ -2425,6 +2538,11 @@ les mesures</source>
     <message>
         <location filename="../src/experiments/sound/UnitSon.cpp" line="126"/>
         <source>Evolution du nombre de noyaux radioactifs en fonction du temps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/sound/UnitSon.cpp" line="132"/>
+        <source>N(t)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -208,7 +208,7 @@ QPlainTextEdit* SettingSeriesWindow::hintMemo(const char* name, const QStringLis
 void SettingSeriesWindow::buildLogo() {
     Image3 = FormKit::label("Image3", QString(), page());
     Image3->setPixmap(Pictures::logo(90));
-    Image3->setAccessibleName(QStringLiteral("Logo"));
+    Image3->setAccessibleName(TAVREL_TRANSLATE("Tavrel", "Logo"));
 }
 
 void SettingSeriesWindow::buildHidden() {

@@ -132,7 +132,7 @@ void TForm1::buildControls() {
 
     Image3 = FormKit::label("Image3", QString(), p);
     Image3->setPixmap(Pictures::logo(100));
-    Image3->setAccessibleName(QStringLiteral("Logo"));
+    Image3->setAccessibleName(TAVREL_TRANSLATE("Tavrel", "Logo"));
 
     Nb_de_mesures = FormKit::redBoldLabel("Nb_de_mesures", TAVREL_TR("Nb de mesures"), p);
     SpinEdit1 = new SpinEdit(QStringLiteral("SpinEdit1"), 2, 60000, kDefaultMeasurements, p);

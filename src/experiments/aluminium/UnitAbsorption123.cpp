@@ -208,7 +208,7 @@ void TForm7::buildControls() {
     Label6 = FormKit::label("Label6", TAVREL_TR("La distance est de 3cm"), p);
     Image3 = FormKit::label("Image3", QString(), p);
     Image3->setPixmap(Pictures::logo(90));
-    Image3->setAccessibleName(QStringLiteral("Logo"));
+    Image3->setAccessibleName(TAVREL_TRANSLATE("Tavrel", "Logo"));
 
     // Controls of the design without a function: hidden; the caption set still writes them.
     const std::pair<const char*, const char*> hidden[] = {

@@ -80,7 +80,7 @@ SettingSeriesDescription TForm4::describe() {
         {"Button12", "3mm", 3, "Edit12", "Edit25"},
     };
     // "N0": the 0 mm mean is the reference every ratio is taken to.
-    d.referenceText = QStringLiteral("N0");
+    d.referenceText = TAVREL_TR("N0");
     d.chartTitle =
         TAVREL_TR("Ln(Nombre  de désintégrations pour différentes épaisseurs d'Aluminium / N0)");
     {
@@ -132,19 +132,19 @@ void TForm4::describeResults(SettingSeriesDescription& d) {
                      {QStringLiteral("  3 mm  "), 12}}};
     // Controls of the window's design that stay hidden and have no function; the caption
     // set still writes their texts.
-    d.hiddenLabels = {{"N", "N"},
-                      {"Moyenne_", "Moyenne"},
-                      {"EcartType", "EcartType"},
-                      {"Total", "Total"},
-                      {"No_de_mesure", "No_de_mesure"},
-                      {"Label2", "arrondi_a"},
-                      {"Reste", "Reste"},
-                      {"Label3", "EctTh"},
-                      {"Label4", "TempsTotal_sec_prevu"},
-                      {"Label6", "La distance doit etre de 4.5cm"}};
-    d.hiddenButtons = {{"Activite", "Départ Mesures Activité"},
-                       {"Button1Imp", "Impression_page"},
-                       {"Button13Fichier", "Rappel Fichier"}};
+    d.hiddenLabels = {{"N", QT_TR_NOOP("N")},
+                      {"Moyenne_", QT_TR_NOOP("Moyenne")},
+                      {"EcartType", QT_TR_NOOP("EcartType")},
+                      {"Total", QT_TR_NOOP("Total")},
+                      {"No_de_mesure", QT_TR_NOOP("No_de_mesure")},
+                      {"Label2", QT_TR_NOOP("arrondi_a")},
+                      {"Reste", QT_TR_NOOP("Reste")},
+                      {"Label3", QT_TR_NOOP("EctTh")},
+                      {"Label4", QT_TR_NOOP("TempsTotal_sec_prevu")},
+                      {"Label6", QT_TR_NOOP("La distance doit etre de 4.5cm")}};
+    d.hiddenButtons = {{"Activite", QT_TR_NOOP("Départ Mesures Activité")},
+                       {"Button1Imp", QT_TR_NOOP("Impression_page")},
+                       {"Button13Fichier", QT_TR_NOOP("Rappel Fichier")}};
 }
 
 const CaptionSet& TForm4::FR() {

@@ -94,11 +94,13 @@ void TForm6::describeResults(SettingSeriesDescription& d) {
                     {{QStringLiteral("12 cm  "), 4}}};
     // Controls of the design without a function here, kept hidden; the caption set still
     // writes their texts.
-    d.hiddenLabels = {{"N", "N"}, {"No_de_mesure", "No_de_mesure"}, {"Reste", "Reste"}};
-    d.hiddenButtons = {{"Activite", "Départ Mesures Activité"},
-                       {"Button12", "20mm"},
-                       {"Button1Fichier", "Rappel Fichier"},
-                       {"Button1", "Sauve"}};
+    d.hiddenLabels = {{"N", QT_TR_NOOP("N")},
+                      {"No_de_mesure", QT_TR_NOOP("No_de_mesure")},
+                      {"Reste", QT_TR_NOOP("Reste")}};
+    d.hiddenButtons = {{"Activite", QT_TR_NOOP("Départ Mesures Activité")},
+                       {"Button12", QT_TR_NOOP("20mm")},
+                       {"Button1Fichier", QT_TR_NOOP("Rappel Fichier")},
+                       {"Button1", QT_TR_NOOP("Sauve")}};
 }
 
 const CaptionSet& TForm6::FR() {

@@ -233,7 +233,7 @@ void TForm2::buildControls() {
 
     Image3 = FormKit::label("Image3", QString(), p);
     Image3->setPixmap(Pictures::logo(64));
-    Image3->setAccessibleName(QStringLiteral("Logo"));
+    Image3->setAccessibleName(TAVREL_TRANSLATE("Tavrel", "Logo"));
 
     Compte_I = FormKit::label("Compte_I", TAVREL_TR("Compte_I"), p);
     Edit8 = FormKit::field("Edit8", p);

@@ -88,12 +88,13 @@ void TForm5::describeResults(SettingSeriesDescription& d) {
                     {{QStringLiteral("20 mm  "), 4}}};
     // Status controls of a series that this window keeps hidden; the caption set still
     // writes their texts.
-    d.hiddenLabels = {{"Moyenne_", "Moyenne"}, {"EcartType", "EcartType"},
-                      {"Total", "Total"},      {"No_de_mesure", "No_de_mesure"},
-                      {"Label2", "arrondi_a"}, {"Reste", "Reste"},
-                      {"Label3", "EctTh"}};
-    d.hiddenButtons = {{"Activite", "Départ Mesures Activité"},
-                       {"Button1Fichier", "Rappel Fichier"}};
+    d.hiddenLabels = {
+        {"Moyenne_", QT_TR_NOOP("Moyenne")}, {"EcartType", QT_TR_NOOP("EcartType")},
+        {"Total", QT_TR_NOOP("Total")},      {"No_de_mesure", QT_TR_NOOP("No_de_mesure")},
+        {"Label2", QT_TR_NOOP("arrondi_a")}, {"Reste", QT_TR_NOOP("Reste")},
+        {"Label3", QT_TR_NOOP("EctTh")}};
+    d.hiddenButtons = {{"Activite", QT_TR_NOOP("Départ Mesures Activité")},
+                       {"Button1Fichier", QT_TR_NOOP("Rappel Fichier")}};
 }
 
 const CaptionSet& TForm5::FR() {
@@ -178,7 +179,7 @@ void TForm5::buildControls() {
     Edit4 = bottomLine(TAVREL_TR("Date, heure et noms de la séance"));
     Image7 = FormKit::label("Image7", QString(), p);
     Image7->setPixmap(Pictures::logo(90));
-    Image7->setAccessibleName(QStringLiteral("Logo"));
+    Image7->setAccessibleName(TAVREL_TRANSLATE("Tavrel", "Logo"));
 
     Memo2 = hintMemo("Memo2",
                      TAVREL_TR("DoubleClicquer sur la \n"

@@ -134,14 +134,13 @@ void TForm8::buildControls() {
 
     Image3 = FormKit::label("Image3", QString(), p);
     Image3->setPixmap(Pictures::logo(56));
-    Image3->setAccessibleName(QStringLiteral("Logo"));
+    Image3->setAccessibleName(TAVREL_TRANSLATE("Tavrel", "Logo"));
 
-    RadioGroup1 =
-        new RadioGroup(QStringLiteral("RadioGroup1"), TAVREL_TR("Tracé"),
-                       {TAVREL_TR("Linéaire"), QStringLiteral("Semi-log")}, 2, kLinear, p);
+    RadioGroup1 = new RadioGroup(QStringLiteral("RadioGroup1"), TAVREL_TR("Tracé"),
+                                 {TAVREL_TR("Linéaire"), TAVREL_TR("Semi-log")}, 2, kLinear, p);
     FormKit::keepPlaceWhenHidden(RadioGroup1);  // hidden during a run
 
-    Label1 = FormKit::redBoldLabel("Label1", QStringLiteral("proba*1000"), p);
+    Label1 = FormKit::redBoldLabel("Label1", TAVREL_TR("proba*1000"), p);
     SpinEdit1 = new SpinEdit(QStringLiteral("SpinEdit1"), 1, 1000, kDefaultPerMille, p);
     SpinEdit1->setToolTip(TAVREL_TR("entre 1 et 1000"));
 
@@ -166,10 +165,10 @@ void TForm8::buildControls() {
     Label3 = FormKit::redBoldLabel("Label3", TAVREL_TR("Durée"), p);
     SpinEdit2 = new SpinEdit(QStringLiteral("SpinEdit2"), 10, 1000, kDefaultSteps, p);
     SpinEdit2->setToolTip(TAVREL_TR("entre 10 et 1000"));
-    Label2 = FormKit::redBoldLabel("Label2", QStringLiteral("t"), p);
+    Label2 = FormKit::redBoldLabel("Label2", TAVREL_TR("t"), p);
     Edit2 = FormKit::readOnlyField("Edit2", p);
     Edit5 = borderless(FormKit::readOnlyField("Edit5", p));
-    Edit5->setAccessibleName(QStringLiteral("No x p(t)"));
+    Edit5->setAccessibleName(TAVREL_TR("No x p(t)"));
     QFont bold = Edit5->font();
     bold.setBold(true);
     Edit5->setFont(bold);

@@ -116,7 +116,7 @@ void Tform9::buildControls() {
     Label12->hide();
     Image3 = FormKit::label("Image3", QString(), p);
     Image3->setPixmap(Pictures::logo(100));
-    Image3->setAccessibleName(QStringLiteral("Logo"));
+    Image3->setAccessibleName(TAVREL_TRANSLATE("Tavrel", "Logo"));
 }
 
 void Tform9::buildChart() {
@@ -129,7 +129,7 @@ void Tform9::buildChart() {
     Chart2->setAxisMinorTicks(ChartPanel::Axis::Left, 4);
     Chart2->setAxisAutomatic(ChartPanel::Axis::Bottom);
     Series3 = Chart2->addSeries(QStringLiteral("Series3"), {.kind = SeriesKind::FastLine,
-                                                            .title = QStringLiteral("N(t)"),
+                                                            .title = TAVREL_TR("N(t)"),
                                                             .color = NamedColours::lime,
                                                             .penWidth = 2,
                                                             .inLegend = false});
