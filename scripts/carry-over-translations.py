@@ -10,7 +10,9 @@ joined with "\\n") that has none takes, in this order, the translation of the sa
 written on one line, or the translations of its lines joined into one sentence; a joined
 sentence is left "unfinished" for a translator to read again. An entry lupdate marked as
 vanished or obsolete whose French text lives on elsewhere, or is a line of a text now looked
-up whole, is removed; the others stay, as the translator's memory of a text that changed.
+up whole, is removed; the others stay, as the translator's memory of a text that changed. A count
+("%n mesures", numerus) takes the translation of its "%1" form; a text built as a prefix and
+a number ("Nombre de mesures = %1") takes the prefix's; both are left "unfinished".
 
 The step is idempotent: run again, it changes nothing. It writes plain XML; lupdate, run
 after it, writes the file again in its own layout.
@@ -87,9 +89,10 @@ def set_translation(message, text, finished):
     if translation is None:
         translation = ET.SubElement(message, "translation")
     forms = translation.findall("numerusform")
-    if forms and "\0" in text:
-        for form, value in zip(forms, text.split("\0")):
-            form.text = value
+    if forms:
+        values = text.split("\0")
+        for n, form in enumerate(forms):
+            form.text = values[min(n, len(values) - 1)]
     else:
         translation.text = text
     if finished:
@@ -131,6 +134,20 @@ def carry_over(path):
             if source in known:
                 text = known[source]
                 set_translation(message, text, finished.get((source, text), False))
+            elif message.get("numerus") == "yes" and source.replace("%n", "%1") in known:
+                # A count that was written "%1 …": each form from it, for a translator to
+                # give the singular its own.
+                text = known[source.replace("%n", "%1")].replace("%1", "%n")
+                set_translation(message, text, False)
+                used.add(source.replace("%n", "%1"))
+            elif "%1" in source and source.split("%1")[0] in known and \
+                    not re.search("[^\\W\\d_]{3}", source.split("%1", 1)[1]):
+                # A text that was its number's prefix ("Nombre de mesures = " + number), now
+                # one text with "%1" in it: the prefix's translation, then the number and
+                # what follows it (a unit).
+                before, after = source.split("%1", 1)
+                set_translation(message, known[before] + "%1" + after, False)
+                used.add(before)
             elif "\n" in source:
                 whole = one_line.get(" ".join(source.split()))
                 if whole is not None:

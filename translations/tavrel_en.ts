@@ -1013,67 +1013,67 @@ et  Gamma du Césium 137.</source>
     <message>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="197"/>
         <source>0.1mm</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">4.25cm {0.1m?}</translation>
     </message>
     <message>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="198"/>
         <source>0.2mm</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">4.25cm {0.2m?}</translation>
     </message>
     <message>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="199"/>
         <source>0.3mm</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">4.25cm {0.3m?}</translation>
     </message>
     <message>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="200"/>
         <source>0.4mm</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">4.25cm {0.4m?}</translation>
     </message>
     <message>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="201"/>
         <source>0.5mm</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">4.25cm {0.5m?}</translation>
     </message>
     <message>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="202"/>
         <source>0.6mm</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">4.25cm {0.6m?}</translation>
     </message>
     <message>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="203"/>
         <source>0.7mm</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">4.25cm {0.7m?}</translation>
     </message>
     <message>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="204"/>
         <source>0.8mm</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">4.25cm {0.8m?}</translation>
     </message>
     <message>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="205"/>
         <source>0.9mm</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">4.25cm {0.9m?}</translation>
     </message>
     <message>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="206"/>
         <source>1mm</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">4.25cm {1m?}</translation>
     </message>
     <message>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="207"/>
         <source>2mm</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">4.25cm {2m?}</translation>
     </message>
     <message>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="208"/>
         <source>3mm</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">4.25cm {3m?}</translation>
     </message>
     <message>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="209"/>
         <source>0mm</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">4.25cm {0m?}</translation>
     </message>
     <message>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="210"/>
@@ -1376,17 +1376,17 @@ faites</source>
     <message>
         <location filename="../src/experiments/lead/UnitPLomb.cpp" line="137"/>
         <source>10mm</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">4.25cm {10m?}</translation>
     </message>
     <message>
         <location filename="../src/experiments/lead/UnitPLomb.cpp" line="138"/>
         <source>15mm</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">4.25cm {15m?}</translation>
     </message>
     <message>
         <location filename="../src/experiments/lead/UnitPLomb.cpp" line="139"/>
         <source>20mm</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">4.25cm {20m?}</translation>
     </message>
     <message>
         <location filename="../src/experiments/lead/UnitPLomb.cpp" line="140"/>
@@ -1402,7 +1402,7 @@ faites</source>
     <message>
         <location filename="../src/experiments/lead/UnitPLomb.cpp" line="150"/>
         <source>5mm</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">4.25cm {5m?}</translation>
     </message>
     <message>
         <location filename="../src/experiments/lead/UnitPLomb.cpp" line="97"/>
@@ -1654,23 +1654,23 @@ moins 2 points</source>
     <message>
         <location filename="../src/experiments/distance/UnitDistance.cpp" line="144"/>
         <source>8.5cm</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">4.25cm {8.5c?}</translation>
     </message>
     <message>
         <location filename="../src/experiments/distance/UnitDistance.cpp" line="145"/>
         <source>12cm</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">4.25cm {12c?}</translation>
     </message>
     <message>
         <location filename="../src/experiments/distance/UnitDistance.cpp" line="101"/>
         <location filename="../src/experiments/distance/UnitDistance.cpp" line="146"/>
         <source>20mm</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">4.25cm {20m?}</translation>
     </message>
     <message>
         <location filename="../src/experiments/distance/UnitDistance.cpp" line="147"/>
         <source>4,25cm</source>
-        <translation type="unfinished"></translation>
+        <translation>4.25cm</translation>
     </message>
     <message>
         <location filename="../src/experiments/distance/UnitDistance.cpp" line="148"/>
@@ -1681,7 +1681,7 @@ moins 2 points</source>
     <message>
         <location filename="../src/experiments/distance/UnitDistance.cpp" line="149"/>
         <source>6cm</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">4.25cm {6c?}</translation>
     </message>
     <message>
         <location filename="../src/experiments/distance/UnitDistance.cpp" line="102"/>
@@ -1698,7 +1698,7 @@ moins 2 points</source>
     <message>
         <location filename="../src/experiments/distance/UnitDistance.cpp" line="157"/>
         <source>3cm</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">4.25cm {3c?}</translation>
     </message>
     <message>
         <location filename="../src/experiments/distance/UnitDistance.cpp" line="174"/>
@@ -1883,19 +1883,19 @@ points</source>
         <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="130"/>
         <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="187"/>
         <source>1mm</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">4.25cm {1m?}</translation>
     </message>
     <message>
         <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="131"/>
         <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="188"/>
         <source>2mm</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">4.25cm {2m?}</translation>
     </message>
     <message>
         <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="132"/>
         <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="189"/>
         <source>3mm</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">4.25cm {3m?}</translation>
     </message>
     <message>
         <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="133"/>
@@ -2183,14 +2183,8 @@ measurements</translation>
         <translation>New session</translation>
     </message>
     <message>
-        <location filename="../src/app/SessionKeeper.cpp" line="81"/>
         <source>une mesure</source>
-        <translation>one measurement</translation>
-    </message>
-    <message>
-        <location filename="../src/app/SessionKeeper.cpp" line="82"/>
-        <source>%1 mesures</source>
-        <translation>%1 measurements</translation>
+        <translation type="vanished">one measurement</translation>
     </message>
     <message>
         <location filename="../src/app/SessionKeeper.cpp" line="85"/>
@@ -2229,6 +2223,15 @@ measurements</translation>
         <location filename="../src/app/SessionKeeper.cpp" line="143"/>
         <source>Ouvrir une séance</source>
         <translation>Open session</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/app/SessionKeeper.cpp" line="83"/>
+        <source>%n mesures</source>
+        <extracomment>How many measurements an interrupted session holds, in &quot;Elle contient %3.&quot;</extracomment>
+        <translation>
+            <numerusform>one measurement</numerusform>
+            <numerusform>%n measurements</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/app/SessionKeeper.cpp" line="124"/>
@@ -2284,6 +2287,16 @@ measurements</translation>
         <location filename="../src/frame/SettingSeriesWindow.cpp" line="179"/>
         <source>et l&apos; EcartType</source>
         <translation>and the StdDev</translation>
+    </message>
+    <message>
+        <location filename="../src/frame/SettingSeriesWindow.cpp" line="662"/>
+        <source>.      Durée de comptage = %1  ms</source>
+        <translation>.      Counting time = %1  ms</translation>
+    </message>
+    <message>
+        <location filename="../src/frame/SettingSeriesWindow.cpp" line="664"/>
+        <source>.      Nombre de mesures = %1</source>
+        <translation>.      Number of measurements = %1</translation>
     </message>
     <message>
         <source>Oui</source>
@@ -2457,16 +2470,6 @@ measurements</translation>
         <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="541"/>
         <source> an</source>
         <translation> yr</translation>
-    </message>
-    <message>
-        <location filename="../src/frame/SettingSeriesWindow.cpp" line="661"/>
-        <source>.      Durée de comptage = </source>
-        <translation>.      Counting time = </translation>
-    </message>
-    <message>
-        <location filename="../src/frame/SettingSeriesWindow.cpp" line="663"/>
-        <source>.      Nombre de mesures = </source>
-        <translation>.      Number of measurements = </translation>
     </message>
     <message>
         <location filename="../src/frame/SettingSeriesWindow.cpp" line="659"/>

@@ -2139,15 +2139,13 @@ points</source>
         <source>Ouvrir une séance</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <location filename="../src/app/SessionKeeper.cpp" line="81"/>
-        <source>une mesure</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/app/SessionKeeper.cpp" line="82"/>
-        <source>%1 mesures</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <location filename="../src/app/SessionKeeper.cpp" line="83"/>
+        <source>%n mesures</source>
+        <extracomment>How many measurements an interrupted session holds, in &quot;Elle contient %3.&quot;</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../src/app/SessionKeeper.cpp" line="85"/>
@@ -2391,13 +2389,13 @@ les mesures</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/frame/SettingSeriesWindow.cpp" line="661"/>
-        <source>.      Durée de comptage = </source>
+        <location filename="../src/frame/SettingSeriesWindow.cpp" line="662"/>
+        <source>.      Durée de comptage = %1  ms</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/frame/SettingSeriesWindow.cpp" line="663"/>
-        <source>.      Nombre de mesures = </source>
+        <location filename="../src/frame/SettingSeriesWindow.cpp" line="664"/>
+        <source>.      Nombre de mesures = %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

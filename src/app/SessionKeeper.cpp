@@ -77,10 +77,10 @@ QString SessionKeeper::interruptedText(const SessionSummary& session) {
                                                                               : QLocale::English);
     const qint64 at = session.lastTakenAtMs ? session.lastTakenAtMs : session.firstTakenAtMs;
     const QDateTime when = QDateTime::fromMSecsSinceEpoch(at).toLocalTime();
-    const QString count = session.measurementCount == 1
-                              ? Language::text(QT_TRANSLATE_NOOP("Tavrel", "une mesure"))
-                              : Language::text(QT_TRANSLATE_NOOP("Tavrel", "%1 mesures"))
-                                    .arg(session.measurementCount);
+    //: How many measurements an interrupted session holds, in "Elle contient %3."
+    const QString count =
+        Language::countText(static_cast<int>(session.measurementCount),
+                            QT_TRANSLATE_N_NOOP("Tavrel", "%n mesures"), "une mesure");
     return Language::text(
                QT_TRANSLATE_NOOP("Tavrel",
                                  "La séance du %1 s'est interrompue à %2 sans passer par « Fin ». "

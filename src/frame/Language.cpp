@@ -293,6 +293,17 @@ QString text(const QString& french, const char* context) {
     return translate(sharedSettings().languageCode(), french, context);
 }
 
+QString countText(int n, const char* frenchMany, const char* frenchOne, const char* context) {
+    const QString number = QString::number(n);
+    if (const QTranslator* translator = translatorFor(sharedSettings().languageCode())) {
+        QString translated = translator->translate(context, frenchMany, nullptr, n);
+        if (translated.isEmpty() && qstrcmp(context, kSharedContext) != 0)
+            translated = translator->translate(kSharedContext, frenchMany, nullptr, n);
+        if (!translated.isEmpty()) return translated.replace(QStringLiteral("%n"), number);
+    }
+    return QString::fromUtf8(n == 1 ? frenchOne : frenchMany).replace(QStringLiteral("%n"), number);
+}
+
 QString textIn(const QWidget* shownIn, const QString& french) {
     if (!shownIn) return text(french);
     const QByteArray window = shownIn->window()->metaObject()->className();

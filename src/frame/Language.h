@@ -87,6 +87,14 @@ inline QString text(const char* french, const char* context = kSharedContext) {
 }
 
 /**
+ * A text that counts something, `n` of it, in the language of the moment: the translation's
+ * form for `n` (numerus, marked with QT_TRANSLATE_N_NOOP; "%n" is the number), else the
+ * French, `frenchOne` for one and `frenchMany` for any other count.
+ */
+QString countText(int n, const char* frenchMany, const char* frenchOne,
+                  const char* context = kSharedContext);
+
+/**
  * `french` in the language of the moment, as the window that `shownIn` belongs to shows it:
  * looked up in that window's context (its class), then in the shared context.
  */

@@ -657,11 +657,12 @@ QString SettingSeriesWindow::durationText() const {
 QStringList SettingSeriesWindow::valuePageLines() const {
     const QString m = Printing::kMargin;
     const QString prefix = m + Language::text(QT_TRANSLATE_NOOP("Tavrel", ".      Moyennes Ect "));
+    // Lines of the printed value page; the blanks after the point are the design's indent.
     QStringList lines = {
-        m + Language::text(QT_TRANSLATE_NOOP("Tavrel", ".      Durée de comptage = ")) +
-            durationText() + QStringLiteral("  ms"),
-        m + Language::text(QT_TRANSLATE_NOOP("Tavrel", ".      Nombre de mesures = ")) +
-            QString::number(SpinEdit1->value())};
+        m + Language::text(QT_TRANSLATE_NOOP("Tavrel", ".      Durée de comptage = %1  ms"))
+                .arg(durationText()),
+        m + Language::text(QT_TRANSLATE_NOOP("Tavrel", ".      Nombre de mesures = %1"))
+                .arg(SpinEdit1->value())};
     for (const QList<ValueEntry>& entries : d_.valueLines) {
         QString line = prefix;
         for (const ValueEntry& e : entries)

@@ -224,6 +224,25 @@ private slots:
         QVERIFY(words.isEmpty());
     }
 
+    void countsInTheLanguage_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("French, one") << "FR" << 1 << "une mesure";
+        QTest::addRow("French, several") << "FR" << 12 << "12 mesures";
+        QTest::addRow("English, one") << "EN" << 1 << "one measurement";
+        QTest::addRow("English, several") << "EN" << 12 << "12 measurements";
+    }
+    void countsInTheLanguage() {
+        // A count has the translation's form for its number, not a "%1" pasted in.
+        QFETCH(QString, code);
+        QFETCH(int, n);
+        QFETCH(QString, text);
+        settings_.setLanguageCode(code);
+        QCOMPARE(Language::countText(n, QT_TRANSLATE_N_NOOP("Tavrel", "%n mesures"), "une mesure"),
+                 text);
+    }
+
     void toolkitDialogsSpeakTheLanguage() {
         // The print dialog's and message boxes' own buttons, from the toolkit's translations.
         const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };

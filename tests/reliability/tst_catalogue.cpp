@@ -54,7 +54,7 @@ QList<Entry> entriesOf(const QString& path) {
         } else if (xml.name() == QLatin1String("translation")) {
             entries.last().type = xml.attributes().value(QLatin1String("type")).toString();
             entries.last().translation =
-                xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
         }
     }
     return entries;
