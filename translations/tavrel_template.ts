@@ -11,67 +11,67 @@
     </message>
     <message>
         <location filename="../src/experiments/activity/UnitActivite.cpp" line="76"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="166"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="168"/>
         <source>Moyenne</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/activity/UnitActivite.cpp" line="77"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="168"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="170"/>
         <source>EcartType</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/activity/UnitActivite.cpp" line="78"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="172"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="174"/>
         <source>Total</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/activity/UnitActivite.cpp" line="79"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="137"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="139"/>
         <source>Nb de mesures</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/activity/UnitActivite.cpp" line="80"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="164"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="166"/>
         <source>No_de_mesure</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/activity/UnitActivite.cpp" line="81"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="141"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="143"/>
         <source>Duree Comptage ms</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/activity/UnitActivite.cpp" line="82"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="193"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="195"/>
         <source>arrondi_a</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/activity/UnitActivite.cpp" line="83"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="194"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="196"/>
         <source>Reste</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/activity/UnitActivite.cpp" line="84"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="170"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="172"/>
         <source>EctTh</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/activity/UnitActivite.cpp" line="85"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="174"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="176"/>
         <source>TempsTotal (sec)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/activity/UnitActivite.cpp" line="86"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="130"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="132"/>
         <source>Mesure en cours</source>
         <translation type="unfinished"></translation>
     </message>
@@ -82,137 +82,138 @@
     </message>
     <message>
         <location filename="../src/experiments/activity/UnitActivite.cpp" line="88"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="139"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="141"/>
         <source>entre 2 et 60 000</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/activity/UnitActivite.cpp" line="89"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="144"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="146"/>
         <source>entre 50 et 100 000</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/activity/UnitActivite.cpp" line="90"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="217"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="221"/>
         <source>Diagramme en batons des nombres de désintégrations par unité</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="91"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="218"/>
-        <source> de temps de comptage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="92"/>
         <location filename="../src/experiments/activity/UnitActivite.cpp" line="93"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="225"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="230"/>
-        <source>Mesures</source>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="222"/>
+        <source> de temps de comptage</source>
+        <extracomment>Line 2 of the title of the chart Chart1: the title&apos;s sentence goes on from line 1, &quot;Diagramme en batons des nombres de désintégrations par unité&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/activity/UnitActivite.cpp" line="94"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="95"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="229"/>
         <location filename="../src/experiments/activity/UnitActivite.cpp" line="234"/>
+        <source>Mesures</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="96"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="238"/>
         <source>Gauss</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="95"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="240"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="97"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="244"/>
         <source>Poisson</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="103"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="205"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="105"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="209"/>
         <source>Impression_Graphique</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="104"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="177"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="106"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="179"/>
         <source>Impression_page</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="105"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="206"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="107"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="210"/>
         <source>Rappel Fichier</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="106"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="150"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="108"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="152"/>
         <source>choix de la distance source-compteur</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="107"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="146"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="109"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="148"/>
         <source>Distance en cm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="108"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="155"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="110"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="157"/>
         <source>affiche ou n&apos;affiche pas la construction de l&apos;histogramme</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="109"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="153"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="111"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="155"/>
         <source>Tracé temps réel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="110"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="154"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="112"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="156"/>
         <source>oui</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="111"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="154"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="113"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="156"/>
         <source>non</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="112"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="157"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="114"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="159"/>
         <source>Départ Mesures Activité</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="113"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="115"/>
         <source>Menu</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="114"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="207"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="116"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="211"/>
         <source>STOP</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="115"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="181"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="117"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="183"/>
         <source>Gauss ou Poisson ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="128"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="130"/>
         <source>Date, heure et noms de la séance</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="189"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="191"/>
         <source>Réponse à la question Gauss ou Poisson</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="196"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="200"/>
         <source>La 
 moyenne 
 max 
@@ -220,20 +221,21 @@ autorisée
 par la 
 factorielle 
 est 1754</source>
+        <extracomment>A warning of the window&apos;s design, kept hidden: one sentence, broken by the window into lines as narrow as the French ones.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="247"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="251"/>
         <source>Nombre de désintégrations</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="250"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="254"/>
         <source>Nombre de mesures</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="253"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="257"/>
         <source>Nombre de mesures attendu</source>
         <translation type="unfinished"></translation>
     </message>
@@ -248,13 +250,13 @@ est 1754</source>
     </message>
     <message>
         <location filename="../src/experiments/interval/UnitInterval.cpp" line="124"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="186"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="192"/>
         <source>Nb de mesures</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/interval/UnitInterval.cpp" line="125"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="197"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="203"/>
         <source>Moyenne en microseconde</source>
         <translation type="unfinished"></translation>
     </message>
@@ -265,7 +267,7 @@ est 1754</source>
     </message>
     <message>
         <location filename="../src/experiments/interval/UnitInterval.cpp" line="127"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="201"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="207"/>
         <source>max</source>
         <translation type="unfinished"></translation>
     </message>
@@ -276,19 +278,19 @@ est 1754</source>
     </message>
     <message>
         <location filename="../src/experiments/interval/UnitInterval.cpp" line="129"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="199"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="205"/>
         <source>min</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/interval/UnitInterval.cpp" line="130"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="240"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="246"/>
         <source>No_Mesure</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/interval/UnitInterval.cpp" line="131"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="242"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="248"/>
         <source>Reste</source>
         <translation type="unfinished"></translation>
     </message>
@@ -304,244 +306,248 @@ est 1754</source>
     </message>
     <message>
         <location filename="../src/experiments/interval/UnitInterval.cpp" line="134"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="189"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="195"/>
         <source>entre 100 et 64 000</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/interval/UnitInterval.cpp" line="135"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="223"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="229"/>
         <source>Départ Mesures Intervalles de temps</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/interval/UnitInterval.cpp" line="136"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="195"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="201"/>
         <source>entre 25 et 1000</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/interval/UnitInterval.cpp" line="137"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="265"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="271"/>
         <source>Liste des intervalles de temps (microseconde)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="138"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="154"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="266"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="274"/>
-        <source> entre 2 désintégrations successives</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="139"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="295"/>
-        <source>Ln (Probabilité de non-désintégration pendant la durée dt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../src/experiments/interval/UnitInterval.cpp" line="140"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="296"/>
-        <source> entre les instants t et t+dt)   (abscisse en ms) </source>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="160"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="272"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="280"/>
+        <source> entre 2 désintégrations successives</source>
+        <extracomment>Line 2 of the title of the chart Chart2: the title&apos;s sentence goes on from line 1, &quot;Liste des intervalles de temps (microseconde)&quot;.
+----------
+Line 2 of the title of the chart Chart1: the title&apos;s sentence goes on from line 1, &quot;Histogramme des intervalles de temps (ms)&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/interval/UnitInterval.cpp" line="141"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="363"/>
-        <source>penteX</source>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="301"/>
+        <source>Ln (Probabilité de non-désintégration pendant la durée dt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="142"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="158"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="351"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="368"/>
-        <source>^2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="143"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="365"/>
-        <source>penteY</source>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="144"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="302"/>
+        <source> entre les instants t et t+dt)   (abscisse en ms) </source>
+        <extracomment>Line 2 of the title of the chart Chart3: the title&apos;s sentence goes on from line 1, &quot;Ln (Probabilité de non-désintégration pendant la durée dt&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/interval/UnitInterval.cpp" line="145"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="245"/>
-        <source>Imprime1</source>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="369"/>
+        <source>penteX</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/interval/UnitInterval.cpp" line="146"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="230"/>
-        <source>Impression_page</source>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="164"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="357"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="374"/>
+        <source>^2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/interval/UnitInterval.cpp" line="147"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="246"/>
-        <source>Imprime2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="148"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="247"/>
-        <source>Rappel Fichier</source>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="371"/>
+        <source>penteY</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/interval/UnitInterval.cpp" line="149"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="229"/>
-        <source>comme son nom l&apos;indique !</source>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="251"/>
+        <source>Imprime1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/interval/UnitInterval.cpp" line="150"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="228"/>
-        <source>ReTrace si modif. de tr</source>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="236"/>
+        <source>Impression_page</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/interval/UnitInterval.cpp" line="151"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="184"/>
-        <source>choix de la distance</source>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="252"/>
+        <source>Imprime2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/interval/UnitInterval.cpp" line="152"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="180"/>
-        <source>Distance en cm</source>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="253"/>
+        <source>Rappel Fichier</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/interval/UnitInterval.cpp" line="153"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="273"/>
-        <source>Histogramme des intervalles de temps (ms)</source>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="235"/>
+        <source>comme son nom l&apos;indique !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="154"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="234"/>
+        <source>ReTrace si modif. de tr</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/interval/UnitInterval.cpp" line="155"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="282"/>
-        <source>Ln(histogramme des temps entre 2 désintégrations)</source>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="190"/>
+        <source>choix de la distance</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/interval/UnitInterval.cpp" line="156"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="346"/>
-        <source>pente</source>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="186"/>
+        <source>Distance en cm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/interval/UnitInterval.cpp" line="157"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="348"/>
-        <source>ordonnée à l&apos;origine</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="159"/>
-        <source>Le compteur Geiger a un temps mort de 0,1ms</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="160"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="176"/>
-        <source>Choix de la distribution</source>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="279"/>
+        <source>Histogramme des intervalles de temps (ms)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/interval/UnitInterval.cpp" line="161"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="177"/>
-        <source>Distribution théorique</source>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="288"/>
+        <source>Ln(histogramme des temps entre 2 désintégrations)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/interval/UnitInterval.cpp" line="162"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="177"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="352"/>
+        <source>pente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="163"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="354"/>
+        <source>ordonnée à l&apos;origine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="165"/>
+        <source>Le compteur Geiger a un temps mort de 0,1ms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="166"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="182"/>
+        <source>Choix de la distribution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="167"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="183"/>
+        <source>Distribution théorique</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="168"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="183"/>
         <source>Compteur Geiger (delta T mini=0.1ms)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="173"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="179"/>
         <source>Arret d&apos;urgence et sortie du progra</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="179"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="185"/>
         <source>Le compteuur Geiger a un temps mort de 0,1ms</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="191"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="197"/>
         <source>Largeur des classes de l&apos;histogramme en ms (tr) </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="208"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="219"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="417"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="214"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="225"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="423"/>
         <source>1/Moyenne</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="238"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="244"/>
         <source>Compte_I</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="268"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="274"/>
         <source>Intervalles</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="276"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="282"/>
         <source>Histogramme</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="284"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="290"/>
         <source>Ln(histogramme)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="289"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="304"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="295"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="310"/>
         <source>Droite ajustée</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="298"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="321"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="304"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="327"/>
         <source>Ln(probabilité)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="313"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="319"/>
         <source>N° de l&apos;intervalle</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="314"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="320"/>
         <source>Intervalle (µs)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="315"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="321"/>
         <source>Début de classe (ms)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="316"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="322"/>
         <source>Nombre</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="318"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="324"/>
         <source>Ln(nombre)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="320"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="326"/>
         <source>Temps (ms)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -823,7 +829,7 @@ et  Gamma du Césium 137.</source>
     <message>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="97"/>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="194"/>
-        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="410"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="429"/>
         <source>Lissage</source>
         <translation type="unfinished"></translation>
     </message>
@@ -831,8 +837,8 @@ et  Gamma du Césium 137.</source>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="99"/>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="112"/>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="195"/>
-        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="427"/>
-        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="430"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="446"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="449"/>
         <source>Béta</source>
         <translation type="unfinished"></translation>
     </message>
@@ -840,7 +846,7 @@ et  Gamma du Césium 137.</source>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="105"/>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="112"/>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="196"/>
-        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="431"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="450"/>
         <source>Ajustement</source>
         <translation type="unfinished"></translation>
     </message>
@@ -931,7 +937,7 @@ et  Gamma du Césium 137.</source>
     </message>
     <message>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="165"/>
-        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="256"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="269"/>
         <source>La distance est de 3 cm</source>
         <translation type="unfinished"></translation>
     </message>
@@ -953,177 +959,192 @@ et  Gamma du Césium 137.</source>
     </message>
     <message>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="170"/>
-        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="254"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="267"/>
         <source>Impression_Graphique</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="146"/>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="171"/>
-        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="253"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="266"/>
         <source>Impression_page</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="173"/>
-        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="306"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="325"/>
         <source>penteX</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="174"/>
-        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="310"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="329"/>
         <source>penteY</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="176"/>
-        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="302"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="321"/>
         <source>pente calculée par la méthode d&apos;ajustement linéaire (avec 7 points expérimentaux 0-&gt;0,6mm)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="177"/>
-        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="315"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="334"/>
         <source>pente</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="179"/>
-        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="312"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="331"/>
         <source>^2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="180"/>
-        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="405"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="424"/>
         <source>Mesures</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="197"/>
-        <source>0.1mm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="198"/>
-        <source>0.2mm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="199"/>
-        <source>0.3mm</source>
+        <source>0.1mm</source>
+        <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="200"/>
-        <source>0.4mm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="201"/>
-        <source>0.5mm</source>
+        <source>0.2mm</source>
+        <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="202"/>
-        <source>0.6mm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="203"/>
-        <source>0.7mm</source>
+        <source>0.3mm</source>
+        <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="204"/>
-        <source>0.8mm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="205"/>
-        <source>0.9mm</source>
+        <source>0.4mm</source>
+        <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="206"/>
-        <source>1mm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="207"/>
-        <source>2mm</source>
+        <source>0.5mm</source>
+        <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="208"/>
-        <source>3mm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="209"/>
-        <source>0mm</source>
+        <source>0.6mm</source>
+        <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="210"/>
-        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="249"/>
+        <source>0.7mm</source>
+        <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="212"/>
+        <source>0.8mm</source>
+        <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="214"/>
+        <source>0.9mm</source>
+        <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="216"/>
+        <source>1mm</source>
+        <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="218"/>
+        <source>2mm</source>
+        <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="220"/>
+        <source>3mm</source>
+        <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="222"/>
+        <source>0mm</source>
+        <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="223"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="262"/>
         <source>Trace Béta + Gamma</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="147"/>
-        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="217"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="230"/>
         <source>Rappel Fichier</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="218"/>
-        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="252"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="231"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="265"/>
         <source>Efface tout</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="219"/>
-        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="250"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="232"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="263"/>
         <source>Trace Béta </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="227"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="240"/>
         <source>Tace Béta seul</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="246"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="259"/>
         <source>Retour menu</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="251"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="264"/>
         <source>Trace Béta seul</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="264"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="279"/>
         <source>DoubleClicquer sur
  la valeur de la 
 moyenne pour 
 supprimer la mesure</source>
+        <extracomment>A hint under the results: one sentence, broken by the window into lines as narrow as the French ones.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="271"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="288"/>
         <source>La mesure 
 sans 
 Aluminium  
 épaisseur 0 
 doit être 
 faite</source>
+        <extracomment>A warning in red beside the chart, shown when a plot cannot be drawn: one sentence, broken by the window into lines as narrow as the French ones.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="280"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="299"/>
         <source>Les mesures
 sans 
 Aluminium  
@@ -1131,15 +1152,16 @@ Aluminium
 épaisseur 3mm
 doivent être 
 faites</source>
+        <extracomment>A warning in red beside the chart, shown when a plot cannot be drawn: one sentence, broken by the window into lines as narrow as the French ones.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="301"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="320"/>
         <source>pente calculée par la méthode de régression linéaire</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="319"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="338"/>
         <source>d</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1176,7 +1198,7 @@ faites</source>
     <message>
         <location filename="../src/experiments/lead/UnitPLomb.cpp" line="65"/>
         <location filename="../src/experiments/lead/UnitPLomb.cpp" line="131"/>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="290"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="299"/>
         <source>régression</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1256,7 +1278,7 @@ faites</source>
     </message>
     <message>
         <location filename="../src/experiments/lead/UnitPLomb.cpp" line="113"/>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="174"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="179"/>
         <source>La distance est de 3cm</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1298,13 +1320,13 @@ faites</source>
     </message>
     <message>
         <location filename="../src/experiments/lead/UnitPLomb.cpp" line="118"/>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="168"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="173"/>
         <source>Impression_Graphique</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/lead/UnitPLomb.cpp" line="119"/>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="167"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="172"/>
         <source>Impression_page</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1315,7 +1337,7 @@ faites</source>
     </message>
     <message>
         <location filename="../src/experiments/lead/UnitPLomb.cpp" line="121"/>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="215"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="224"/>
         <source>pente calculée par régression linéaire de Y en X (distance comptée verticalement)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1326,7 +1348,7 @@ faites</source>
     </message>
     <message>
         <location filename="../src/experiments/lead/UnitPLomb.cpp" line="123"/>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="219"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="228"/>
         <source>pente calculée par régression linéaire de X en Y (distance comptée horizontalement)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1337,13 +1359,13 @@ faites</source>
     </message>
     <message>
         <location filename="../src/experiments/lead/UnitPLomb.cpp" line="125"/>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="222"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="231"/>
         <source>^2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/lead/UnitPLomb.cpp" line="126"/>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="226"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="235"/>
         <source>pente</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1359,72 +1381,78 @@ faites</source>
     </message>
     <message>
         <location filename="../src/experiments/lead/UnitPLomb.cpp" line="130"/>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="289"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="298"/>
         <source>Mesures</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="137"/>
-        <source>10mm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../src/experiments/lead/UnitPLomb.cpp" line="138"/>
-        <source>15mm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="139"/>
-        <source>20mm</source>
+        <source>10mm</source>
+        <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/lead/UnitPLomb.cpp" line="140"/>
-        <source>0mm (3mm Al)</source>
+        <source>15mm</source>
+        <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="141"/>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="165"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="142"/>
+        <source>20mm</source>
+        <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="144"/>
+        <source>0mm (3mm Al)</source>
+        <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="145"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="170"/>
         <source>Trace</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="150"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="155"/>
         <source>5mm</source>
+        <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/lead/UnitPLomb.cpp" line="97"/>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="151"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="156"/>
         <source>Rappel Fichier</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="152"/>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="166"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="157"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="171"/>
         <source>Efface tout</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="171"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="176"/>
         <source>TempsTotal prevu (sec)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="179"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="184"/>
         <source>Date, heure et noms de la séance</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="185"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="192"/>
         <source>DoubleClicquer sur la 
 valeur de la moyenne pour 
 supprimer la mesure</source>
+        <extracomment>A hint under the results: one sentence, broken by the window into lines as narrow as the French ones.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="191"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="200"/>
         <source>La mesure 
 avec 3mm
 d&apos;Aluminium 
@@ -1433,30 +1461,31 @@ faite en
 premier
 et il faut au 
 moins 2 points</source>
+        <extracomment>A warning in red beside the chart, shown when a plot cannot be drawn: one sentence, broken by the window into lines as narrow as the French ones.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="213"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="222"/>
         <source>Regression linéaire y=ax+b</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="214"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="223"/>
         <source>Pente_X</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="218"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="227"/>
         <source>Pente_Y</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="225"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="234"/>
         <source>Ajustement linéaire y=ax</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="228"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="237"/>
         <source>d</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1494,7 +1523,7 @@ moins 2 points</source>
     <message>
         <location filename="../src/experiments/distance/UnitDistance.cpp" line="71"/>
         <location filename="../src/experiments/distance/UnitDistance.cpp" line="138"/>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="283"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="293"/>
         <source>Ajustement</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1551,13 +1580,13 @@ moins 2 points</source>
     </message>
     <message>
         <location filename="../src/experiments/distance/UnitDistance.cpp" line="114"/>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="180"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="186"/>
         <source>EctTh</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/distance/UnitDistance.cpp" line="115"/>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="182"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="188"/>
         <source>TempsTotal_sec_prevu</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1589,141 +1618,149 @@ moins 2 points</source>
     </message>
     <message>
         <location filename="../src/experiments/distance/UnitDistance.cpp" line="126"/>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="169"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="175"/>
         <source>Impression_Graphique</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/distance/UnitDistance.cpp" line="127"/>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="168"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="174"/>
         <source>Impression_page</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/distance/UnitDistance.cpp" line="129"/>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="220"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="230"/>
         <source>^2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/distance/UnitDistance.cpp" line="130"/>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="216"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="226"/>
         <source>pente calculée par la méthode de régression linéaire</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/distance/UnitDistance.cpp" line="131"/>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="215"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="225"/>
         <source>Pente_X</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/distance/UnitDistance.cpp" line="132"/>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="218"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="228"/>
         <source>Pente_Y</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/distance/UnitDistance.cpp" line="133"/>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="224"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="234"/>
         <source>pente calculée par la méthode d&apos;ajustement linéaire</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/distance/UnitDistance.cpp" line="134"/>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="223"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="233"/>
         <source>Pente</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/distance/UnitDistance.cpp" line="137"/>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="282"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="292"/>
         <source>Mesures</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="144"/>
-        <source>8.5cm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../src/experiments/distance/UnitDistance.cpp" line="145"/>
-        <source>12cm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="101"/>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="146"/>
-        <source>20mm</source>
+        <source>8.5cm</source>
+        <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/distance/UnitDistance.cpp" line="147"/>
-        <source>4,25cm</source>
+        <source>12cm</source>
+        <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="148"/>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="167"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="101"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="149"/>
+        <source>20mm</source>
+        <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="151"/>
+        <source>4,25cm</source>
+        <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="152"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="173"/>
         <source>Trace</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="149"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="154"/>
         <source>6cm</source>
+        <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/distance/UnitDistance.cpp" line="102"/>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="155"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="160"/>
         <source>Rappel Fichier</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/distance/UnitDistance.cpp" line="103"/>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="156"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="161"/>
         <source>Sauve</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="157"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="163"/>
         <source>3cm</source>
+        <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="174"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="180"/>
         <source>Moyenne</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="178"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="184"/>
         <source>EcartType</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="184"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="190"/>
         <source>Noms des utilisateurs</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="187"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="195"/>
         <source>DoubleClicquer sur 
 la valeur de la 
 moyenne pour 
 supprimer la mesure</source>
+        <extracomment>A hint under the results: one sentence, broken by the window into lines as narrow as the French ones.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="194"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="204"/>
         <source>Il faut 
 au 
 moins 
 deux 
 points</source>
+        <extracomment>A warning in red beside the chart, shown when a plot cannot be drawn: one sentence, broken by the window into lines as narrow as the French ones.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/distance/UnitDistance.cpp" line="226"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="236"/>
         <source>d</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1737,7 +1774,7 @@ points</source>
     </message>
     <message>
         <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="105"/>
-        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="152"/>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="155"/>
         <source>Duree Comptage ms</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1748,7 +1785,7 @@ points</source>
     </message>
     <message>
         <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="107"/>
-        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="224"/>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="227"/>
         <source>min    moy    max</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1784,7 +1821,7 @@ points</source>
     </message>
     <message>
         <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="114"/>
-        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="225"/>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="228"/>
         <source>max   moy    min</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1820,7 +1857,7 @@ points</source>
     </message>
     <message>
         <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="121"/>
-        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="169"/>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="172"/>
         <source>temps CPU passé </source>
         <translation type="unfinished"></translation>
     </message>
@@ -1831,19 +1868,19 @@ points</source>
     </message>
     <message>
         <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="123"/>
-        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="173"/>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="176"/>
         <source>Durée manip réelle</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="124"/>
-        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="165"/>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="168"/>
         <source>Temps de calcul</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="125"/>
-        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="166"/>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="169"/>
         <source>approximatif</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1859,104 +1896,107 @@ points</source>
     </message>
     <message>
         <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="128"/>
-        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="151"/>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="154"/>
         <source>entre 2 et 10000</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="129"/>
-        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="155"/>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="158"/>
         <source>entre 500 et 1000 000</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="130"/>
-        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="187"/>
-        <source>1mm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="131"/>
-        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="188"/>
-        <source>2mm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="132"/>
-        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="189"/>
-        <source>3mm</source>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="190"/>
+        <source>1mm</source>
+        <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="133"/>
-        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="163"/>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="191"/>
+        <source>2mm</source>
+        <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="135"/>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="192"/>
+        <source>3mm</source>
+        <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="136"/>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="166"/>
         <source>entre 1 et 100 000</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="134"/>
-        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="198"/>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="137"/>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="201"/>
         <source>Départ</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="146"/>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="149"/>
         <source>Nb de mesures</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="158"/>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="161"/>
         <source>Duree Comptage en minutes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="160"/>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="163"/>
         <source>Nb de séries de mesures = Nb d&apos;étudiants</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="200"/>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="203"/>
         <source>Impression_page</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="208"/>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="211"/>
         <source>La distance est de 3cm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="292"/>
-        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="500"/>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="295"/>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="503"/>
         <source>Moyenne des moyennes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="493"/>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="496"/>
         <source>Absorption Aluminium : ordre des trois moyennes de chaque étudiant</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="494"/>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="497"/>
         <source>Ordre (min &lt; moy &lt; max)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="494"/>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="497"/>
         <source>Nombre d&apos;étudiants</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="495"/>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="498"/>
         <source>Fraction des étudiants</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="499"/>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="502"/>
         <source>Absorption Aluminium : moyenne des moyennes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="500"/>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="503"/>
         <source>Épaisseur (mm)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2174,12 +2214,12 @@ points</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="540"/>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="543"/>
         <source> j</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="541"/>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="544"/>
         <source> an</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2455,10 +2495,10 @@ les mesures</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="135"/>
-        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="211"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="236"/>
-        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="182"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="137"/>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="214"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="242"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="187"/>
         <location filename="../src/experiments/population/UnitReseau.cpp" line="137"/>
         <location filename="../src/experiments/sound/UnitSon.cpp" line="119"/>
         <location filename="../src/frame/SettingSeriesWindow.cpp" line="211"/>

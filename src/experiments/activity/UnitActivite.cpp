@@ -88,6 +88,8 @@ const CaptionSet& TForm1::FR() {
             {"SpinEdit1", P::Hint, 0, QT_TR_NOOP("entre 2 et 60 000")},
             {"SpinEdit2", P::Hint, 0, QT_TR_NOOP("entre 50 et 100 000")},
             {"Chart1", P::TitleLine, 1, QT_TR_NOOP("Diagramme en batons des nombres de désintégrations par unité")},
+            //: Line 2 of the title of the chart Chart1: the title's sentence goes on from line 1,
+            //: "Diagramme en batons des nombres de désintégrations par unité".
             {"Chart1", P::TitleLine, 2, QT_TR_NOOP(" de temps de comptage")},
             {"Series1", P::SeriesTitle, 0, QT_TR_NOOP("Mesures")},
             {"Series5", P::SeriesTitle, 0, QT_TR_NOOP("Mesures")},
@@ -192,6 +194,8 @@ void TForm1::buildControls() {
     // set still writes their texts.
     Label2 = FormKit::label("Label2", TAVREL_TR("arrondi_a"), p);
     Reste = FormKit::label("Reste", TAVREL_TR("Reste"), p);
+    //: A warning of the window's design, kept hidden: one sentence, broken by the window into
+    //: lines as narrow as the French ones.
     Memo1 = FormKit::warningMemo("Memo1",
                                  TAVREL_TR("La \n"
                                            "moyenne \n"

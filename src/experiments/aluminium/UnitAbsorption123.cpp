@@ -127,8 +127,11 @@ const CaptionSet& TForm7::FR() {
             {"Fin", P::Caption, 0, QT_TR_NOOP("Menu")},
             {"SpinEdit1", P::Hint, 0, QT_TR_NOOP("entre 2 et 10000")},
             {"SpinEdit2", P::Hint, 0, QT_TR_NOOP("entre 500 et 1000 000")},
+            //: Caption of a setting button (a thickness or a distance): a narrow button.
             {"Button10", P::Caption, 0, QT_TR_NOOP("1mm")},
+            //: Caption of a setting button (a thickness or a distance): a narrow button.
             {"Button11", P::Caption, 0, QT_TR_NOOP("2mm")},
+            //: Caption of a setting button (a thickness or a distance): a narrow button.
             {"Button12", P::Caption, 0, QT_TR_NOOP("3mm")},
             {"SpinEdit3", P::Hint, 0, QT_TR_NOOP("entre 1 et 100 000")},
             {"Button15", P::Caption, 0, QT_TR_NOOP("Départ")},

@@ -194,18 +194,31 @@ const CaptionSet& TForm4::FR() {
             {"Series15", P::SeriesTitle, 0, QT_TR_NOOP("Lissage")},
             {"Series16", P::SeriesTitle, 0, QT_TR_NOOP("Béta")},
             {"Series17", P::SeriesTitle, 0, QT_TR_NOOP("Ajustement")},
+            //: Caption of a setting button (a thickness or a distance): a narrow button.
             {"Button1", P::Caption, 0, QT_TR_NOOP("0.1mm")},
+            //: Caption of a setting button (a thickness or a distance): a narrow button.
             {"Button2", P::Caption, 0, QT_TR_NOOP("0.2mm")},
+            //: Caption of a setting button (a thickness or a distance): a narrow button.
             {"Button3", P::Caption, 0, QT_TR_NOOP("0.3mm")},
+            //: Caption of a setting button (a thickness or a distance): a narrow button.
             {"Button4", P::Caption, 0, QT_TR_NOOP("0.4mm")},
+            //: Caption of a setting button (a thickness or a distance): a narrow button.
             {"Button5", P::Caption, 0, QT_TR_NOOP("0.5mm")},
+            //: Caption of a setting button (a thickness or a distance): a narrow button.
             {"Button6", P::Caption, 0, QT_TR_NOOP("0.6mm")},
+            //: Caption of a setting button (a thickness or a distance): a narrow button.
             {"Button7", P::Caption, 0, QT_TR_NOOP("0.7mm")},
+            //: Caption of a setting button (a thickness or a distance): a narrow button.
             {"Button8", P::Caption, 0, QT_TR_NOOP("0.8mm")},
+            //: Caption of a setting button (a thickness or a distance): a narrow button.
             {"Button9", P::Caption, 0, QT_TR_NOOP("0.9mm")},
+            //: Caption of a setting button (a thickness or a distance): a narrow button.
             {"Button10", P::Caption, 0, QT_TR_NOOP("1mm")},
+            //: Caption of a setting button (a thickness or a distance): a narrow button.
             {"Button11", P::Caption, 0, QT_TR_NOOP("2mm")},
+            //: Caption of a setting button (a thickness or a distance): a narrow button.
             {"Button12", P::Caption, 0, QT_TR_NOOP("3mm")},
+            //: Caption of a setting button (a thickness or a distance): a narrow button.
             {"Button0", P::Caption, 0, QT_TR_NOOP("0mm")},
             {"Button14Trace", P::Caption, 0, QT_TR_NOOP("Trace Béta + Gamma")},
             {"Memo1", P::MemoLine, 1, "La mesure "},
@@ -260,6 +273,8 @@ void TForm4::buildControls() {
     Edit7a = FormKit::field("Edit7a", p);
     Edit7a->hide();
 
+    //: A hint under the results: one sentence, broken by the window into lines as narrow
+    //: as the French ones.
     Memo3 = hintMemo("Memo3",
                      TAVREL_TR("DoubleClicquer sur\n"
                                " la valeur de la \n"
@@ -267,6 +282,8 @@ void TForm4::buildControls() {
                                "supprimer la mesure")
                          .split(QLatin1Char('\n')),
                      QStringLiteral("supprimer la mesure"));
+    //: A warning in red beside the chart, shown when a plot cannot be drawn: one sentence,
+    //: broken by the window into lines as narrow as the French ones.
     Memo1 = FormKit::warningMemo("Memo1",
                                  TAVREL_TR("La mesure \n"
                                            "sans \n"
@@ -276,6 +293,8 @@ void TForm4::buildControls() {
                                            "faite")
                                      .split(QLatin1Char('\n')),
                                  p);
+    //: A warning in red beside the chart, shown when a plot cannot be drawn: one sentence,
+    //: broken by the window into lines as narrow as the French ones.
     Memo2 = FormKit::warningMemo("Memo2",
                                  TAVREL_TR("Les mesures\n"
                                            "sans \n"

@@ -141,11 +141,16 @@ const CaptionSet& TForm6::FR() {
             {"Series5", P::SeriesTitle, 0, QT_TR_NOOP("erreur 6")},
             {"Series6", P::SeriesTitle, 0, QT_TR_NOOP("erreur 8.5")},
             {"Series7", P::SeriesTitle, 0, QT_TR_NOOP("erreur 12")},
+            //: Caption of a setting button (a thickness or a distance): a narrow button.
             {"Button10", P::Caption, 0, QT_TR_NOOP("8.5cm")},
+            //: Caption of a setting button (a thickness or a distance): a narrow button.
             {"Button11", P::Caption, 0, QT_TR_NOOP("12cm")},
+            //: Caption of a setting button (a thickness or a distance): a narrow button.
             {"Button12", P::Caption, 0, QT_TR_NOOP("20mm")},
+            //: Caption of a setting button (a thickness or a distance): a narrow button.
             {"Button0", P::Caption, 0, QT_TR_NOOP("4,25cm")},
             {"Button14Trace", P::Caption, 0, QT_TR_NOOP("Trace")},
+            //: Caption of a setting button (a thickness or a distance): a narrow button.
             {"Button9", P::Caption, 0, QT_TR_NOOP("6cm")},
             {"Memo1", P::MemoLine, 1, "Il faut "},
             {"Memo1", P::MemoLine, 2, "au "},
@@ -154,6 +159,7 @@ const CaptionSet& TForm6::FR() {
             {"Memo1", P::MemoLine, 5, "points"},
             {"Button1Fichier", P::Caption, 0, QT_TR_NOOP("Rappel Fichier")},
             {"Button1", P::Caption, 0, QT_TR_NOOP("Sauve")},
+            //: Caption of a setting button (a thickness or a distance): a narrow button.
             {"Button2", P::Caption, 0, QT_TR_NOOP("3cm")},
         }),
     };
@@ -183,6 +189,8 @@ void TForm6::buildControls() {
     Edit1Ect = FormKit::readOnlyField("Edit1Ect", p);
     Edit4 = bottomLine(TAVREL_TR("Noms des utilisateurs"));
 
+    //: A hint under the results: one sentence, broken by the window into lines as narrow
+    //: as the French ones.
     Memo2 = hintMemo("Memo2",
                      TAVREL_TR("DoubleClicquer sur \n"
                                "la valeur de la \n"
@@ -190,6 +198,8 @@ void TForm6::buildControls() {
                                "supprimer la mesure")
                          .split(QLatin1Char('\n')),
                      QStringLiteral("supprimer la mesure"));
+    //: A warning in red beside the chart, shown when a plot cannot be drawn: one sentence,
+    //: broken by the window into lines as narrow as the French ones.
     Memo1 = FormKit::warningMemo("Memo1",
                                  TAVREL_TR("Il faut \n"
                                            "au \n"

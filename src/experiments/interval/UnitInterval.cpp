@@ -135,8 +135,12 @@ const CaptionSet& TForm2::FR() {
             {"Button1intervalles", P::Caption, 0, QT_TR_NOOP("Départ Mesures Intervalles de temps")},
             {"SpinEdit3", P::Hint, 0, QT_TR_NOOP("entre 25 et 1000")},
             {"Chart2", P::TitleLine, 1, QT_TR_NOOP("Liste des intervalles de temps (microseconde)")},
+            //: Line 2 of the title of the chart Chart2: the title's sentence goes on from line 1,
+            //: "Liste des intervalles de temps (microseconde)".
             {"Chart2", P::TitleLine, 2, QT_TR_NOOP(" entre 2 désintégrations successives")},
             {"Chart3", P::TitleLine, 1, QT_TR_NOOP("Ln (Probabilité de non-désintégration pendant la durée dt")},
+            //: Line 2 of the title of the chart Chart3: the title's sentence goes on from line 1,
+            //: "Ln (Probabilité de non-désintégration pendant la durée dt".
             {"Chart3", P::TitleLine, 2, QT_TR_NOOP(" entre les instants t et t+dt)   (abscisse en ms) ")},
             {"Label4", P::Caption, 0, QT_TR_NOOP("penteX")},
             {"Label5", P::Caption, 0, QT_TR_NOOP("^2")},
@@ -151,6 +155,8 @@ const CaptionSet& TForm2::FR() {
             {"RadioGroup1", P::Hint, 0, QT_TR_NOOP("choix de la distance")},
             {"RadioGroup1", P::Caption, 0, QT_TR_NOOP("Distance en cm")},
             {"Chart1", P::TitleLine, 1, QT_TR_NOOP("Histogramme des intervalles de temps (ms)")},
+            //: Line 2 of the title of the chart Chart1: the title's sentence goes on from line 1,
+            //: "Histogramme des intervalles de temps (ms)".
             {"Chart1", P::TitleLine, 2, QT_TR_NOOP(" entre 2 désintégrations successives")},
             {"Chart4", P::TitleLine, 1, QT_TR_NOOP("Ln(histogramme des temps entre 2 désintégrations)")},
             {"Label1", P::Caption, 0, QT_TR_NOOP("pente")},

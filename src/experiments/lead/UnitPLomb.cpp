@@ -134,9 +134,13 @@ const CaptionSet& TForm5::FR() {
             {"Series5", P::SeriesTitle, 0, QT_TR_NOOP("Erreur 10mm")},
             {"Series6", P::SeriesTitle, 0, QT_TR_NOOP("Erreur 15mm")},
             {"Series7", P::SeriesTitle, 0, QT_TR_NOOP("Erreur 20mm")},
+            //: Caption of a setting button (a thickness or a distance): a narrow button.
             {"Button10", P::Caption, 0, QT_TR_NOOP("10mm")},
+            //: Caption of a setting button (a thickness or a distance): a narrow button.
             {"Button11", P::Caption, 0, QT_TR_NOOP("15mm")},
+            //: Caption of a setting button (a thickness or a distance): a narrow button.
             {"Button12", P::Caption, 0, QT_TR_NOOP("20mm")},
+            //: Caption of a setting button (a thickness or a distance): a narrow button.
             {"Button0", P::Caption, 0, QT_TR_NOOP("0mm (3mm Al)")},
             {"Button14Trace", P::Caption, 0, QT_TR_NOOP("Trace")},
             {"Memo1", P::MemoLine, 1, "La mesure "},
@@ -147,6 +151,7 @@ const CaptionSet& TForm5::FR() {
             {"Memo1", P::MemoLine, 6, "premier"},
             {"Memo1", P::MemoLine, 7, "et il faut au "},
             {"Memo1", P::MemoLine, 8, "moins 2 points"},
+            //: Caption of a setting button (a thickness or a distance): a narrow button.
             {"Button9", P::Caption, 0, QT_TR_NOOP("5mm")},
             {"Button1Fichier", P::Caption, 0, QT_TR_NOOP("Rappel Fichier")},
             {"Button1EffaceTout", P::Caption, 0, QT_TR_NOOP("Efface tout")},
@@ -181,12 +186,16 @@ void TForm5::buildControls() {
     Image7->setPixmap(Pictures::logo(90));
     Image7->setAccessibleName(TAVREL_TRANSLATE("Tavrel", "Logo"));
 
+    //: A hint under the results: one sentence, broken by the window into lines as narrow
+    //: as the French ones.
     Memo2 = hintMemo("Memo2",
                      TAVREL_TR("DoubleClicquer sur la \n"
                                "valeur de la moyenne pour \n"
                                "supprimer la mesure")
                          .split(QLatin1Char('\n')),
                      QStringLiteral("valeur de la moyenne pour "));
+    //: A warning in red beside the chart, shown when a plot cannot be drawn: one sentence,
+    //: broken by the window into lines as narrow as the French ones.
     Memo1 = FormKit::warningMemo("Memo1",
                                  TAVREL_TR("La mesure \n"
                                            "avec 3mm\n"
