@@ -38,7 +38,8 @@ add_custom_target(translations
   COMMAND Qt6::lupdate ${TAVREL_LUPDATE_OPTIONS} ${TAVREL_LUPDATE_NO_GUESSES} src
           -ts ${TAVREL_TRANSLATIONS}
   COMMAND ${TAVREL_PYTHON} scripts/carry-over-translations.py ${TAVREL_TRANSLATIONS}
-  COMMAND Qt6::lupdate ${TAVREL_LUPDATE_OPTIONS} src -ts ${TAVREL_TRANSLATIONS}
+  COMMAND Qt6::lupdate ${TAVREL_LUPDATE_OPTIONS} ${TAVREL_LUPDATE_NO_GUESSES} src
+          -ts ${TAVREL_TRANSLATIONS}
   WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
   COMMENT "Extracting the catalogue into translations/"
   VERBATIM)

@@ -1020,79 +1020,79 @@ et  Gamma du Césium 137.</source>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="198"/>
         <source>0.1mm</source>
         <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
-        <translation type="unfinished">4.25cm {0.1m?}</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="200"/>
         <source>0.2mm</source>
         <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
-        <translation type="unfinished">4.25cm {0.2m?}</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="202"/>
         <source>0.3mm</source>
         <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
-        <translation type="unfinished">4.25cm {0.3m?}</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="204"/>
         <source>0.4mm</source>
         <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
-        <translation type="unfinished">4.25cm {0.4m?}</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="206"/>
         <source>0.5mm</source>
         <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
-        <translation type="unfinished">4.25cm {0.5m?}</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="208"/>
         <source>0.6mm</source>
         <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
-        <translation type="unfinished">4.25cm {0.6m?}</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="210"/>
         <source>0.7mm</source>
         <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
-        <translation type="unfinished">4.25cm {0.7m?}</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="212"/>
         <source>0.8mm</source>
         <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
-        <translation type="unfinished">4.25cm {0.8m?}</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="214"/>
         <source>0.9mm</source>
         <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
-        <translation type="unfinished">4.25cm {0.9m?}</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="216"/>
         <source>1mm</source>
         <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
-        <translation type="unfinished">4.25cm {1m?}</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="218"/>
         <source>2mm</source>
         <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
-        <translation type="unfinished">4.25cm {2m?}</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="220"/>
         <source>3mm</source>
         <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
-        <translation type="unfinished">4.25cm {3m?}</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="222"/>
         <source>0mm</source>
         <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
-        <translation type="unfinished">4.25cm {0m?}</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="223"/>
@@ -1399,19 +1399,19 @@ faites</source>
         <location filename="../src/experiments/lead/UnitPLomb.cpp" line="138"/>
         <source>10mm</source>
         <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
-        <translation type="unfinished">4.25cm {10m?}</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/lead/UnitPLomb.cpp" line="140"/>
         <source>15mm</source>
         <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
-        <translation type="unfinished">4.25cm {15m?}</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/lead/UnitPLomb.cpp" line="142"/>
         <source>20mm</source>
         <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
-        <translation type="unfinished">4.25cm {20m?}</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/lead/UnitPLomb.cpp" line="144"/>
@@ -1429,7 +1429,7 @@ faites</source>
         <location filename="../src/experiments/lead/UnitPLomb.cpp" line="155"/>
         <source>5mm</source>
         <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
-        <translation type="unfinished">4.25cm {5m?}</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/lead/UnitPLomb.cpp" line="97"/>
@@ -1684,20 +1684,20 @@ moins 2 points</source>
         <location filename="../src/experiments/distance/UnitDistance.cpp" line="145"/>
         <source>8.5cm</source>
         <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
-        <translation type="unfinished">4.25cm {8.5c?}</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/distance/UnitDistance.cpp" line="147"/>
         <source>12cm</source>
         <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
-        <translation type="unfinished">4.25cm {12c?}</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/distance/UnitDistance.cpp" line="101"/>
         <location filename="../src/experiments/distance/UnitDistance.cpp" line="149"/>
         <source>20mm</source>
         <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
-        <translation type="unfinished">4.25cm {20m?}</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/distance/UnitDistance.cpp" line="151"/>
@@ -1715,7 +1715,7 @@ moins 2 points</source>
         <location filename="../src/experiments/distance/UnitDistance.cpp" line="154"/>
         <source>6cm</source>
         <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
-        <translation type="unfinished">4.25cm {6c?}</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/distance/UnitDistance.cpp" line="102"/>
@@ -1733,7 +1733,7 @@ moins 2 points</source>
         <location filename="../src/experiments/distance/UnitDistance.cpp" line="163"/>
         <source>3cm</source>
         <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
-        <translation type="unfinished">4.25cm {3c?}</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/distance/UnitDistance.cpp" line="180"/>
@@ -1921,21 +1921,21 @@ points</source>
         <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="190"/>
         <source>1mm</source>
         <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
-        <translation type="unfinished">4.25cm {1m?}</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="133"/>
         <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="191"/>
         <source>2mm</source>
         <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
-        <translation type="unfinished">4.25cm {2m?}</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="135"/>
         <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="192"/>
         <source>3mm</source>
         <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
-        <translation type="unfinished">4.25cm {3m?}</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="136"/>
