@@ -1,7 +1,8 @@
 // The translation catalogue against the program: translations/tavrel_template.ts is what
 // lupdate extracts from the sources now (a text added and not extracted, or an entry whose
-// text is gone, fails), it carries no translation, and every text a window shows, as the
-// language walk looks it up, is in it, in the window's context, the control's or "Tavrel".
+// text is gone, fails), it carries no translation, the languages' files follow it, and
+// every text a window shows, as the language walk looks it up, is in it, in the window's
+// context, the control's or "Tavrel".
 
 #include "TestSupport.h"
 #include "WindowFixture.h"
@@ -12,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -191,6 +193,31 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(!QString::fromUtf8(file.readAll())
                      .contains(QRegularExpression(QStringLiteral("\\slanguage="))));
+    }
+
+    void languagesFollowTheTemplate() {
+        // Each language's file as `make translations` leaves it: its live entries are the
+        // template's (the rest obsolete, a translator's memory), and none holds one of
+        // lupdate's guesses ("4.25cm {0.1m?}"), which the build would ship as a translation.
+        const QDir folder(QStringLiteral(TAVREL_SOURCE_DIR "/translations"));
+        const QStringList files = folder.entryList({QStringLiteral("tavrel_*.ts")}, QDir::Files);
+        QVERIFY(files.contains(QStringLiteral("tavrel_en.ts")));
+        static const QRegularExpression guess(QStringLiteral("\\{[^}]*\\?\\}"));
+        QStringList problems;
+        for (const QString& file : files) {
+            if (file == QLatin1String("tavrel_template.ts")) continue;
+            for (const Entry& e : entriesOf(folder.filePath(file))) {
+                const QString key = e.context + QStringLiteral(" | ") + e.source;
+                const bool gone =
+                    e.type == QLatin1String("vanished") || e.type == QLatin1String("obsolete");
+                if (!gone && !catalogue_.contains(key))
+                    problems << file + QStringLiteral(" stale: ") + key;
+                if (!gone && e.translation.contains(guess))
+                    problems << file + QStringLiteral(" guess: ") + key + QStringLiteral(" = ") +
+                                    e.translation;
+            }
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
     void everyTextAWindowShowsIsInTheCatalogue_data() {
