@@ -33,6 +33,9 @@ set(TAVREL_LUPDATE_OPTIONS
 set(TAVREL_LUPDATE_NO_GUESSES
   -disable-heuristic sametext -disable-heuristic similartext -disable-heuristic number)
 find_program(TAVREL_PYTHON NAMES python3)
+if(NOT TAVREL_PYTHON)
+  set(TAVREL_PYTHON ${CMAKE_COMMAND} -E echo "make translations needs python3" COMMAND false)
+endif()
 add_custom_target(translations
   COMMAND Qt6::lupdate ${TAVREL_LUPDATE_OPTIONS} -no-obsolete src -ts ${TAVREL_TRANSLATION_TEMPLATE}
   COMMAND Qt6::lupdate ${TAVREL_LUPDATE_OPTIONS} ${TAVREL_LUPDATE_NO_GUESSES} src

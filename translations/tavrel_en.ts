@@ -2,6 +2,15 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="fr">
 <context>
+    <name>StopPicture</name>
+    <message>
+        <location filename="../src/frame/ExperimentWindow.cpp" line="177"/>
+        <source>Arret d&apos;urgence et sortie du programme</source>
+        <extracomment>The hint of the stop picture, in every window: a click on it ends the program at once.</extracomment>
+        <translation>Emergency stop and exit from the program</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <location filename="../src/experiments/activity/UnitActivite.cpp" line="59"/>
@@ -2163,11 +2172,6 @@ points</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/frame/ExperimentWindow.cpp" line="175"/>
-        <source>Arret d&apos;urgence et sortie du programme</source>
-        <translation>Emergency stop and exit from the program</translation>
-    </message>
-    <message>
         <location filename="../src/frame/CaptionSet.cpp" line="144"/>
         <source>N</source>
         <translation type="unfinished"></translation>
@@ -2201,7 +2205,7 @@ points</source>
         <translation>Measurement_no</translation>
     </message>
     <message>
-        <location filename="../src/frame/ExperimentWindow.cpp" line="180"/>
+        <location filename="../src/frame/ExperimentWindow.cpp" line="181"/>
         <source>Reprendre
 les mesures</source>
         <translation>Restore
@@ -2406,12 +2410,12 @@ measurements</translation>
         <translation>Print</translation>
     </message>
     <message>
-        <location filename="../src/frame/Language.cpp" line="260"/>
+        <location filename="../src/frame/Language.cpp" line="273"/>
         <source>--langue : il manque le code de la langue (%1)</source>
         <translation>--langue: the language code is missing (%1)</translation>
     </message>
     <message>
-        <location filename="../src/frame/Language.cpp" line="274"/>
+        <location filename="../src/frame/Language.cpp" line="287"/>
         <source>--langue : langue inconnue « %1 » (%2)</source>
         <translation>--langue: unknown language &quot;%1&quot; (%2)</translation>
     </message>

@@ -2,6 +2,15 @@
 <!DOCTYPE TS>
 <TS version="2.1" sourcelanguage="fr">
 <context>
+    <name>StopPicture</name>
+    <message>
+        <location filename="../src/frame/ExperimentWindow.cpp" line="177"/>
+        <source>Arret d&apos;urgence et sortie du programme</source>
+        <extracomment>The hint of the stop picture, in every window: a click on it ends the program at once.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <location filename="../src/experiments/activity/UnitActivite.cpp" line="59"/>
@@ -2368,23 +2377,18 @@ points</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/frame/ExperimentWindow.cpp" line="175"/>
-        <source>Arret d&apos;urgence et sortie du programme</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../src/frame/ExperimentWindow.cpp" line="180"/>
+        <location filename="../src/frame/ExperimentWindow.cpp" line="181"/>
         <source>Reprendre
 les mesures</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/frame/Language.cpp" line="260"/>
+        <location filename="../src/frame/Language.cpp" line="273"/>
         <source>--langue : il manque le code de la langue (%1)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/frame/Language.cpp" line="274"/>
+        <location filename="../src/frame/Language.cpp" line="287"/>
         <source>--langue : langue inconnue « %1 » (%2)</source>
         <translation type="unfinished"></translation>
     </message>

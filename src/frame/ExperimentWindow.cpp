@@ -172,8 +172,9 @@ ExperimentWindow::ExperimentWindow(int stopExitStatus, QWidget* parent)
     layout->addWidget(scrollArea_, 1);
 
     Fin = makeMenuButton(page_);
-    Image1 = new StopPicture(TAVREL_TRANSLATE("Tavrel", "Arret d'urgence et sortie du programme"),
-                             page_);
+    //: The hint of the stop picture, in every window: a click on it ends the program at once.
+    Image1 = new StopPicture(
+        TAVREL_TRANSLATE("StopPicture", "Arret d'urgence et sortie du programme"), page_);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->hide();
     // On two lines, so that it stands under "Menu" no wider than it.

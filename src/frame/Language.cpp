@@ -74,11 +74,24 @@ struct Contexts {
     QByteArray control;
 };
 
-/** `french` in `code`, in the window's context, then the control's, then the shared one. */
+/** The translation of `french` in `context` alone; empty when it has none. */
+QString translationIn(const QString& code, const QString& french, const char* context) {
+    const QTranslator* translator = translatorFor(code);
+    if (!translator || french.isEmpty()) return {};
+    const QByteArray key = french.toUtf8();
+    return translator->translate(context, key.constData());
+}
+
+/**
+ * `french` in `code`, in the window's context, then the control's (a control that several
+ * windows show, as the stop picture, has its own), then the shared one.
+ */
 QString lookUp(const QString& code, const QString& french, const Contexts& contexts) {
-    const QString inWindow = Language::translate(code, french, contexts.window.constData());
-    if (inWindow != french || contexts.control == contexts.window) return inWindow;
-    return Language::translate(code, french, contexts.control.constData());
+    for (const QByteArray& context : {contexts.window, contexts.control}) {
+        const QString translated = translationIn(code, french, context.constData());
+        if (!translated.isEmpty()) return translated;
+    }
+    return Language::translate(code, french);
 }
 
 /**
@@ -280,12 +293,9 @@ Choice choose(const QStringList& arguments, const Environment& environment,
 bool hasTranslation(const QString& code) { return translatorFor(code) != nullptr; }
 
 QString translate(const QString& code, const QString& french, const char* context) {
-    const QTranslator* translator = translatorFor(code);
-    if (!translator || french.isEmpty()) return french;
-    const QByteArray key = french.toUtf8();
-    QString translated = translator->translate(context, key.constData());
+    QString translated = translationIn(code, french, context);
     if (translated.isEmpty() && qstrcmp(context, kSharedContext) != 0)
-        translated = translator->translate(kSharedContext, key.constData());
+        translated = translationIn(code, french, kSharedContext);
     return translated.isEmpty() ? french : translated;
 }
 
