@@ -11,11 +11,14 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QTranslator>
 #include <QWidget>
 
@@ -104,11 +107,11 @@ bool wrote = false;
 
 /**
  * A multi-line text is looked up whole, as one sentence, and its translation broken again
- * into lines to fit the place of the French lines in `lines` (null: one line).
+ * into lines to fit the place of the French lines in the font `lines` (null: one line).
  */
 void retext(QObject* control, const QByteArray& key, const QString& current, const QString& code,
             const Contexts& contexts, const std::function<void(const QString&)>& write,
-            const QFontMetrics* lines = nullptr) {
+            const QFont* lines = nullptr) {
     const QByteArray sourceKey = "tavrelFrench." + key;
     const QByteArray writtenKey = "tavrelWritten." + key;
     const QVariant written = control->property(writtenKey.constData());
@@ -120,7 +123,8 @@ void retext(QObject* control, const QByteArray& key, const QString& current, con
     const QString french = ours ? control->property(sourceKey.constData()).toString() : current;
     if (french.isEmpty()) return;
     QString wanted = lookUp(code, french, contexts);
-    if (lines) wanted = Language::breakLikeFrench(wanted, french, *lines);
+    if (lines && wanted != french && french.contains(QLatin1Char('\n')))
+        wanted = Language::breakLikeFrench(wanted, french, *lines);
     if (wanted != current) {
         write(wanted);
         wrote = true;
@@ -169,17 +173,17 @@ void translateWidget(QWidget* widget, const QString& code, const QByteArray& win
     if (widget->isWindow())
         retext(widget, "title", widget->windowTitle(), code, contexts,
                [widget](const QString& t) { widget->setWindowTitle(t); });
-    const QFontMetrics metrics(widget->font());
+    const QFont& font = widget->font();
     retext(
         widget, "hint", widget->toolTip(), code, contexts,
-        [widget](const QString& t) { widget->setToolTip(t); }, &metrics);
+        [widget](const QString& t) { widget->setToolTip(t); }, &font);
 
     // Greek letters read the same in every language; a spin box's field shows its number.
     if (auto* label = qobject_cast<QLabel*>(widget); label && !qobject_cast<SymbolLabel*>(label)) {
         const NameFollowsText name(label, label->text());
         retext(
             label, "text", label->text(), code, contexts,
-            [label](const QString& t) { label->setText(t); }, &metrics);
+            [label](const QString& t) { label->setText(t); }, &font);
         name.follow(label->text());
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         retext(button, "text", button->text(), code, contexts,
@@ -196,7 +200,7 @@ void translateWidget(QWidget* widget, const QString& code, const QByteArray& win
         const NameFollowsText name(memo, memoText(memo));
         retext(
             memo, "text", memoText(memo), code, contexts,
-            [memo](const QString& t) { memo->setPlainText(t); }, &metrics);
+            [memo](const QString& t) { memo->setPlainText(t); }, &font);
         name.follow(memoText(memo));
     } else if (auto* chart = qobject_cast<ChartPanel*>(widget)) {
         const QStringList lines = chart->titleLines();
@@ -320,27 +324,42 @@ QString textIn(const QWidget* shownIn, const QString& french) {
     return text(french, window.constData());
 }
 
-QString breakLikeFrench(const QString& translated, const QString& french,
-                        const QFontMetrics& metrics) {
+QString breakLikeFrench(const QString& translated, const QString& french, const QFont& font) {
     if (translated == french || !french.contains(QLatin1Char('\n'))) return translated;
+    // Broken once per text, translation and font: the walk comes back to the same texts at
+    // every activation, and shaping the menu's long physics text costs milliseconds.
+    static QHash<QString, QString> broken;
+    const QString key = font.key() + QChar(0x1F) + french + QChar(0x1F) + translated;
+    if (const auto found = broken.constFind(key); found != broken.constEnd()) return *found;
+
+    const QFontMetrics metrics(font);
     int width = 0;
     for (const QString& line : french.split(QLatin1Char('\n')))
         width = std::max(width, metrics.horizontalAdvance(line.trimmed()));
+    // The toolkit's own line breaking, one shaping of each paragraph: at spaces (never at a
+    // non-breaking one), a word wider than the place alone on its line.
     QStringList lines;
     for (const QString& paragraph : translated.split(QLatin1Char('\n'))) {
-        QString line;
-        for (const QString& word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-            if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
-                lines << line;
-                line = word;
-            } else {
-                line = longer;
-            }
+        if (paragraph.isEmpty()) {
+            lines << QString();
+            continue;
         }
-        lines << line;
+        QTextLayout layout(paragraph, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            // The spaces where the line breaks go (a non-breaking one is the translator's).
+            QString text = paragraph.mid(line.textStart(), line.textLength());
+            while (text.startsWith(QLatin1Char(' '))) text.remove(0, 1);
+            while (text.endsWith(QLatin1Char(' '))) text.chop(1);
+            lines << text;
+        }
+        layout.endLayout();
     }
-    return lines.join(QLatin1Char('\n'));
+    return *broken.insert(key, lines.join(QLatin1Char('\n')));
 }
 
 bool translateTexts(QWidget* root, const QString& code) {

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-class QFontMetrics;
+class QFont;
 class QWidget;
 
 /**
@@ -102,13 +102,12 @@ QString textIn(const QWidget* shownIn, const QString& french);
 
 /**
  * A translation of a text that the design breaks into lines (a memo, a warning, a caption
- * of several lines), broken again into lines as wide as the widest French line in `metrics`:
+ * of several lines), broken again into lines as wide as the widest French line in `font`:
  * the translation is one sentence without forced breaks, and it fills the place the French
  * lines take. A word wider than that place has a line of its own; a line break the
  * translator wrote stays. When `translated` is `french` itself, it is returned unchanged.
  */
-QString breakLikeFrench(const QString& translated, const QString& french,
-                        const QFontMetrics& metrics);
+QString breakLikeFrench(const QString& translated, const QString& french, const QFont& font);
 
 /**
  * Writes every text under `root` in the language `code`: its title, the captions of labels,

@@ -199,8 +199,9 @@ private slots:
         QFETCH(QString, french);
         QFETCH(QString, translated);
         QFETCH(QStringList, paragraphs);
-        const QFontMetrics metrics(QFont(QStringLiteral("DejaVu Sans"), 10));
-        const QString broken = Language::breakLikeFrench(translated, french, metrics);
+        const QFont font(QStringLiteral("DejaVu Sans"), 10);
+        const QFontMetrics metrics(font);
+        const QString broken = Language::breakLikeFrench(translated, french, font);
         if (paragraphs.isEmpty() || !french.contains(QLatin1Char('\n'))) {
             QCOMPARE(broken, translated);
             return;
