@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps configure format bench asan fuzz package package-check icon
+.PHONY: run test build deps configure format bench asan fuzz package package-check icon translations
 
 run: build
 	./$(BUILD)/src/app/tavrel
@@ -34,6 +34,12 @@ asan:
 # (default 20); fails on any crash, sanitizer report, failed property or hang.
 fuzz: deps
 	JOBS=$(JOBS) ./fuzz/run.sh
+
+# The translation catalogue extracted again from the sources (lupdate): the template every
+# language starts from and each language's file, texts that moved carried over. Run it after
+# adding or changing a text, and commit translations/.
+translations: configure
+	cmake --build $(BUILD) --target translations
 
 format:
 	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i

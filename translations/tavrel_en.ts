@@ -2,1456 +2,227 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="fr">
 <context>
-    <name>Tavrel</name>
+    <name>StopPicture</name>
     <message>
-        <source>Menu de la séance de TP</source>
-        <translation>Radioactivity practical — menu</translation>
+        <location filename="../src/frame/ExperimentWindow.cpp" line="178"/>
+        <source>Arret d&apos;urgence et sortie du programme</source>
+        <extracomment>The hint of the stop picture, in every window: a click on it ends the program at once.</extracomment>
+        <translation>Emergency stop: quit the program</translation>
     </message>
+</context>
+<context>
+    <name>TForm1</name>
     <message>
-        <source>Etude des désintégrations Béta </source>
-        <translation>Beta and gamma decay</translation>
-    </message>
-    <message>
-        <source>et  Gamma du Césium 137.</source>
-        <translation>of caesium-137</translation>
-    </message>
-    <message>
-        <source>Etude des désintégrations Béta et Gamma du Césium 137.</source>
-        <translation>Beta and gamma decay of caesium-137</translation>
-    </message>
-    <message>
-        <source>Simulation numérique</source>
-        <translation>Computer simulation</translation>
-    </message>
-    <message>
-        <source>Population de noyaux radioactifs</source>
-        <translation>Population of radioactive nuclei</translation>
-    </message>
-    <message>
-        <source>Illustration sonore (HP pc)</source>
-        <translation>Hear the decays (PC speaker)</translation>
-    </message>
-    <message>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="59"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="75"/>
         <source>Activité</source>
         <translation>Activity</translation>
     </message>
     <message>
-        <source>Intervalles de temps</source>
-        <translation>Time intervals</translation>
-    </message>
-    <message>
-        <source>Absorption des rayons béta</source>
-        <translation>Absorption of beta radiation</translation>
-    </message>
-    <message>
-        <source>Absorption des rayons béta  Al=1, 2, 3mm</source>
-        <translation>Beta absorption: class results, Al 1, 2, 3 mm</translation>
-    </message>
-    <message>
-        <source>Absorption des rayons gamma</source>
-        <translation>Absorption of gamma radiation</translation>
-    </message>
-    <message>
-        <source>Influence de la distance source-compteur</source>
-        <translation>Effect of source–detector distance</translation>
-    </message>
-    <message>
-        <source>Démonstration (env. 3min)</source>
-        <translation>Demonstration (about 3 min)</translation>
-    </message>
-    <message>
-        <source>Fin</source>
-        <translation>Quit</translation>
-    </message>
-    <message>
-        <source>Coefficient d&apos;imprimante</source>
-        <translation>Printer scale</translation>
-    </message>
-    <message>
-        <source>Boucles de démo.</source>
-        <translation>Demo loops</translation>
-    </message>
-    <message>
-        <source>Noms</source>
-        <translation>Names</translation>
-    </message>
-    <message>
-        <source>Noms des élèves : ils suivent la date et l&apos;heure sur les fenêtres, les impressions et les noms de fichier proposés</source>
-        <translation>Names of the students: they follow the date and time on the windows, the prints and the proposed file names</translation>
-    </message>
-    <message>
-        <source>Désintégration du Cesium 137 :</source>
-        <translation>Decay of caesium-137</translation>
-    </message>
-    <message>
-        <source>* des particules alpha chargées positivement. Ce sont des noyaux d&apos;hélium qui ont</source>
-        <translation>* positively charged alpha particles. They are helium nuclei with</translation>
-    </message>
-    <message>
-        <source>Ils sont peu pénétrants et vite arrêtés par une mince paroi métallique.</source>
-        <translation>They are not very penetrating and are stopped by a thin sheet of metal (or paper).</translation>
-    </message>
-    <message>
-        <source>* des particules béta chargées négativement. Ce sont des électrons dont les vitesses</source>
-        <translation>* negatively charged beta particles. They are electrons whose speeds</translation>
-    </message>
-    <message>
-        <source>Ils peuvent traverser quelques mm d&apos;aluminium.</source>
-        <translation>They can pass through a few mm of aluminium.</translation>
-    </message>
-    <message>
-        <source>* des rayons gamma très pénétrants, qui sont identiques à des rayons X de très petite</source>
-        <translation>* very penetrating gamma rays: electromagnetic waves like X-rays, of very short</translation>
-    </message>
-    <message>
-        <source>Le Césium 137 utilisé ici a une période de 30 ans. Il se transforme en Baryum 137.</source>
-        <translation>The caesium-137 used here has a half-life of 30 years. It decays to barium-137.</translation>
-    </message>
-    <message>
-        <source>Cette transformation se fait suivant deux voies différentes :</source>
-        <translation>It decays in two different ways:</translation>
-    </message>
-    <message>
-        <source>pour 7% des noyaux : émission d&apos;une particule béta d&apos;énergie maximum 1,18 MeV.</source>
-        <translation>for 7% of nuclei: a beta particle of maximum energy 1.18 MeV;</translation>
-    </message>
-    <message>
-        <source>pour 93% des noyaux : émission d&apos;une particule béta d&apos;énergie maximum 0,51MeV.</source>
-        <translation>for 93% of nuclei: a beta particle of maximum energy 0.51 MeV.</translation>
-    </message>
-    <message>
-        <source>Dix fois sur onze, cette particule béta est accompagné de l&apos;émission d&apos;un rayonnement</source>
-        <translation>In 10 cases out of 11, this beta particle is followed by a</translation>
-    </message>
-    <message>
-        <source>gamma de 662 keV d&apos;énergie.</source>
-        <translation>662 keV gamma ray.</translation>
-    </message>
-    <message>
-        <source>Une fois sur onze, l&apos;émission du gamma est remplacé par celle d&apos;un électron (dit</source>
-        <translation>In 1 case out of 11, instead of the gamma ray an electron (a</translation>
-    </message>
-    <message>
-        <source>En moyenne, pour 1000 atomes de Césium 137 qui se transforment en Baryum 137,</source>
-        <translation>On average, for every 1000 caesium-137 atoms that decay to barium-137,</translation>
-    </message>
-    <message>
-        <source>on a émission de 1085 bétas ( 1085 = 1000 (0.07 + 0.93 + 0.93/11)) et de 845 gammas</source>
-        <translation>1085 beta particles (1085 = 1000 (0.07 + 0.93 + 0.93/11)) and 845 gamma rays</translation>
-    </message>
-    <message>
-        <source> 70 bétas de 1.176MeV, 930  de 0.514MeV , 85  de 0.625MeV.</source>
-        <translation>70 betas of 1.176 MeV, 930 of 0.514 MeV and 85 of 0.625 MeV (conversion electrons).</translation>
-    </message>
-    <message>
-        <source>Arret d&apos;urgence et sortie du programme</source>
-        <translation>Emergency stop: quit the program</translation>
-    </message>
-    <message>
-        <source>Arret d&apos;urgence et sortie du progra</source>
-        <translation>Emergency stop: quit the program</translation>
-    </message>
-    <message>
-        <source>Retour menu</source>
-        <translation>Back to menu</translation>
-    </message>
-    <message>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="76"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="175"/>
         <source>Moyenne</source>
         <translation>Mean</translation>
     </message>
     <message>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="77"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="177"/>
         <source>EcartType</source>
         <translation>Standard deviation</translation>
     </message>
     <message>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="78"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="181"/>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="79"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="146"/>
         <source>Nb de mesures</source>
         <translation>Number of readings</translation>
     </message>
     <message>
-        <source>Nb de mesures </source>
-        <translation>Number of readings </translation>
-    </message>
-    <message>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="80"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="173"/>
         <source>No_de_mesure</source>
         <translation>Reading number</translation>
     </message>
     <message>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="81"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="150"/>
         <source>Duree Comptage ms</source>
         <translation>Counting time (ms)</translation>
     </message>
     <message>
-        <source>Duree Comptage ms </source>
-        <translation>Counting time (ms) </translation>
-    </message>
-    <message>
-        <source>Duree_Comptage ms</source>
-        <translation>Counting time (ms)</translation>
-    </message>
-    <message>
-        <source>Durée de Comptage ms</source>
-        <translation>Counting time (ms)</translation>
-    </message>
-    <message>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="82"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="202"/>
         <source>arrondi_a</source>
         <translation>rounded to</translation>
     </message>
     <message>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="83"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="203"/>
         <source>Reste</source>
         <translation>Remaining</translation>
     </message>
     <message>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="84"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="179"/>
         <source>EctTh</source>
         <translation>Expected s.d. (√mean)</translation>
     </message>
     <message>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="85"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="183"/>
         <source>TempsTotal (sec)</source>
         <translation>Total time (s)</translation>
     </message>
     <message>
-        <source>TempsTotal  sec prevu</source>
-        <translation>Expected total time (s)</translation>
-    </message>
-    <message>
-        <source>TempsTotal prevu (sec)</source>
-        <translation>Expected total time (s)</translation>
-    </message>
-    <message>
-        <source>TempsTotal sec prevu</source>
-        <translation>Expected total time (s)</translation>
-    </message>
-    <message>
-        <source>TempsTotal_sec_prevu</source>
-        <translation>Expected total time (s)</translation>
-    </message>
-    <message>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="86"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="139"/>
         <source>Mesure en cours</source>
         <translation>Counting…</translation>
     </message>
     <message>
-        <source>Date, heure et noms de la séance</source>
-        <translation>Date, time and names</translation>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="87"/>
+        <source>Arret d&apos;urgence et sortie du programme</source>
+        <translation>Emergency stop: quit the program</translation>
     </message>
     <message>
-        <source>Noms des utilisateurs</source>
-        <translation>Names of the users</translation>
-    </message>
-    <message>
-        <source>Impression_Graphique</source>
-        <translation>Print results and graph</translation>
-    </message>
-    <message>
-        <source>Impression_page</source>
-        <translation>Print page</translation>
-    </message>
-    <message>
-        <source>Impression 1page</source>
-        <translation>Print window</translation>
-    </message>
-    <message>
-        <source>Imprime1</source>
-        <translation>Print1</translation>
-    </message>
-    <message>
-        <source>Imprime2</source>
-        <translation>Print2</translation>
-    </message>
-    <message>
-        <source>Rappel Fichier</source>
-        <translation>Recall File</translation>
-    </message>
-    <message>
-        <source>Sauve</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Départ Mesures Activité</source>
-        <translation>Start counting</translation>
-    </message>
-    <message>
-        <source>Départ Mesures Intervalles de temps</source>
-        <translation>Start measuring intervals</translation>
-    </message>
-    <message>
-        <source>Départ</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Départ </source>
-        <translation>Start </translation>
-    </message>
-    <message>
-        <source>Départ  Son + courbe</source>
-        <translation>Start: sound and graph</translation>
-    </message>
-    <message>
-        <source>Efface tout</source>
-        <translation>Clear all</translation>
-    </message>
-    <message>
-        <source>Reprendre
-les mesures</source>
-        <translation>Restore
-measurements</translation>
-    </message>
-    <message>
-        <source>Enregistrer la séance…</source>
-        <translation>Save session…</translation>
-    </message>
-    <message>
-        <source>Ouvrir une séance…</source>
-        <translation>Open session…</translation>
-    </message>
-    <message>
-        <source>Toutes les mesures de la séance dans un fichier, pour les reprendre une autre fois</source>
-        <translation>Every measurement of the session in a file, to take it up again another day</translation>
-    </message>
-    <message>
-        <source>Reprendre une séance enregistrée : ses mesures, et celles qui suivront</source>
-        <translation>Take up a saved session again: its measurements, and those that follow</translation>
-    </message>
-    <message>
-        <source>Séance interrompue</source>
-        <translation>Interrupted session</translation>
-    </message>
-    <message>
-        <source>Reprendre</source>
-        <translation>Resume</translation>
-    </message>
-    <message>
-        <source>Nouvelle séance</source>
-        <translation>New session</translation>
-    </message>
-    <message>
-        <source>une mesure</source>
-        <translation>one measurement</translation>
-    </message>
-    <message>
-        <source>%1 mesures</source>
-        <translation>%1 measurements</translation>
-    </message>
-    <message>
-        <source>La séance du %1 s&apos;est interrompue à %2 sans passer par « Fin ». Elle contient %3. La reprendre ?</source>
-        <translation>The session of %1 was interrupted at %2 without “Quit”. It holds %3. Resume it?</translation>
-    </message>
-    <message>
-        <source>Le programme est déjà ouvert. Cette fenêtre garde sa propre séance : ses mesures ne se mêlent pas à celles de l&apos;autre.</source>
-        <translation>The program is already open. This copy keeps a session of its own: its measurements do not mix with the other&apos;s.</translation>
-    </message>
-    <message>
-        <source>Les mesures de cette séance ne pourront pas être gardées :</source>
-        <translation>The measurements of this session cannot be kept:</translation>
-    </message>
-    <message>
-        <source>Séance Tavrel</source>
-        <translation>Tavrel session</translation>
-    </message>
-    <message>
-        <source>Enregistrer la séance</source>
-        <translation>Save session</translation>
-    </message>
-    <message>
-        <source>Ouvrir une séance</source>
-        <translation>Open session</translation>
-    </message>
-    <message>
-        <source>Séance</source>
-        <translation>Session</translation>
-    </message>
-    <message>
-        <source>Le fichier « %1 » n&apos;est pas une session de Tavrel.</source>
-        <translation>The file “%1” is not a Tavrel session.</translation>
-    </message>
-    <message>
-        <source>La session « %1 » a été enregistrée par une version plus récente de Tavrel. Mettez le programme à jour pour l&apos;ouvrir.</source>
-        <translation>The session “%1” was saved by a newer version of Tavrel. Update the program to open it.</translation>
-    </message>
-    <message>
-        <source>La session « %1 » est endommagée (fichier tronqué ou abîmé) et ne peut pas être ouverte.</source>
-        <translation>The session “%1” is damaged (the file is cut short or spoilt) and cannot be opened.</translation>
-    </message>
-    <message>
-        <source>Le fichier « %1 » ne peut pas être lu.</source>
-        <translation>The file “%1” cannot be read.</translation>
-    </message>
-    <message>
-        <source>Impossible d&apos;écrire « %1 » : le dossier n&apos;existe pas, est protégé en écriture ou le disque est plein.</source>
-        <translation>“%1” cannot be written: the folder does not exist, is write-protected, or the disk is full.</translation>
-    </message>
-    <message>
-        <source>La session « %1 » est ouverte par un autre exemplaire de Tavrel.</source>
-        <translation>The session “%1” is open in another copy of Tavrel.</translation>
-    </message>
-    <message>
-        <source>Les sessions ne peuvent pas être enregistrées : le pilote SQLite de Qt (paquet libqt6sql6-sqlite) est absent.</source>
-        <translation>Sessions cannot be kept: Qt&apos;s SQLite driver (package libqt6sql6-sqlite) is missing.</translation>
-    </message>
-    <message>
-        <source>Mesures</source>
-        <translation>Measurements</translation>
-    </message>
-    <message>
-        <source>Ajustement</source>
-        <translation>Best-fit line</translation>
-    </message>
-    <message>
-        <source>Lissage</source>
-        <translation>Smooth curve</translation>
-    </message>
-    <message>
-        <source>Béta</source>
-        <translation>Beta</translation>
-    </message>
-    <message>
-        <source>Trace</source>
-        <translation>Plot graph</translation>
-    </message>
-    <message>
-        <source>Tracé</source>
-        <translation>Graph</translation>
-    </message>
-    <message>
-        <source>Pente</source>
-        <translation>Gradient</translation>
-    </message>
-    <message>
-        <source>pente</source>
-        <translation>gradient</translation>
-    </message>
-    <message>
-        <source>Pente X</source>
-        <translation>Gradient (y on x)</translation>
-    </message>
-    <message>
-        <source>Pente Y</source>
-        <translation>Gradient (x on y)</translation>
-    </message>
-    <message>
-        <source>Pente_X</source>
-        <translation>Gradient (y on x)</translation>
-    </message>
-    <message>
-        <source>Pente_Y</source>
-        <translation>Gradient (x on y)</translation>
-    </message>
-    <message>
-        <source>penteX</source>
-        <translation>Gradient (y on x)</translation>
-    </message>
-    <message>
-        <source>penteY</source>
-        <translation>Gradient (x on y)</translation>
-    </message>
-    <message>
-        <source>Pour chaque épaisseur on a la Moyenne</source>
-        <translation>For each column: the mean</translation>
-    </message>
-    <message>
-        <source>et l&apos; EcartType</source>
-        <translation>and the standard deviation</translation>
-    </message>
-    <message>
-        <source>Distance en cm</source>
-        <translation>Distance (cm)</translation>
-    </message>
-    <message>
-        <source>non</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>oui</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>Oui</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>Diagramme en batons des nombres de désintégrations par unité</source>
-        <translation>Number of counts in each counting</translation>
-    </message>
-    <message>
-        <source> de temps de comptage</source>
-        <translation> period (bar chart)</translation>
-    </message>
-    <message>
-        <source>La </source>
-        <translation>The </translation>
-    </message>
-    <message>
-        <source>moyenne </source>
-        <translation>mean </translation>
-    </message>
-    <message>
-        <source>max </source>
-        <translation>is </translation>
-    </message>
-    <message>
-        <source>autorisée </source>
-        <translation>too </translation>
-    </message>
-    <message>
-        <source>par la </source>
-        <translation>large: </translation>
-    </message>
-    <message>
-        <source>factorielle </source>
-        <translation>at most </translation>
-    </message>
-    <message>
-        <source>est 1754</source>
-        <translation>1754</translation>
-    </message>
-    <message>
-        <source>La moyenne max autorisée par la factorielle est 1754</source>
-        <translation>Mean too large: at most 1754</translation>
-    </message>
-    <message>
-        <source>choix de la distance source-compteur</source>
-        <translation>Source–detector distance</translation>
-    </message>
-    <message>
-        <source>affiche ou n&apos;affiche pas la construction de l&apos;histogramme</source>
-        <translation>Draw the histogram as the counts come in</translation>
-    </message>
-    <message>
-        <source>Tracé temps réel</source>
-        <translation>Show histogram while counting</translation>
-    </message>
-    <message>
-        <source>Gauss ou Poisson ?</source>
-        <translation>Gaussian or Poisson?</translation>
-    </message>
-    <message>
-        <source>Réponse à la question Gauss ou Poisson</source>
-        <translation>Answer: Gaussian or Poisson?</translation>
-    </message>
-    <message>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="88"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="148"/>
         <source>entre 2 et 60 000</source>
         <translation>2 to 60 000</translation>
     </message>
     <message>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="89"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="153"/>
         <source>entre 50 et 100 000</source>
         <translation>50 to 100 000</translation>
     </message>
     <message>
-        <source>Intervalles de temps entre deux désintégrations</source>
-        <translation>Time between successive decays</translation>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="90"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="228"/>
+        <source>Diagramme en batons des nombres de désintégrations par unité</source>
+        <translation>Number of counts in each counting</translation>
     </message>
     <message>
-        <source>Moyenne en microseconde</source>
-        <translation>Mean interval (µs)</translation>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="93"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="229"/>
+        <source> de temps de comptage</source>
+        <extracomment>Line 2 of the title of the chart Chart1: the title&apos;s sentence goes on from line 1, &quot;Diagramme en batons des nombres de désintégrations par unité&quot;.</extracomment>
+        <translation> period (bar chart)</translation>
     </message>
     <message>
-        <source>Compte I</source>
-        <translation>Count</translation>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="94"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="95"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="236"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="241"/>
+        <source>Mesures</source>
+        <translation>Counts</translation>
     </message>
     <message>
-        <source>Compte_I</source>
-        <translation>Count</translation>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="96"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="245"/>
+        <source>Gauss</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Largeur des classes de l&apos;histogramme en microseconde=tr </source>
-        <translation>Bin width tr (µs) </translation>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="97"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="251"/>
+        <source>Poisson</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Largeur des classes de l&apos;histogramme en ms (tr) </source>
-        <translation>Bin width tr (ms) </translation>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="105"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="216"/>
+        <source>Impression_Graphique</source>
+        <translation>Print results and graph</translation>
     </message>
     <message>
-        <source>No_Mesure</source>
-        <translation>Reading number</translation>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="106"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="186"/>
+        <source>Impression_page</source>
+        <translation>Print page</translation>
     </message>
     <message>
-        <source>entre 100 et 64 000</source>
-        <translation>100 to 64 000</translation>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="107"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="217"/>
+        <source>Rappel Fichier</source>
+        <translation>Recall File</translation>
     </message>
     <message>
-        <source>entre 25 et 1000</source>
-        <translation>25 to 1000</translation>
-    </message>
-    <message>
-        <source>Liste des intervalles de temps (microseconde)</source>
-        <translation>Intervals in order (µs)</translation>
-    </message>
-    <message>
-        <source> entre 2 désintégrations successives</source>
-        <translation> between successive decays</translation>
-    </message>
-    <message>
-        <source>Ln (Probabilité de non-désintégration pendant la durée dt</source>
-        <translation>ln(probability of no decay</translation>
-    </message>
-    <message>
-        <source> entre les instants t et t+dt)   (abscisse en ms) </source>
-        <translation> between t and t + dt) against t (ms)</translation>
-    </message>
-    <message>
-        <source>1/Moyenne</source>
-        <translation>1/mean</translation>
-    </message>
-    <message>
-        <source>comme son nom l&apos;indique !</source>
-        <translation>Draws the histograms again with the new bin width</translation>
-    </message>
-    <message>
-        <source>ReTrace si modif. de tr</source>
-        <translation>Replot after changing tr</translation>
-    </message>
-    <message>
-        <source>choix de la distance</source>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="108"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="159"/>
+        <source>choix de la distance source-compteur</source>
         <translation>Source–detector distance</translation>
     </message>
     <message>
-        <source>Histogramme des intervalles de temps (ms)</source>
-        <translation>Histogram of the intervals (ms)</translation>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="109"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="155"/>
+        <source>Distance en cm</source>
+        <translation>Distance (cm)</translation>
     </message>
     <message>
-        <source>Ln(histogramme des temps entre 2 désintégrations)</source>
-        <translation>ln(number of intervals in each bin)</translation>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="110"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="164"/>
+        <source>affiche ou n&apos;affiche pas la construction de l&apos;histogramme</source>
+        <translation>Draw the histogram as the counts come in</translation>
     </message>
     <message>
-        <source>ordonnée à l&apos;origine</source>
-        <translation>y-intercept</translation>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="111"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="162"/>
+        <source>Tracé temps réel</source>
+        <translation>Show histogram while counting</translation>
     </message>
     <message>
-        <source>Le compteur Geiger a un temps mort de 0,1ms</source>
-        <translation>The Geiger counter has a dead time of 0.1 ms</translation>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="112"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="163"/>
+        <source>oui</source>
+        <translation>Yes</translation>
     </message>
     <message>
-        <source>Le compteuur Geiger a un temps mort de 0,1ms</source>
-        <translation>The Geiger counter has a dead time of 0.1 ms</translation>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="113"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="163"/>
+        <source>non</source>
+        <translation>No</translation>
     </message>
     <message>
-        <source>Choix de la distribution</source>
-        <translation>Detector</translation>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="114"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="166"/>
+        <source>Départ Mesures Activité</source>
+        <translation>Start counting</translation>
     </message>
     <message>
-        <source>Distribution théorique</source>
-        <translation>Ideal detector</translation>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="115"/>
+        <source>Menu</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Compteur Geiger (delta T mini=0.1ms)</source>
-        <translation>Geiger counter (dead time 0.1 ms)</translation>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="116"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="218"/>
+        <source>STOP</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Histogramme</source>
-        <translation>Histogram</translation>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="117"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="190"/>
+        <source>Gauss ou Poisson ?</source>
+        <translation>Gaussian or Poisson?</translation>
     </message>
     <message>
-        <source>Ln(histogramme)</source>
-        <translation>ln(histogram)</translation>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="130"/>
+        <source>Date, heure et noms de la séance</source>
+        <translation>Date, time and names</translation>
     </message>
     <message>
-        <source>Ln(probabilité)</source>
-        <translation>ln(probability)</translation>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="198"/>
+        <source>Réponse à la question Gauss ou Poisson</source>
+        <translation>Answer: Gaussian or Poisson?</translation>
     </message>
     <message>
-        <source>Droite ajustée</source>
-        <translation>Best-fit line</translation>
-    </message>
-    <message>
-        <source>Linéaire</source>
-        <translation>Linear</translation>
-    </message>
-    <message>
-        <source>Intervalles</source>
-        <translation>Intervals</translation>
-    </message>
-    <message>
-        <source>Durée du dernier tirage (ms)</source>
-        <translation>Duration of the last draw (ms)</translation>
-    </message>
-    <message>
-        <source>durée cumulée des désintégrations ms</source>
-        <translation>Elapsed time (ms)</translation>
-    </message>
-    <message>
-        <source>Absorption par l&apos;Aluminium</source>
-        <translation>Beta absorption by aluminium</translation>
-    </message>
-    <message>
-        <source>La distance doit etre de 4.5cm</source>
-        <translation>Source–detector distance must be 4.5 cm</translation>
-    </message>
-    <message>
-        <source>La distance est de 3 cm</source>
-        <translation>Source–detector distance: 3 cm</translation>
-    </message>
-    <message>
-        <source>La distance est de 3cm</source>
-        <translation>Source–detector distance: 3 cm</translation>
-    </message>
-    <message>
-        <source>La distance est de 3mm</source>
-        <translation>Source–detector distance: 3 cm</translation>
-    </message>
-    <message>
-        <source>entre 2 et 10 000</source>
-        <translation>2 to 10 000</translation>
-    </message>
-    <message>
-        <source>entre 500 et 1000 000</source>
-        <translation>500 to 1 000 000</translation>
-    </message>
-    <message>
-        <source>entre 50 et 1000 000</source>
-        <translation>50 to 1 000 000</translation>
-    </message>
-    <message>
-        <source>Ln(Nombre  de désintégrations pour différentes épaisseurs d&apos;Aluminium / N0)</source>
-        <translation>ln(N/N0) against aluminium thickness (mm)</translation>
-    </message>
-    <message>
-        <source>pente calculée par la méthode d&apos;ajustement linéaire (avec 7 points expérimentaux 0-&gt;0,6mm)</source>
-        <translation>gradient of the best-fit line through the origin (7 points, 0 to 0.6 mm)</translation>
-    </message>
-    <message>
-        <source>pente calculée par la méthode de régression linéaire</source>
-        <translation>gradient from linear regression</translation>
-    </message>
-    <message>
-        <source>pente calculée par la méthode d&apos;ajustement linéaire</source>
-        <translation>gradient of the best-fit line through the origin</translation>
-    </message>
-    <message>
-        <source>Trace Béta + Gamma</source>
-        <translation>Plot beta + gamma</translation>
-    </message>
-    <message>
-        <source>Trace Béta </source>
-        <translation>Plot beta </translation>
-    </message>
-    <message>
-        <source>Tace Béta seul</source>
-        <translation>Plot beta only</translation>
-    </message>
-    <message>
-        <source>Trace Béta seul</source>
-        <translation>Plot beta only</translation>
-    </message>
-    <message>
-        <source>La mesure </source>
-        <translation>The reading </translation>
-    </message>
-    <message>
-        <source>sans </source>
-        <translation>with no </translation>
-    </message>
-    <message>
-        <source>épaisseur 0 </source>
-        <translation>(0 mm) </translation>
-    </message>
-    <message>
-        <source>doit être </source>
-        <translation>must be </translation>
-    </message>
-    <message>
-        <source>faite</source>
-        <translation>taken first.</translation>
-    </message>
-    <message>
-        <source>La mesure sans Aluminium épaisseur 0 doit être faite</source>
-        <translation>Take the reading with no aluminium (0 mm) first.</translation>
-    </message>
-    <message>
-        <source>Les mesures</source>
-        <translation>The readings</translation>
-    </message>
-    <message>
-        <source>épaisseur 0  et</source>
-        <translation>(0 mm) and </translation>
-    </message>
-    <message>
-        <source>épaisseur 3mm</source>
-        <translation>with 3 mm </translation>
-    </message>
-    <message>
-        <source>doivent être </source>
-        <translation>must be </translation>
-    </message>
-    <message>
-        <source>faites</source>
-        <translation>taken first.</translation>
-    </message>
-    <message>
-        <source>Les mesures sans Aluminium épaisseur 0 et épaisseur 3mm doivent être faites</source>
-        <translation>Take the readings with no aluminium (0 mm) and with 3 mm first.</translation>
-    </message>
-    <message>
-        <source>DoubleClicquer sur</source>
-        <translation>Double-click on</translation>
-    </message>
-    <message>
-        <source>DoubleClicquer sur </source>
-        <translation>Double-click on </translation>
-    </message>
-    <message>
-        <source> la valeur de la </source>
-        <translation> the value of a </translation>
-    </message>
-    <message>
-        <source>la valeur de la </source>
-        <translation>the value of a </translation>
-    </message>
-    <message>
-        <source>moyenne pour </source>
-        <translation>mean to </translation>
-    </message>
-    <message>
-        <source>supprimer la mesure</source>
-        <translation>delete that reading</translation>
-    </message>
-    <message>
-        <source>DoubleClicquer sur la </source>
-        <translation>Double-click on a </translation>
-    </message>
-    <message>
-        <source>valeur de la moyenne pour </source>
-        <translation>mean value to </translation>
-    </message>
-    <message>
-        <source>DoubleClicquer sur la valeur de la moyenne pour supprimer la mesure</source>
-        <translation>Double-click a mean to delete that reading</translation>
-    </message>
-    <message>
-        <source>erreur 0</source>
-        <translation>uncertainty bar 0 mm</translation>
-    </message>
-    <message>
-        <source>erreur 0.1</source>
-        <translation>uncertainty bar 0.1 mm</translation>
-    </message>
-    <message>
-        <source>erreur 0.2</source>
-        <translation>uncertainty bar 0.2 mm</translation>
-    </message>
-    <message>
-        <source>erreur 0.3</source>
-        <translation>uncertainty bar 0.3 mm</translation>
-    </message>
-    <message>
-        <source>erreur 0.4</source>
-        <translation>uncertainty bar 0.4 mm</translation>
-    </message>
-    <message>
-        <source>erreur 0.5</source>
-        <translation>uncertainty bar 0.5 mm</translation>
-    </message>
-    <message>
-        <source>erreur 0.6</source>
-        <translation>uncertainty bar 0.6 mm</translation>
-    </message>
-    <message>
-        <source>erreur 0.7</source>
-        <translation>uncertainty bar 0.7 mm</translation>
-    </message>
-    <message>
-        <source>erreur 0.8</source>
-        <translation>uncertainty bar 0.8 mm</translation>
-    </message>
-    <message>
-        <source>erreur 0.9</source>
-        <translation>uncertainty bar 0.9 mm</translation>
-    </message>
-    <message>
-        <source>erreur 1</source>
-        <translation>uncertainty bar 1 mm</translation>
-    </message>
-    <message>
-        <source>erreur 2</source>
-        <translation>uncertainty bar 2 mm</translation>
-    </message>
-    <message>
-        <source>erreur 3</source>
-        <translation>uncertainty bar 3</translation>
-    </message>
-    <message>
-        <source>erreur 4.5</source>
-        <translation>uncertainty bar 4.25 cm</translation>
-    </message>
-    <message>
-        <source>erreur 6</source>
-        <translation>uncertainty bar 6 cm</translation>
-    </message>
-    <message>
-        <source>erreur 8.5</source>
-        <translation>uncertainty bar 8.5 cm</translation>
-    </message>
-    <message>
-        <source>erreur 12</source>
-        <translation>uncertainty bar 12 cm</translation>
-    </message>
-    <message>
-        <source>Absorption Aluminium</source>
-        <translation>Aluminium absorption: class results</translation>
-    </message>
-    <message>
-        <source>min    moy    max</source>
-        <translation>min    mid    max</translation>
-    </message>
-    <message>
-        <source>max   moy    min</source>
-        <translation>max    mid    min</translation>
-    </message>
-    <message>
-        <source>temps CPU passé </source>
-        <translation>CPU time used </translation>
-    </message>
-    <message>
-        <source>Nb de séries de mesures := Nb d&apos;étudiants</source>
-        <translation>Number of students (one series each)</translation>
-    </message>
-    <message>
-        <source>Nb de séries de mesures = Nb d&apos;étudiants</source>
-        <translation>Number of students (one series each)</translation>
-    </message>
-    <message>
-        <source>Durée manip réelle</source>
-        <translation>Time the real experiment would take</translation>
-    </message>
-    <message>
-        <source>Temps de calcul</source>
-        <translation>Approximate</translation>
-    </message>
-    <message>
-        <source>approximatif</source>
-        <translation>computing time</translation>
-    </message>
-    <message>
-        <source>Temps de calcul approximatif</source>
-        <translation>Approximate computing time</translation>
-    </message>
-    <message>
-        <source>entre 2 et 10000</source>
-        <translation>2 to 10 000</translation>
-    </message>
-    <message>
-        <source>entre 1 et 100 000</source>
-        <translation>1 to 100 000</translation>
-    </message>
-    <message>
-        <source>Duree Comptage en minutes</source>
-        <translation>Counting time (min)</translation>
-    </message>
-    <message>
-        <source>Nombre</source>
-        <translation>Number</translation>
-    </message>
-    <message>
-        <source>Absorption par le Plomb</source>
-        <translation>Gamma absorption by lead</translation>
-    </message>
-    <message>
-        <source>Ln(Nombre  de désintégrations pour différentes épaisseurs de plomb / N0)</source>
-        <translation>ln(N/N0) against lead thickness (mm)</translation>
-    </message>
-    <message>
-        <source>Ln(Nombre  de désintégrations pour différentes épaisseurs de Plomb / N0)</source>
-        <translation>ln(N/N0) against lead thickness (mm)</translation>
-    </message>
-    <message>
-        <source>pente calculée par régression linéaire de Y en X (distance comptée verticalement)</source>
-        <translation>gradient of the regression of y on x (vertical deviations)</translation>
-    </message>
-    <message>
-        <source>pente calculée par régression linéaire de X en Y (distance comptée horizontalement)</source>
-        <translation>gradient of the regression of x on y (horizontal deviations)</translation>
-    </message>
-    <message>
-        <source>Ajustement linéaire y:=ax</source>
-        <translation>Line through origin y = ax</translation>
-    </message>
-    <message>
-        <source>Ajustement linéaire y=ax</source>
-        <translation>Line through origin y = ax</translation>
-    </message>
-    <message>
-        <source>Regression linéaire y:=ax+b</source>
-        <translation>Best-fit line y = ax + b</translation>
-    </message>
-    <message>
-        <source>Regression linéaire y=ax+b</source>
-        <translation>Best-fit line y = ax + b</translation>
-    </message>
-    <message>
-        <source>régression</source>
-        <translation>Best-fit line</translation>
-    </message>
-    <message>
-        <source>Erreur pt0</source>
-        <translation>uncertainty bar 0 mm</translation>
-    </message>
-    <message>
-        <source>Erreur 5mm</source>
-        <translation>uncertainty bar 5 mm</translation>
-    </message>
-    <message>
-        <source>Erreur 10mm</source>
-        <translation>uncertainty bar 10 mm</translation>
-    </message>
-    <message>
-        <source>Erreur 15mm</source>
-        <translation>uncertainty bar 15 mm</translation>
-    </message>
-    <message>
-        <source>Erreur 20mm</source>
-        <translation>uncertainty bar 20 mm</translation>
-    </message>
-    <message>
-        <source>avec 3mm</source>
-        <translation>with 3 mm </translation>
-    </message>
-    <message>
-        <source>d&apos;Aluminium </source>
-        <translation>of aluminium </translation>
-    </message>
-    <message>
-        <source>faite en </source>
-        <translation>taken </translation>
-    </message>
-    <message>
-        <source>premier</source>
-        <translation>first, </translation>
-    </message>
-    <message>
-        <source>et il faut au </source>
-        <translation>and at </translation>
-    </message>
-    <message>
-        <source>moins 2 points</source>
-        <translation>least 2 points are needed.</translation>
-    </message>
-    <message>
-        <source>La mesure avec 3mm d&apos;Aluminium doit être faite en premier et il faut au moins 2 points</source>
-        <translation>Take the reading with 3 mm of aluminium (0 mm of lead) first; at least 2 points are needed.</translation>
-    </message>
-    <message>
-        <source>Influence de la Distance</source>
-        <translation>Effect of distance</translation>
-    </message>
-    <message>
-        <source>Nombre  de désintégrations en fonction de 1/(distance)^2</source>
-        <translation>Count against 1/(distance)²</translation>
-    </message>
-    <message>
-        <source>Il faut </source>
-        <translation>You need </translation>
-    </message>
-    <message>
-        <source>au </source>
-        <translation>at </translation>
-    </message>
-    <message>
-        <source>moins </source>
-        <translation>least </translation>
-    </message>
-    <message>
-        <source>deux </source>
-        <translation>two </translation>
-    </message>
-    <message>
-        <source>Il faut au moins deux points</source>
-        <translation>At least two points are needed.</translation>
-    </message>
-    <message>
-        <source>Evolution du nombre de noyaux radioactifs en fonction du temps</source>
-        <translation>Number of undecayed nuclei against time</translation>
-    </message>
-    <message>
-        <source>Evolution du nombre de noyaux radioactifs en fontion du temps</source>
-        <translation>Number of undecayed nuclei against time</translation>
-    </message>
-    <message>
-        <source>Position des noyaux radioactifs</source>
-        <translation>Undecayed nuclei on the grid</translation>
-    </message>
-    <message>
-        <source>Nombre de noyaux</source>
-        <translation>Number of nuclei</translation>
-    </message>
-    <message>
-        <source>Nombre de noyaux de la grille</source>
-        <translation>Number of nuclei in the grid</translation>
-    </message>
-    <message>
-        <source>Noyaux présents</source>
-        <translation>Nuclei left</translation>
-    </message>
-    <message>
-        <source>nb de noyaux présents</source>
-        <translation>Number of nuclei left</translation>
-    </message>
-    <message>
-        <source>Probabilité de désintégration</source>
-        <translation>Decay probability</translation>
-    </message>
-    <message>
-        <source>Probabilité de désintégration pendant Δt</source>
-        <translation>Decay probability per step Δt</translation>
-    </message>
-    <message>
-        <source>pendant        t</source>
-        <translation>during         t</translation>
-    </message>
-    <message>
-        <source>Période (s)</source>
-        <translation>Half-life (s)</translation>
-    </message>
-    <message>
-        <source>Durée simulation (s)</source>
-        <translation>Simulated time (s)</translation>
-    </message>
-    <message>
-        <source>Durée</source>
-        <translation>Number of steps</translation>
-    </message>
-    <message>
-        <source>Activité en cours</source>
-        <translation>Activity now (Bq)</translation>
-    </message>
-    <message>
-        <source>Activité initiale</source>
-        <translation>Initial activity (Bq)</translation>
-    </message>
-    <message>
-        <source>C&apos;est fini</source>
-        <translation>Finished</translation>
-    </message>
-    <message>
-        <source>entre 2 et 100</source>
-        <translation>2 to 100</translation>
-    </message>
-    <message>
-        <source>entre 1 et 1000</source>
-        <translation>1 to 1000</translation>
-    </message>
-    <message>
-        <source>entre 10 et 1000</source>
-        <translation>10 to 1000</translation>
-    </message>
-    <message>
-        <source>Taille</source>
-        <translation>Grid size</translation>
-    </message>
-    <message>
-        <source>Illustration sonore </source>
-        <translation>Hear the decays</translation>
-    </message>
-    <message>
-        <source>Son uniquement</source>
-        <translation>Sound only</translation>
-    </message>
-    <message>
-        <source>Division flottante par zéro</source>
-        <translation>Floating-point division by zero</translation>
-    </message>
-    <message>
-        <source>Opération flottante incorrecte</source>
-        <translation>Invalid floating-point operation</translation>
-    </message>
-    <message>
-        <source>Débordement d&apos;entier</source>
-        <translation>Integer overflow</translation>
-    </message>
-    <message>
-        <source>Erreur de vérification d&apos;étendue</source>
-        <translation>Range check error</translation>
-    </message>
-    <message>
-        <source>Erreur inattendue</source>
-        <translation>Unexpected error</translation>
-    </message>
-    <message>
-        <source>Impression impossible : l&apos;imprimante n&apos;a pas pu être ouverte.</source>
-        <translation>Cannot print: the printer could not be opened.</translation>
-    </message>
-    <message>
-        <source>Impression impossible : le travail d&apos;impression a échoué.</source>
-        <translation>Cannot print: the print job failed.</translation>
-    </message>
-    <message>
-        <source>Imprimer</source>
-        <translation>Print</translation>
-    </message>
-    <message>
-        <source>--langue : il manque le code de la langue (%1)</source>
-        <translation>--langue: the language code is missing (%1)</translation>
-    </message>
-    <message>
-        <source>--langue : langue inconnue « %1 » (%2)</source>
-        <translation>--langue: unknown language &quot;%1&quot; (%2)</translation>
-    </message>
-    <message>
-        <source>Enregistrer l&apos;image…</source>
-        <translation>Save image…</translation>
-    </message>
-    <message>
-        <source>Exporter les données…</source>
-        <translation>Export data (CSV)…</translation>
-    </message>
-    <message>
-        <source>Exporter le tableau des mesures…</source>
-        <translation>Export results table (CSV)…</translation>
-    </message>
-    <message>
-        <source>Enregistrer l&apos;image</source>
-        <translation>Save image</translation>
-    </message>
-    <message>
-        <source>Exporter les données</source>
-        <translation>Export data</translation>
-    </message>
-    <message>
-        <source>Exporter le tableau des mesures</source>
-        <translation>Export results table</translation>
-    </message>
-    <message>
-        <source>Image PNG (*.png)</source>
-        <translation>PNG image (*.png)</translation>
-    </message>
-    <message>
-        <source>Document PDF (*.pdf)</source>
-        <translation>PDF document (*.pdf)</translation>
-    </message>
-    <message>
-        <source>Fichier CSV (*.csv)</source>
-        <translation>CSV file (*.csv)</translation>
-    </message>
-    <message>
-        <source>Taille de l&apos;image :</source>
-        <translation>Image size:</translation>
-    </message>
-    <message>
-        <source>Taille à l&apos;écran : %1</source>
-        <translation>Screen size: %1</translation>
-    </message>
-    <message>
-        <source>%1 fois plus grande : %2</source>
-        <translation>%1× larger: %2</translation>
-    </message>
-    <message>
-        <source>Impossible d&apos;enregistrer le fichier « %1 » : %2</source>
-        <translation>Cannot save the file &quot;%1&quot;: %2</translation>
-    </message>
-    <message>
-        <source>aucun graphique</source>
-        <translation>no chart</translation>
-    </message>
-    <message>
-        <source>le document PDF n&apos;a pas pu être créé</source>
-        <translation>the PDF document could not be created</translation>
-    </message>
-    <message>
-        <source>l&apos;image est trop grande pour la mémoire</source>
-        <translation>the image is too large to fit in memory</translation>
-    </message>
-    <message>
-        <source>Écart type</source>
-        <translation>Standard deviation</translation>
-    </message>
-    <message>
-        <source>Absorption Aluminium : moyenne des moyennes</source>
-        <translation>Aluminium absorption, class results: mean of the means</translation>
-    </message>
-    <message>
-        <source>Absorption Aluminium : ordre des trois moyennes de chaque étudiant</source>
-        <translation>Aluminium absorption, class results: order of each student's three means</translation>
-    </message>
-    <message>
-        <source>Absorption par l&apos;Aluminium : moyenne et écart type par épaisseur</source>
-        <translation>Beta absorption by aluminium: mean and standard deviation for each thickness</translation>
-    </message>
-    <message>
-        <source>Absorption par le Plomb : moyenne et écart type par épaisseur</source>
-        <translation>Gamma absorption by lead: mean and standard deviation for each thickness</translation>
-    </message>
-    <message>
-        <source>Influence de la Distance : moyenne et écart type par distance</source>
-        <translation>Effect of distance: mean and standard deviation for each distance</translation>
-    </message>
-    <message>
-        <source>Fraction des étudiants</source>
-        <translation>Fraction of students</translation>
-    </message>
-    <message>
-        <source>Moyenne des moyennes</source>
-        <translation>Mean of the means</translation>
-    </message>
-    <message>
-        <source>Nombre d&apos;étudiants</source>
-        <translation>Number of students</translation>
-    </message>
-    <message>
-        <source>Ordre (min &lt; moy &lt; max)</source>
-        <translation>Order (smallest &lt; middle &lt; largest)</translation>
-    </message>
-    <message>
-        <source>Épaisseur (mm)</source>
-        <translation>Thickness (mm)</translation>
-    </message>
-    <message>
-        <source> j</source>
-        <translation> days</translation>
-    </message>
-    <message>
-        <source> an</source>
-        <translation> years</translation>
-    </message>
-    <message>
-        <source>.      Durée de comptage = </source>
-        <translation>.      Counting time: </translation>
-    </message>
-    <message>
-        <source>.      Nombre de mesures = </source>
-        <translation>.      Number of readings = </translation>
-    </message>
-    <message>
-        <source>.      Moyennes Ect </source>
-        <translation>.      Mean, s.d.: </translation>
-    </message>
-    <message>
-        <source>D&apos;une façon très générale un corps radioactif qui se désintègre émet :</source>
-        <translation>In general, radioactive substances can emit:</translation>
-    </message>
-    <message>
-        <source>des vitesses de 15000 à 20000 km.s-1.</source>
-        <translation>speeds of 15 000 to 20 000 km/s.</translation>
-    </message>
-    <message>
-        <source> vont de 100000 à 200000 km.s-1.</source>
-        <translation> range from 100 000 to 200 000 km/s.</translation>
-    </message>
-    <message>
-        <source>longueur d&apos;onde (doncde très forte énergie) ; leur vitesse est celle de la lumière.</source>
-        <translation>wavelength (so very high energy), travelling at the speed of light.</translation>
-    </message>
-    <message>
-        <source>&quot; électron de conversion &quot;) de 625 keV, issu du cortège électronique de l&apos;atome.</source>
-        <translation>"conversion electron") of 625 keV is emitted from the atom's electron shells.</translation>
-    </message>
-    <message>
-        <source> ( 845 = 1000 x 0.93x10/11), soit : </source>
-        <translation>(845 = 1000 × 0.93 × 10/11) are emitted, that is:</translation>
-    </message>
-    <message>
-        <source>Temps de calcul (ms)</source>
-        <translation>Computing time (ms)</translation>
-    </message>
-    <message>
-        <source>Noyaux désintégrés</source>
-        <translation>Decayed nuclei</translation>
-    </message>
-    <message>
-        <source>Noyaux présents N(t)</source>
-        <translation>Nuclei left N(t)</translation>
-    </message>
-    <message>
-        <source>césium 137  →  compteur Geiger</source>
-        <translation>caesium 137  →  Geiger counter</translation>
-    </message>
-    <message>
-        <source>Abscisse</source>
-        <translation>x</translation>
-    </message>
-    <message>
-        <source>Ordonnée</source>
-        <translation>y</translation>
-    </message>
-    <message>
-        <source>Nombre de désintégrations</source>
-        <translation>Count</translation>
-    </message>
-    <message>
-        <source>Nombre de mesures</source>
-        <translation>Number of readings</translation>
-    </message>
-    <message>
-        <source>Nombre de mesures attendu</source>
-        <translation>Expected number of readings</translation>
-    </message>
-    <message>
-        <source>N° de l&apos;intervalle</source>
-        <translation>Interval number</translation>
-    </message>
-    <message>
-        <source>Intervalle (µs)</source>
-        <translation>Interval (µs)</translation>
-    </message>
-    <message>
-        <source>Début de classe (ms)</source>
-        <translation>Bin start (ms)</translation>
-    </message>
-    <message>
-        <source>Ln(nombre)</source>
-        <translation>ln(number)</translation>
-    </message>
-    <message>
-        <source>Temps (ms)</source>
-        <translation>Time (ms)</translation>
-    </message>
-    <message>
-        <source>Colonne</source>
-        <translation>Column</translation>
-    </message>
-    <message>
-        <source>Ligne</source>
-        <translation>Row</translation>
-    </message>
-    <message>
-        <source>t (en Δt)</source>
-        <translation>t (in Δt)</translation>
-    </message>
-    <message>
-        <source>proba*1000</source>
-        <translation>Probability × 1000</translation>
-    </message>
-    <message>
-        <source>j</source>
-        <translation>days</translation>
-    </message>
-    <message>
-        <source>an</source>
-        <translation>years</translation>
-    </message>
-    <message>
-        <source>No x p(t)</source>
-        <translation>N0 × p</translation>
-    </message>
-    <message>
-        <source>No x p(t)=%1</source>
-        <translation>N0 × p = %1</translation>
-    </message>
-    <message>
-        <source>(No=%1x%1)=%2</source>
-        <translation>N0 = %1 × %1 = %2</translation>
-    </message>
-    <message>
-        <source>Tempo (+30s)</source>
-        <translation>Demo pauses (+30 s each)</translation>
-    </message>
-    <message>
-        <source>4,25cm</source>
-        <translation>4.25cm</translation>
-    </message>
-    <message>
-        <source>0mm (3mm Al)</source>
-        <translation>0 mm (3 mm Al)</translation>
-    </message>
-    <message>
-        <source>Etude des désintégrations Béta 
-et  Gamma du Césium 137.</source>
-        <translation>Beta and gamma decay of caesium-137</translation>
-    </message>
-    <message>
-        <source>Diagramme en batons des nombres de désintégrations par unité
- de temps de comptage</source>
-        <translation>Number of counts in each counting period (bar chart)</translation>
-    </message>
-    <message>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="207"/>
         <source>La 
 moyenne 
 max 
@@ -1459,33 +230,937 @@ autorisée
 par la 
 factorielle 
 est 1754</source>
+        <extracomment>A warning of the window&apos;s design, kept hidden: one sentence, broken by the window into lines as narrow as the French ones.</extracomment>
         <translation>Mean too large: at most 1754</translation>
     </message>
     <message>
-        <source>Liste des intervalles de temps (microseconde)
- entre 2 désintégrations successives</source>
-        <translation>Time between successive decays (µs), in order</translation>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="258"/>
+        <source>Nombre de désintégrations</source>
+        <translation>Count</translation>
     </message>
     <message>
-        <source>Histogramme des intervalles de temps (ms)
- entre 2 désintégrations successives</source>
-        <translation>Histogram of the time between successive decays (ms)</translation>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="261"/>
+        <source>Nombre de mesures</source>
+        <translation>Number of readings</translation>
     </message>
     <message>
-        <source>Ln (Probabilité de non-désintégration pendant la durée dt
- entre les instants t et t+dt)   (abscisse en ms) </source>
-        <translation>ln(probability of no decay between t and t + dt) against t (ms)</translation>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="264"/>
+        <source>Nombre de mesures attendu</source>
+        <translation>Expected number of readings</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="108"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="123"/>
+        <source>Intervalles de temps entre deux désintégrations</source>
+        <translation>Time between successive decays</translation>
     </message>
     <message>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="124"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="192"/>
+        <source>Nb de mesures</source>
+        <translation>Number of readings</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="125"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="203"/>
+        <source>Moyenne en microseconde</source>
+        <translation>Mean interval (µs)</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="126"/>
+        <source>Compte I</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="127"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="207"/>
+        <source>max</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="128"/>
+        <source>Largeur des classes de l&apos;histogramme en microseconde=tr </source>
+        <translation>Bin width tr (µs) </translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="129"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="205"/>
+        <source>min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="130"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="246"/>
+        <source>No_Mesure</source>
+        <translation>Reading number</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="131"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="248"/>
+        <source>Reste</source>
+        <translation>Remaining</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="132"/>
+        <source>Arret d&apos;urgence et sortie du programme</source>
+        <translation>Emergency stop: quit the program</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="133"/>
+        <source>Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="134"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="195"/>
+        <source>entre 100 et 64 000</source>
+        <translation>100 to 64 000</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="135"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="229"/>
+        <source>Départ Mesures Intervalles de temps</source>
+        <translation>Start measuring intervals</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="136"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="201"/>
+        <source>entre 25 et 1000</source>
+        <translation>25 to 1000</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="137"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="271"/>
+        <source>Liste des intervalles de temps (microseconde)</source>
+        <translation>Intervals in order (µs)</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="140"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="160"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="272"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="280"/>
+        <source> entre 2 désintégrations successives</source>
+        <extracomment>Line 2 of the title of the chart Chart2: the title&apos;s sentence goes on from line 1, &quot;Liste des intervalles de temps (microseconde)&quot;.
+----------
+Line 2 of the title of the chart Chart1: the title&apos;s sentence goes on from line 1, &quot;Histogramme des intervalles de temps (ms)&quot;.</extracomment>
+        <translation> between successive decays</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="141"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="301"/>
+        <source>Ln (Probabilité de non-désintégration pendant la durée dt</source>
+        <translation>ln(probability of no decay</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="144"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="302"/>
+        <source> entre les instants t et t+dt)   (abscisse en ms) </source>
+        <extracomment>Line 2 of the title of the chart Chart3: the title&apos;s sentence goes on from line 1, &quot;Ln (Probabilité de non-désintégration pendant la durée dt&quot;.</extracomment>
+        <translation> between t and t + dt) against t (ms)</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="145"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="369"/>
+        <source>penteX</source>
+        <translation>Gradient (y on x)</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="146"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="164"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="357"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="374"/>
+        <source>^2</source>
+        <translation>²</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="147"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="371"/>
+        <source>penteY</source>
+        <translation>Gradient (x on y)</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="149"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="251"/>
+        <source>Imprime1</source>
+        <translation>Print1</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="150"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="236"/>
+        <source>Impression_page</source>
+        <translation>Print page</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="151"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="252"/>
+        <source>Imprime2</source>
+        <translation>Print2</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="152"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="253"/>
+        <source>Rappel Fichier</source>
+        <translation>Recall File</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="153"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="235"/>
+        <source>comme son nom l&apos;indique !</source>
+        <translation>Draws the histograms again with the new bin width</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="154"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="234"/>
+        <source>ReTrace si modif. de tr</source>
+        <translation>Replot after changing tr</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="155"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="190"/>
+        <source>choix de la distance</source>
+        <translation>Source–detector distance</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="156"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="186"/>
+        <source>Distance en cm</source>
+        <translation>Distance (cm)</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="157"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="279"/>
+        <source>Histogramme des intervalles de temps (ms)</source>
+        <translation>Histogram of the intervals (ms)</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="161"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="288"/>
+        <source>Ln(histogramme des temps entre 2 désintégrations)</source>
+        <translation>ln(number of intervals in each bin)</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="162"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="352"/>
+        <source>pente</source>
+        <translation>gradient</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="163"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="354"/>
+        <source>ordonnée à l&apos;origine</source>
+        <translation>y-intercept</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="165"/>
+        <source>Le compteur Geiger a un temps mort de 0,1ms</source>
+        <translation>The Geiger counter has a dead time of 0.1 ms</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="166"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="182"/>
+        <source>Choix de la distribution</source>
+        <translation>Detector</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="167"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="183"/>
+        <source>Distribution théorique</source>
+        <translation>Ideal detector</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="168"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="183"/>
+        <source>Compteur Geiger (delta T mini=0.1ms)</source>
+        <translation>Geiger counter (dead time 0.1 ms)</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="179"/>
+        <source>Arret d&apos;urgence et sortie du progra</source>
+        <translation>Emergency stop: quit the program</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="185"/>
+        <source>Le compteuur Geiger a un temps mort de 0,1ms</source>
+        <translation>The Geiger counter has a dead time of 0.1 ms</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="197"/>
+        <source>Largeur des classes de l&apos;histogramme en ms (tr) </source>
+        <translation>Bin width tr (ms) </translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="214"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="225"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="423"/>
+        <source>1/Moyenne</source>
+        <translation>1/mean</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="244"/>
+        <source>Compte_I</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="274"/>
+        <source>Intervalles</source>
+        <translation>Intervals</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="282"/>
+        <source>Histogramme</source>
+        <translation>Histogram</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="290"/>
+        <source>Ln(histogramme)</source>
+        <translation>ln(histogram)</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="295"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="310"/>
+        <source>Droite ajustée</source>
+        <translation>Best-fit line</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="304"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="327"/>
+        <source>Ln(probabilité)</source>
+        <translation>ln(probability)</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="319"/>
+        <source>N° de l&apos;intervalle</source>
+        <translation>Interval number</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="320"/>
+        <source>Intervalle (µs)</source>
+        <translation>Interval (µs)</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="321"/>
+        <source>Début de classe (ms)</source>
+        <translation>Bin start (ms)</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="322"/>
+        <source>Nombre</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="324"/>
+        <source>Ln(nombre)</source>
+        <translation>ln(number)</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="326"/>
+        <source>Temps (ms)</source>
+        <translation>Time (ms)</translation>
+    </message>
+</context>
+<context>
+    <name>TForm3</name>
+    <message>
+        <location filename="../src/app/UnitMenu.cpp" line="36"/>
+        <source>Noms des élèves : ils suivent la date et l&apos;heure sur les fenêtres, les impressions et les noms de fichier proposés</source>
+        <extracomment>The hint of the menu&apos;s field where the students type their names.</extracomment>
+        <translation>Names of the students: they follow the date and time on the windows, the prints and the proposed file names</translation>
+    </message>
+    <message>
+        <location filename="../src/app/UnitMenu.cpp" line="91"/>
+        <source>Menu de la séance de TP</source>
+        <translation>Radioactivity practical — menu</translation>
+    </message>
+    <message>
+        <location filename="../src/app/UnitMenu.cpp" line="116"/>
+        <source>Désintégration du Cesium 137 :
+D&apos;une façon très générale un corps radioactif qui se désintègre émet&#xa0;:
+* des particules alpha chargées positivement. Ce sont des noyaux d&apos;hélium qui ont
+des vitesses de 15000 à 20000&#xa0;km.s-1.
+Ils sont peu pénétrants et vite arrêtés par une mince paroi métallique.
+* des particules béta chargées négativement. Ce sont des électrons dont les vitesses
+ vont de 100000 à 200000&#xa0;km.s-1.
+Ils peuvent traverser quelques mm d&apos;aluminium.
+* des rayons gamma très pénétrants, qui sont identiques à des rayons X de très petite
+longueur d&apos;onde (doncde très forte énergie)&#xa0;; leur vitesse est celle de la lumière.
+
+Le Césium 137 utilisé ici a une période de 30 ans. Il se transforme en Baryum 137.
+Cette transformation se fait suivant deux voies différentes :
+pour 7% des noyaux : émission d&apos;une particule béta d&apos;énergie maximum 1,18 MeV.
+pour 93% des noyaux : émission d&apos;une particule béta d&apos;énergie maximum 0,51MeV.
+Dix fois sur onze, cette particule béta est accompagné de l&apos;émission d&apos;un rayonnement
+gamma de 662 keV d&apos;énergie.
+Une fois sur onze, l&apos;émission du gamma est remplacé par celle d&apos;un électron (dit
+&quot;&#xa0;électron de conversion&#xa0;&quot;) de 625 keV, issu du cortège électronique de l&apos;atome.
+
+En moyenne, pour 1000 atomes de Césium 137 qui se transforment en Baryum 137,
+on a émission de 1085 bétas ( 1085 = 1000 (0.07 + 0.93 + 0.93/11)) et de 845 gammas
+ ( 845 = 1000 x 0.93x10/11), soit&#xa0;:&#xa0;
+ 70 bétas de 1.176MeV, 930  de 0.514MeV , 85  de 0.625MeV.</source>
+        <extracomment>The physics text of the menu, in a wide panel. Paragraphs and the items of the list (&quot;* &quot;) begin on a line of their own; the panel breaks the other lines itself.</extracomment>
+        <translation>Decay of caesium-137
+In general, radioactive substances can emit:
+* positively charged alpha particles. They are helium nuclei with speeds of 15 000 to 20 000 km/s. They are not very penetrating and are stopped by a thin sheet of metal (or paper).
+* negatively charged beta particles. They are electrons whose speeds range from 100 000 to 200 000 km/s. They can pass through a few mm of aluminium.
+* very penetrating gamma rays: electromagnetic waves like X-rays, of very short wavelength (so very high energy), travelling at the speed of light.
+
+The caesium-137 used here has a half-life of 30 years. It decays to barium-137. It decays in two different ways:
+for 7% of nuclei: a beta particle of maximum energy 1.18 MeV;
+for 93% of nuclei: a beta particle of maximum energy 0.51 MeV.
+In 10 cases out of 11, this beta particle is followed by a 662 keV gamma ray.
+In 1 case out of 11, instead of the gamma ray an electron (a &quot;conversion electron&quot;) of 625 keV is emitted from the atom&apos;s electron shells.
+
+On average, for every 1000 caesium-137 atoms that decay to barium-137, 1085 beta particles (1085 = 1000 (0.07 + 0.93 + 0.93/11)) and 845 gamma rays (845 = 1000 × 0.93 × 10/11) are emitted, that is:
+70 betas of 1.176 MeV, 930 of 0.514 MeV and 85 of 0.625 MeV (conversion electrons).</translation>
+    </message>
+    <message>
+        <location filename="../src/app/UnitMenu.cpp" line="174"/>
+        <source>Fin</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <location filename="../src/app/UnitMenu.cpp" line="202"/>
+        <location filename="../src/app/UnitMenu.cpp" line="452"/>
+        <source>non</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <location filename="../src/app/UnitMenu.cpp" line="219"/>
+        <source>Etude des désintégrations Béta 
+et  Gamma du Césium 137.</source>
+        <translation>Beta and gamma decay of caesium-137</translation>
+    </message>
+    <message>
+        <location filename="../src/app/UnitMenu.cpp" line="223"/>
+        <source>Simulation numérique</source>
+        <translation>Computer simulation</translation>
+    </message>
+    <message>
+        <location filename="../src/app/UnitMenu.cpp" line="248"/>
+        <source>Démonstration (env. 3min)</source>
+        <translation>Demonstration (about 3 min)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/UnitMenu.cpp" line="280"/>
+        <source>Désintégration du Cesium 137 :</source>
+        <extracomment>The physics panel&apos;s name for screen readers: the first line of its text.</extracomment>
+        <translation>Decay of caesium-137</translation>
+    </message>
+    <message>
+        <location filename="../src/app/UnitMenu.cpp" line="311"/>
+        <source>Coefficient d&apos;imprimante</source>
+        <translation>Printer scale</translation>
+    </message>
+    <message>
+        <location filename="../src/app/UnitMenu.cpp" line="312"/>
+        <source>Boucles de démo.</source>
+        <translation>Demo loops</translation>
+    </message>
+    <message>
+        <location filename="../src/app/UnitMenu.cpp" line="313"/>
+        <source>Tempo (+30s)</source>
+        <translation>Demo pauses (+30 s each)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/UnitMenu.cpp" line="329"/>
+        <source>Noms</source>
+        <translation>Names</translation>
+    </message>
+    <message>
+        <location filename="../src/app/UnitMenu.cpp" line="348"/>
+        <source>Enregistrer la séance…</source>
+        <translation>Save session…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/UnitMenu.cpp" line="350"/>
+        <source>Toutes les mesures de la séance dans un fichier, pour les reprendre une autre fois</source>
+        <translation>Every measurement of the session in a file, to take it up again another day</translation>
+    </message>
+    <message>
+        <location filename="../src/app/UnitMenu.cpp" line="352"/>
+        <source>Ouvrir une séance…</source>
+        <translation>Open session…</translation>
+    </message>
+    <message>
+        <location filename="../src/app/UnitMenu.cpp" line="355"/>
+        <source>Reprendre une séance enregistrée : ses mesures, et celles qui suivront</source>
+        <translation>Take up a saved session again: its measurements, and those that follow</translation>
+    </message>
+    <message>
+        <location filename="../src/app/WindowTable.cpp" line="27"/>
+        <source>Illustration sonore (HP pc)</source>
+        <translation>Hear the decays (PC speaker)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/WindowTable.cpp" line="28"/>
+        <source>Population de noyaux radioactifs</source>
+        <translation>Population of radioactive nuclei</translation>
+    </message>
+    <message>
+        <location filename="../src/app/WindowTable.cpp" line="29"/>
+        <source>Activité</source>
+        <translation>Activity</translation>
+    </message>
+    <message>
+        <location filename="../src/app/WindowTable.cpp" line="30"/>
+        <source>Intervalles de temps</source>
+        <translation>Time intervals</translation>
+    </message>
+    <message>
+        <location filename="../src/app/WindowTable.cpp" line="31"/>
+        <source>Absorption des rayons béta</source>
+        <translation>Absorption of beta radiation</translation>
+    </message>
+    <message>
+        <location filename="../src/app/WindowTable.cpp" line="32"/>
+        <source>Absorption des rayons béta  Al=1, 2, 3mm</source>
+        <translation>Beta absorption: class results, Al 1, 2, 3 mm</translation>
+    </message>
+    <message>
+        <location filename="../src/app/WindowTable.cpp" line="33"/>
+        <source>Absorption des rayons gamma</source>
+        <translation>Absorption of gamma radiation</translation>
+    </message>
+    <message>
+        <location filename="../src/app/WindowTable.cpp" line="34"/>
+        <source>Influence de la distance source-compteur</source>
+        <translation>Effect of source–detector distance</translation>
+    </message>
+    <message>
+        <location filename="../src/widgets/Pictures.h" line="19"/>
+        <source>césium 137  →  compteur Geiger</source>
+        <extracomment>The caption drawn in the menu&apos;s banner picture, under the rays: one short line.</extracomment>
+        <translation>caesium 137  →  Geiger counter</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="49"/>
+        <source>Absorption par l&apos;Aluminium</source>
+        <translation>Beta absorption by aluminium</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="70"/>
+        <source>Nb de mesures </source>
+        <translation>Number of readings </translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="71"/>
+        <source>Duree Comptage ms </source>
+        <translation>Counting time (ms) </translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="72"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="169"/>
+        <source>entre 500 et 1000 000</source>
+        <translation>500 to 1 000 000</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="83"/>
+        <source>N0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="85"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="172"/>
+        <source>Ln(Nombre  de désintégrations pour différentes épaisseurs d&apos;Aluminium / N0)</source>
+        <translation>ln(N/N0) against aluminium thickness (mm)</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="88"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="181"/>
+        <source>erreur 0</source>
+        <translation>uncertainty bar 0 mm</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="88"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="182"/>
+        <source>erreur 0.1</source>
+        <translation>uncertainty bar 0.1 mm</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="89"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="183"/>
+        <source>erreur 0.2</source>
+        <translation>uncertainty bar 0.2 mm</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="89"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="184"/>
+        <source>erreur 0.3</source>
+        <translation>uncertainty bar 0.3 mm</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="90"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="185"/>
+        <source>erreur 0.4</source>
+        <translation>uncertainty bar 0.4 mm</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="90"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="186"/>
+        <source>erreur 0.5</source>
+        <translation>uncertainty bar 0.5 mm</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="91"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="187"/>
+        <source>erreur 0.6</source>
+        <translation>uncertainty bar 0.6 mm</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="91"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="188"/>
+        <source>erreur 0.7</source>
+        <translation>uncertainty bar 0.7 mm</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="92"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="189"/>
+        <source>erreur 0.8</source>
+        <translation>uncertainty bar 0.8 mm</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="92"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="190"/>
+        <source>erreur 0.9</source>
+        <translation>uncertainty bar 0.9 mm</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="93"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="191"/>
+        <source>erreur 1</source>
+        <translation>uncertainty bar 1 mm</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="93"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="192"/>
+        <source>erreur 2</source>
+        <translation>uncertainty bar 2 mm</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="97"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="194"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="429"/>
+        <source>Lissage</source>
+        <translation>Smooth curve</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="99"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="112"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="195"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="446"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="449"/>
+        <source>Béta</source>
+        <translation>Beta</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="105"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="112"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="196"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="450"/>
+        <source>Ajustement</source>
+        <translation>Best-fit line</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="109"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="119"/>
+        <source>Épaisseur (mm)</source>
+        <translation>Thickness (mm)</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="118"/>
+        <source>Absorption par l&apos;Aluminium : moyenne et écart type par épaisseur</source>
+        <translation>Beta absorption by aluminium: mean and standard deviation for each thickness</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="135"/>
+        <source>N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="136"/>
+        <source>Moyenne</source>
+        <translation>Mean</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="137"/>
+        <source>EcartType</source>
+        <translation>Standard deviation</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="138"/>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="139"/>
+        <source>No_de_mesure</source>
+        <translation>Reading number</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="140"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="158"/>
+        <source>arrondi_a</source>
+        <translation>rounded to</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="141"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="159"/>
+        <source>Reste</source>
+        <translation>Remaining</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="142"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="160"/>
+        <source>EctTh</source>
+        <translation>Expected s.d. (√mean)</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="143"/>
+        <source>TempsTotal_sec_prevu</source>
+        <translation>Expected total time (s)</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="144"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="164"/>
+        <source>La distance doit etre de 4.5cm</source>
+        <translation>Source–detector distance must be 4.5 cm</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="145"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="166"/>
+        <source>Départ Mesures Activité</source>
+        <translation>Start counting</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="146"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="171"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="266"/>
+        <source>Impression_page</source>
+        <translation>Print page</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="147"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="230"/>
+        <source>Rappel Fichier</source>
+        <translation>Recall File</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="157"/>
+        <source>Duree Comptage ms</source>
+        <translation>Counting time (ms)</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="161"/>
+        <source>TempsTotal  sec prevu</source>
+        <translation>Expected total time (s)</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="162"/>
+        <source>Pour chaque épaisseur on a la Moyenne</source>
+        <translation>For each thickness: the mean</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="163"/>
+        <source>et l&apos; EcartType</source>
+        <translation>and the standard deviation</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="165"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="269"/>
+        <source>La distance est de 3 cm</source>
+        <translation>Source–detector distance: 3 cm</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="167"/>
+        <source>Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="168"/>
+        <source>entre 2 et 10 000</source>
+        <translation>2 to 10 000</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="170"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="267"/>
+        <source>Impression_Graphique</source>
+        <translation>Print results and graph</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="173"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="325"/>
+        <source>penteX</source>
+        <translation>Gradient (y on x)</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="174"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="329"/>
+        <source>penteY</source>
+        <translation>Gradient (x on y)</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="176"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="321"/>
+        <source>pente calculée par la méthode d&apos;ajustement linéaire (avec 7 points expérimentaux 0-&gt;0,6mm)</source>
+        <translation>gradient of the best-fit line through the origin (7 points, 0 to 0.6 mm)</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="177"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="334"/>
+        <source>pente</source>
+        <translation>gradient</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="179"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="331"/>
+        <source>^2</source>
+        <translation>²</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="180"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="424"/>
+        <source>Mesures</source>
+        <translation>Measurements</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="198"/>
+        <source>0.1mm</source>
+        <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="200"/>
+        <source>0.2mm</source>
+        <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="202"/>
+        <source>0.3mm</source>
+        <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="204"/>
+        <source>0.4mm</source>
+        <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="206"/>
+        <source>0.5mm</source>
+        <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="208"/>
+        <source>0.6mm</source>
+        <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="210"/>
+        <source>0.7mm</source>
+        <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="212"/>
+        <source>0.8mm</source>
+        <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="214"/>
+        <source>0.9mm</source>
+        <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="216"/>
+        <source>1mm</source>
+        <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="218"/>
+        <source>2mm</source>
+        <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="220"/>
+        <source>3mm</source>
+        <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="222"/>
+        <source>0mm</source>
+        <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="223"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="262"/>
+        <source>Trace Béta + Gamma</source>
+        <translation>Plot beta + gamma</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="231"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="265"/>
+        <source>Efface tout</source>
+        <translation>Clear all</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="232"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="263"/>
+        <source>Trace Béta </source>
+        <translation>Plot beta </translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="240"/>
+        <source>Tace Béta seul</source>
+        <translation>Plot beta only</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="259"/>
+        <source>Retour menu</source>
+        <translation>Back to menu</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="264"/>
+        <source>Trace Béta seul</source>
+        <translation>Plot beta only</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="279"/>
+        <source>DoubleClicquer sur
+ la valeur de la 
+moyenne pour 
+supprimer la mesure</source>
+        <extracomment>A hint under the results: one sentence, broken by the window into lines as narrow as the French ones.</extracomment>
+        <translation>Double-click a mean to delete that reading.</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="288"/>
         <source>La mesure 
 sans 
 Aluminium  
 épaisseur 0 
 doit être 
 faite</source>
+        <extracomment>A warning in red beside the chart, shown when a plot cannot be drawn: one sentence, broken by the window into lines as narrow as the French ones.</extracomment>
         <translation>Take the reading with no aluminium (0 mm) first.</translation>
     </message>
     <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="299"/>
         <source>Les mesures
 sans 
 Aluminium  
@@ -1493,9 +1168,318 @@ Aluminium
 épaisseur 3mm
 doivent être 
 faites</source>
+        <extracomment>A warning in red beside the chart, shown when a plot cannot be drawn: one sentence, broken by the window into lines as narrow as the French ones.</extracomment>
         <translation>Take the readings with no aluminium (0 mm) and with 3 mm first.</translation>
     </message>
     <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="320"/>
+        <source>pente calculée par la méthode de régression linéaire</source>
+        <translation>gradient from linear regression</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="338"/>
+        <source>d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pour chaque épaisseur on a la Moyenne
+et l&apos; EcartType</source>
+        <translation type="vanished">For each thickness: the mean and the standard deviation</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="94"/>
+        <location filename="../src/experiments/beta/UnitAbsorption.cpp" line="193"/>
+        <source>erreur 3</source>
+        <translation>uncertainty bar 3 mm</translation>
+    </message>
+</context>
+<context>
+    <name>TForm5</name>
+    <message>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="33"/>
+        <source>Absorption par le Plomb</source>
+        <translation>Gamma absorption by lead</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="54"/>
+        <source>Nb de mesures</source>
+        <translation>Number of readings</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="55"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="106"/>
+        <source>Duree_Comptage ms</source>
+        <translation>Counting time (ms)</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="56"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="117"/>
+        <source>entre 500 et 1000 000</source>
+        <translation>500 to 1 000 000</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="63"/>
+        <source>Ln(Nombre  de désintégrations pour différentes épaisseurs de Plomb / N0)</source>
+        <translation>ln(N/N0) against lead thickness (mm)</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="65"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="131"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="299"/>
+        <source>régression</source>
+        <translation>Best-fit line</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="67"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="132"/>
+        <source>Erreur pt0</source>
+        <translation>uncertainty bar 0 mm</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="68"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="133"/>
+        <source>Erreur 5mm</source>
+        <translation>uncertainty bar 5 mm</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="69"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="134"/>
+        <source>Erreur 10mm</source>
+        <translation>uncertainty bar 10 mm</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="70"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="135"/>
+        <source>Erreur 15mm</source>
+        <translation>uncertainty bar 15 mm</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="71"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="136"/>
+        <source>Erreur 20mm</source>
+        <translation>uncertainty bar 20 mm</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="73"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="81"/>
+        <source>Épaisseur (mm)</source>
+        <translation>Thickness (mm)</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="80"/>
+        <source>Absorption par le Plomb : moyenne et écart type par épaisseur</source>
+        <translation>Gamma absorption by lead: mean and standard deviation for each thickness</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="92"/>
+        <source>Moyenne</source>
+        <translation>Mean</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="92"/>
+        <source>EcartType</source>
+        <translation>Standard deviation</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="93"/>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="93"/>
+        <source>No_de_mesure</source>
+        <translation>Reading number</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="94"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="107"/>
+        <source>arrondi_a</source>
+        <translation>rounded to</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="94"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="108"/>
+        <source>Reste</source>
+        <translation>Remaining</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="95"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="109"/>
+        <source>EctTh</source>
+        <translation>Expected s.d. (√mean)</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="96"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="114"/>
+        <source>Départ Mesures Activité</source>
+        <translation>Start counting</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="97"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="156"/>
+        <source>Rappel Fichier</source>
+        <translation>Recall File</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="110"/>
+        <source>TempsTotal sec prevu</source>
+        <translation>Expected total time (s)</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="111"/>
+        <source>Pour chaque épaisseur on a la Moyenne</source>
+        <translation>For each thickness: the mean</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="112"/>
+        <source>et l&apos; EcartType</source>
+        <translation>and the standard deviation</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="113"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="179"/>
+        <source>La distance est de 3cm</source>
+        <translation>Source–detector distance: 3 cm</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="115"/>
+        <source>Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="116"/>
+        <source>entre 2 et 10 000</source>
+        <translation>2 to 10 000</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="118"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="173"/>
+        <source>Impression_Graphique</source>
+        <translation>Print results and graph</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="119"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="172"/>
+        <source>Impression_page</source>
+        <translation>Print page</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="120"/>
+        <source>Ln(Nombre  de désintégrations pour différentes épaisseurs de plomb / N0)</source>
+        <translation>ln(N/N0) against lead thickness (mm)</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="121"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="224"/>
+        <source>pente calculée par régression linéaire de Y en X (distance comptée verticalement)</source>
+        <translation>gradient of the regression of y on x (vertical deviations)</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="122"/>
+        <source>Pente X</source>
+        <translation>Gradient (y on x)</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="123"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="228"/>
+        <source>pente calculée par régression linéaire de X en Y (distance comptée horizontalement)</source>
+        <translation>gradient of the regression of x on y (horizontal deviations)</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="124"/>
+        <source>Pente Y</source>
+        <translation>Gradient (x on y)</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="125"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="231"/>
+        <source>^2</source>
+        <translation>²</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="126"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="235"/>
+        <source>pente</source>
+        <translation>gradient</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="128"/>
+        <source>Ajustement linéaire y:=ax</source>
+        <translation>Line through origin y = ax</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="129"/>
+        <source>Regression linéaire y:=ax+b</source>
+        <translation>Best-fit line y = ax + b</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="130"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="298"/>
+        <source>Mesures</source>
+        <translation>Measurements</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="138"/>
+        <source>10mm</source>
+        <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="140"/>
+        <source>15mm</source>
+        <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="142"/>
+        <source>20mm</source>
+        <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="144"/>
+        <source>0mm (3mm Al)</source>
+        <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
+        <translation>0 mm (3 mm Al)</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="145"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="170"/>
+        <source>Trace</source>
+        <translation>Plot graph</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="155"/>
+        <source>5mm</source>
+        <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="157"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="171"/>
+        <source>Efface tout</source>
+        <translation>Clear all</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="176"/>
+        <source>TempsTotal prevu (sec)</source>
+        <translation>Expected total time (s)</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="184"/>
+        <source>Date, heure et noms de la séance</source>
+        <translation>Date, time and names</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="192"/>
+        <source>DoubleClicquer sur la 
+valeur de la moyenne pour 
+supprimer la mesure</source>
+        <extracomment>A hint under the results: one sentence, broken by the window into lines as narrow as the French ones.</extracomment>
+        <translation>Double-click a mean to delete that reading.</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="200"/>
         <source>La mesure 
 avec 3mm
 d&apos;Aluminium 
@@ -1504,120 +1488,1287 @@ faite en
 premier
 et il faut au 
 moins 2 points</source>
+        <extracomment>A warning in red beside the chart, shown when a plot cannot be drawn: one sentence, broken by the window into lines as narrow as the French ones.</extracomment>
         <translation>Take the reading with 3 mm of aluminium (0 mm of lead) first; at least 2 points are needed.</translation>
     </message>
     <message>
-        <source>Il faut 
-au 
-moins 
-deux 
-points</source>
-        <translation>At least two points are needed.</translation>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="222"/>
+        <source>Regression linéaire y=ax+b</source>
+        <translation>Best-fit line y = ax + b</translation>
     </message>
     <message>
-        <source>DoubleClicquer sur
- la valeur de la 
-moyenne pour 
-supprimer la mesure</source>
-        <translation>Double-click a mean to delete that reading.</translation>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="223"/>
+        <source>Pente_X</source>
+        <translation>Gradient (y on x)</translation>
     </message>
     <message>
-        <source>DoubleClicquer sur 
-la valeur de la 
-moyenne pour 
-supprimer la mesure</source>
-        <translation>Double-click a mean to delete that reading.</translation>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="227"/>
+        <source>Pente_Y</source>
+        <translation>Gradient (x on y)</translation>
     </message>
     <message>
-        <source>DoubleClicquer sur la 
-valeur de la moyenne pour 
-supprimer la mesure</source>
-        <translation>Double-click a mean to delete that reading.</translation>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="234"/>
+        <source>Ajustement linéaire y=ax</source>
+        <translation>Line through origin y = ax</translation>
     </message>
     <message>
-        <source>Temps de calcul
-approximatif</source>
-        <translation>Approximate computing time</translation>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="237"/>
+        <source>d</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Pour chaque épaisseur on a la Moyenne
 et l&apos; EcartType</source>
-        <translation>For each column: the mean and the standard deviation</translation>
-    </message>
-    <message>
-        <source>Aluminium  </source>
-        <translation>aluminium </translation>
-    </message>
-    <message>
-        <source>(%1x%1)=%2</source>
-        <translation>%1 × %1 = %2</translation>
-    </message>
-    <message>
-        <source>^2</source>
-        <translation>²</translation>
-    </message>
-    <message>
-        <source>barres</source>
-        <translation>bars</translation>
-    </message>
-    <message>
-        <source>aire</source>
-        <translation>area</translation>
-    </message>
-    <message>
-        <source>courbe</source>
-        <translation>curve</translation>
-    </message>
-</context>
-<context>
-    <name>TForm1</name>
-    <message>
-        <source>Mesures</source>
-        <translation>Counts</translation>
-    </message>
-</context>
-<context>
-    <name>TForm4</name>
-    <message>
-        <source>Pour chaque épaisseur on a la Moyenne</source>
-        <translation>For each thickness: the mean</translation>
-    </message>
-    <message>
-        <source>Pour chaque épaisseur on a la Moyenne
-et l&apos; EcartType</source>
-        <translation>For each thickness: the mean and the standard deviation</translation>
-    </message>
-    <message>
-        <source>erreur 3</source>
-        <translation>uncertainty bar 3 mm</translation>
-    </message>
-</context>
-<context>
-    <name>TForm5</name>
-    <message>
-        <source>Pour chaque épaisseur on a la Moyenne</source>
-        <translation>For each thickness: the mean</translation>
-    </message>
-    <message>
-        <source>Pour chaque épaisseur on a la Moyenne
-et l&apos; EcartType</source>
-        <translation>For each thickness: the mean and the standard deviation</translation>
+        <translation type="vanished">For each thickness: the mean and the standard deviation</translation>
     </message>
 </context>
 <context>
     <name>TForm6</name>
     <message>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="34"/>
+        <source>Influence de la Distance</source>
+        <translation>Effect of distance</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="59"/>
+        <source>Nb de mesures</source>
+        <translation>Number of readings</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="60"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="112"/>
+        <source>Durée de Comptage ms</source>
+        <translation>Counting time (ms)</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="63"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="125"/>
+        <source>entre 50 et 1000 000</source>
+        <translation>50 to 1 000 000</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="69"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="128"/>
+        <source>Nombre  de désintégrations en fonction de 1/(distance)^2</source>
+        <translation>Count against 1/(distance)²</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="71"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="138"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="293"/>
+        <source>Ajustement</source>
+        <translation>Best-fit line</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="73"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="139"/>
         <source>erreur 3</source>
         <translation>uncertainty bar 3 cm</translation>
     </message>
     <message>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="74"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="140"/>
+        <source>erreur 4.5</source>
+        <translation>uncertainty bar 4.25 cm</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="75"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="141"/>
+        <source>erreur 6</source>
+        <translation>uncertainty bar 6 cm</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="76"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="142"/>
+        <source>erreur 8.5</source>
+        <translation>uncertainty bar 8.5 cm</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="77"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="143"/>
+        <source>erreur 12</source>
+        <translation>uncertainty bar 12 cm</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="88"/>
+        <source>Influence de la Distance : moyenne et écart type par distance</source>
+        <translation>Effect of distance: mean and standard deviation for each distance</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="97"/>
+        <source>N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="98"/>
+        <source>No_de_mesure</source>
+        <translation>Reading number</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="99"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="113"/>
+        <source>Reste</source>
+        <translation>Remaining</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="100"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="122"/>
+        <source>Départ Mesures Activité</source>
+        <translation>Start counting</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="101"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="149"/>
+        <source>20mm</source>
+        <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="102"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="160"/>
+        <source>Rappel Fichier</source>
+        <translation>Recall File</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="103"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="161"/>
+        <source>Sauve</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="114"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="186"/>
+        <source>EctTh</source>
+        <translation>Expected s.d. (√mean)</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="115"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="188"/>
+        <source>TempsTotal_sec_prevu</source>
+        <translation>Expected total time (s)</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="116"/>
         <source>Pour chaque épaisseur on a la Moyenne</source>
         <translation>For each distance: the mean</translation>
     </message>
     <message>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="117"/>
+        <source>et l&apos; EcartType</source>
+        <translation>and the standard deviation</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="123"/>
+        <source>Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="124"/>
+        <source>entre 2 et 10 000</source>
+        <translation>2 to 10 000</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="126"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="175"/>
+        <source>Impression_Graphique</source>
+        <translation>Print results and graph</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="127"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="174"/>
+        <source>Impression_page</source>
+        <translation>Print page</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="129"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="230"/>
+        <source>^2</source>
+        <translation>²</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="130"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="226"/>
+        <source>pente calculée par la méthode de régression linéaire</source>
+        <translation>gradient from linear regression</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="131"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="225"/>
+        <source>Pente_X</source>
+        <translation>Gradient (y on x)</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="132"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="228"/>
+        <source>Pente_Y</source>
+        <translation>Gradient (x on y)</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="133"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="234"/>
+        <source>pente calculée par la méthode d&apos;ajustement linéaire</source>
+        <translation>gradient of the best-fit line through the origin</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="134"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="233"/>
+        <source>Pente</source>
+        <translation>Gradient</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="137"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="292"/>
+        <source>Mesures</source>
+        <translation>Measurements</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="145"/>
+        <source>8.5cm</source>
+        <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="147"/>
+        <source>12cm</source>
+        <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="151"/>
+        <source>4,25cm</source>
+        <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
+        <translation>4.25cm</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="152"/>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="173"/>
+        <source>Trace</source>
+        <translation>Plot graph</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="154"/>
+        <source>6cm</source>
+        <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="163"/>
+        <source>3cm</source>
+        <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="180"/>
+        <source>Moyenne</source>
+        <translation>Mean</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="184"/>
+        <source>EcartType</source>
+        <translation>Standard deviation</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="190"/>
+        <source>Noms des utilisateurs</source>
+        <translation>Names of the users</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="195"/>
+        <source>DoubleClicquer sur 
+la valeur de la 
+moyenne pour 
+supprimer la mesure</source>
+        <extracomment>A hint under the results: one sentence, broken by the window into lines as narrow as the French ones.</extracomment>
+        <translation>Double-click a mean to delete that reading.</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="204"/>
+        <source>Il faut 
+au 
+moins 
+deux 
+points</source>
+        <extracomment>A warning in red beside the chart, shown when a plot cannot be drawn: one sentence, broken by the window into lines as narrow as the French ones.</extracomment>
+        <translation>At least two points are needed.</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/distance/UnitDistance.cpp" line="236"/>
+        <source>d</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Pour chaque épaisseur on a la Moyenne
 et l&apos; EcartType</source>
-        <translation>For each distance: the mean and the standard deviation</translation>
+        <translation type="vanished">For each distance: the mean and the standard deviation</translation>
+    </message>
+</context>
+<context>
+    <name>TForm7</name>
+    <message>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="87"/>
+        <source>Absorption Aluminium</source>
+        <translation>Aluminium absorption: class results</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="105"/>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="155"/>
+        <source>Duree Comptage ms</source>
+        <translation>Counting time (ms)</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="106"/>
+        <source>EctTh</source>
+        <translation>Expected s.d. (√mean)</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="107"/>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="229"/>
+        <source>min    moy    max</source>
+        <translation>min    mid    max</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="108"/>
+        <source>3 mm  2mm   1mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="109"/>
+        <source>3          1          2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="110"/>
+        <source>2          1          3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="111"/>
+        <source>2          3           1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="112"/>
+        <source>1         2           3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="113"/>
+        <source>1         3           2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="114"/>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="230"/>
+        <source>max   moy    min</source>
+        <translation>max    mid    min</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="115"/>
+        <source>1         2              3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="116"/>
+        <source>2          1             3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="117"/>
+        <source>1         3              2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="118"/>
+        <source>3          1             2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="119"/>
+        <source>3          2             1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="120"/>
+        <source>2          3             1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="121"/>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="172"/>
+        <source>temps CPU passé </source>
+        <translation>CPU time used </translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="122"/>
+        <source>Nb de séries de mesures := Nb d&apos;étudiants</source>
+        <translation>Number of students (one series each)</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="123"/>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="176"/>
+        <source>Durée manip réelle</source>
+        <translation>Time the real experiment would take</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="124"/>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="168"/>
+        <source>Temps de calcul</source>
+        <translation>Approximate</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="125"/>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="169"/>
+        <source>approximatif</source>
+        <translation>computing time</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="126"/>
+        <source>La distance est de 3mm</source>
+        <translation>Source–detector distance: 3 cm</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="127"/>
+        <source>Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="128"/>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="154"/>
+        <source>entre 2 et 10000</source>
+        <translation>2 to 10 000</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="129"/>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="158"/>
+        <source>entre 500 et 1000 000</source>
+        <translation>500 to 1 000 000</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="131"/>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="192"/>
+        <source>1mm</source>
+        <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="133"/>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="193"/>
+        <source>2mm</source>
+        <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="135"/>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="194"/>
+        <source>3mm</source>
+        <extracomment>Caption of a setting button (a thickness or a distance): a narrow button.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="136"/>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="166"/>
+        <source>entre 1 et 100 000</source>
+        <translation>1 to 100 000</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="137"/>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="203"/>
+        <source>Départ</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="149"/>
+        <source>Nb de mesures</source>
+        <translation>Number of readings</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="161"/>
+        <source>Duree Comptage en minutes</source>
+        <translation>Counting time (min)</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="163"/>
+        <source>Nb de séries de mesures = Nb d&apos;étudiants</source>
+        <translation>Number of students (one series each)</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="183"/>
+        <source>s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="183"/>
+        <source>min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="183"/>
+        <source>h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="184"/>
+        <source>j</source>
+        <translation>days</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="184"/>
+        <source>an</source>
+        <translation>years</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="205"/>
+        <source>Impression_page</source>
+        <translation>Print page</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="213"/>
+        <source>La distance est de 3cm</source>
+        <translation>Source–detector distance: 3 cm</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="297"/>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="515"/>
+        <source>Moyenne des moyennes</source>
+        <translation>Mean of the means</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="344"/>
+        <source>Nombre</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="346"/>
+        <source>Fraction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="508"/>
+        <source>Absorption Aluminium : ordre des trois moyennes de chaque étudiant</source>
+        <translation>Aluminium absorption, class results: order of each student&apos;s three means</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="509"/>
+        <source>Ordre (min &lt; moy &lt; max)</source>
+        <translation>Order (smallest &lt; middle &lt; largest)</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="509"/>
+        <source>Nombre d&apos;étudiants</source>
+        <translation>Number of students</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="510"/>
+        <source>Fraction des étudiants</source>
+        <translation>Fraction of students</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="514"/>
+        <source>Absorption Aluminium : moyenne des moyennes</source>
+        <translation>Aluminium absorption, class results: mean of the means</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="515"/>
+        <source>Épaisseur (mm)</source>
+        <translation>Thickness (mm)</translation>
+    </message>
+</context>
+<context>
+    <name>TForm8</name>
+    <message>
+        <location filename="../src/experiments/population/UnitReseau.cpp" line="105"/>
+        <source>Population de noyaux radioactifs</source>
+        <translation>Population of radioactive nuclei</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/population/UnitReseau.cpp" line="125"/>
+        <source>Impression 1page</source>
+        <translation>Print window</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/population/UnitReseau.cpp" line="126"/>
+        <source>Départ </source>
+        <translation>Start </translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/population/UnitReseau.cpp" line="139"/>
+        <source>Tracé</source>
+        <translation>Graph</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/population/UnitReseau.cpp" line="140"/>
+        <source>Linéaire</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/population/UnitReseau.cpp" line="140"/>
+        <source>Semi-log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/population/UnitReseau.cpp" line="143"/>
+        <source>proba*1000</source>
+        <translation>Probability × 1000</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/population/UnitReseau.cpp" line="145"/>
+        <source>entre 1 et 1000</source>
+        <translation>1 to 1000</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/population/UnitReseau.cpp" line="147"/>
+        <source>Probabilité de désintégration</source>
+        <translation>Decay probability</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/population/UnitReseau.cpp" line="149"/>
+        <source>pendant        t</source>
+        <translation>during         t</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/population/UnitReseau.cpp" line="152"/>
+        <source>Probabilité de désintégration pendant Δt</source>
+        <translation>Decay probability per step Δt</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/population/UnitReseau.cpp" line="154"/>
+        <source>Taille</source>
+        <translation>Grid size</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/population/UnitReseau.cpp" line="156"/>
+        <source>entre 2 et 100</source>
+        <translation>2 to 100</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/population/UnitReseau.cpp" line="158"/>
+        <source>Temps de calcul (ms)</source>
+        <translation>Computing time (ms)</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/population/UnitReseau.cpp" line="163"/>
+        <source>Nombre de noyaux de la grille</source>
+        <translation>Number of nuclei in the grid</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/population/UnitReseau.cpp" line="165"/>
+        <source>Durée</source>
+        <translation>Number of steps</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/population/UnitReseau.cpp" line="167"/>
+        <source>entre 10 et 1000</source>
+        <translation>10 to 1000</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/population/UnitReseau.cpp" line="168"/>
+        <source>t</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/population/UnitReseau.cpp" line="171"/>
+        <source>No x p(t)</source>
+        <translation>N0 × p</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/population/UnitReseau.cpp" line="180"/>
+        <source>Position des noyaux radioactifs</source>
+        <translation>Undecayed nuclei on the grid</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/population/UnitReseau.cpp" line="192"/>
+        <source>Noyaux présents</source>
+        <translation>Nuclei left</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/population/UnitReseau.cpp" line="198"/>
+        <source>Noyaux désintégrés</source>
+        <translation>Decayed nuclei</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/population/UnitReseau.cpp" line="206"/>
+        <source>Evolution du nombre de noyaux radioactifs en fontion du temps</source>
+        <translation>Number of undecayed nuclei against time</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/population/UnitReseau.cpp" line="214"/>
+        <source>Noyaux présents N(t)</source>
+        <translation>Nuclei left N(t)</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/population/UnitReseau.cpp" line="219"/>
+        <source>Colonne</source>
+        <translation>Column</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/population/UnitReseau.cpp" line="220"/>
+        <source>Ligne</source>
+        <translation>Row</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/population/UnitReseau.cpp" line="221"/>
+        <source>t (en Δt)</source>
+        <translation>t (in Δt)</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/population/UnitReseau.cpp" line="227"/>
+        <location filename="../src/experiments/population/UnitReseau.cpp" line="228"/>
+        <source>nb de noyaux présents</source>
+        <translation>Number of nuclei left</translation>
+    </message>
+</context>
+<context>
+    <name>Tavrel</name>
+    <message>
+        <source>Etude des désintégrations Béta et Gamma du Césium 137.</source>
+        <translation type="vanished">Beta and gamma decay of caesium-137</translation>
+    </message>
+    <message>
+        <location filename="../src/frame/CaptionSet.cpp" line="144"/>
+        <source>N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/frame/CaptionSet.cpp" line="145"/>
+        <location filename="../src/frame/DataExport.cpp" line="404"/>
+        <location filename="../src/frame/SettingButtonRow.h" line="38"/>
+        <source>Moyenne</source>
+        <translation>Mean</translation>
+    </message>
+    <message>
+        <location filename="../src/frame/CaptionSet.cpp" line="146"/>
+        <location filename="../src/frame/SettingButtonRow.h" line="39"/>
+        <source>EcartType</source>
+        <translation>Standard deviation</translation>
+    </message>
+    <message>
+        <location filename="../src/frame/CaptionSet.cpp" line="147"/>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/frame/CaptionSet.cpp" line="148"/>
+        <source>Nb de mesures</source>
+        <translation>Number of readings</translation>
+    </message>
+    <message>
+        <location filename="../src/frame/CaptionSet.cpp" line="149"/>
+        <source>No_de_mesure</source>
+        <translation>Reading number</translation>
+    </message>
+    <message>
+        <location filename="../src/frame/ExperimentWindow.cpp" line="53"/>
+        <source>Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/frame/ExperimentWindow.cpp" line="182"/>
+        <source>Reprendre
+les mesures</source>
+        <translation>Restore
+measurements</translation>
+    </message>
+    <message>
+        <location filename="../src/app/SessionKeeper.cpp" line="41"/>
+        <source>Séance interrompue</source>
+        <translation>Interrupted session</translation>
+    </message>
+    <message>
+        <location filename="../src/app/SessionKeeper.cpp" line="43"/>
+        <source>Reprendre</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <location filename="../src/app/SessionKeeper.cpp" line="45"/>
+        <source>Nouvelle séance</source>
+        <translation>New session</translation>
+    </message>
+    <message>
+        <source>une mesure</source>
+        <translation type="vanished">one measurement</translation>
+    </message>
+    <message>
+        <location filename="../src/app/SessionKeeper.cpp" line="85"/>
+        <source>La séance du %1 s&apos;est interrompue à %2 sans passer par « Fin ». Elle contient %3. La reprendre ?</source>
+        <translation>The session of %1 was interrupted at %2 without “Quit”. It holds %3. Resume it?</translation>
+    </message>
+    <message>
+        <location filename="../src/app/SessionKeeper.cpp" line="95"/>
+        <source>Le programme est déjà ouvert. Cette fenêtre garde sa propre séance : ses mesures ne se mêlent pas à celles de l&apos;autre.</source>
+        <translation>The program is already open. This copy keeps a session of its own: its measurements do not mix with the other&apos;s.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/SessionKeeper.cpp" line="109"/>
+        <source>Les mesures de cette séance ne pourront pas être gardées :</source>
+        <translation>The measurements of this session cannot be kept:</translation>
+    </message>
+    <message>
+        <location filename="../src/app/SessionKeeper.cpp" line="23"/>
+        <source>Séance Tavrel</source>
+        <translation>Tavrel session</translation>
+    </message>
+    <message>
+        <location filename="../src/app/SessionKeeper.cpp" line="54"/>
+        <location filename="../src/app/SessionKeeper.cpp" line="131"/>
+        <source>Enregistrer la séance</source>
+        <translation>Save session</translation>
+    </message>
+    <message>
+        <location filename="../src/app/SessionKeeper.cpp" line="60"/>
+        <location filename="../src/app/SessionKeeper.cpp" line="143"/>
+        <source>Ouvrir une séance</source>
+        <translation>Open session</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/app/SessionKeeper.cpp" line="83"/>
+        <source>%n mesures</source>
+        <extracomment>How many measurements an interrupted session holds, in &quot;Elle contient %3.&quot;</extracomment>
+        <translation>
+            <numerusform>one measurement</numerusform>
+            <numerusform>%n measurements</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/app/SessionKeeper.cpp" line="94"/>
+        <location filename="../src/app/SessionKeeper.cpp" line="108"/>
+        <source>Tavrel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/SessionKeeper.cpp" line="124"/>
+        <source>Séance</source>
+        <translation>Session</translation>
+    </message>
+    <message>
+        <location filename="../src/session/SessionError.cpp" line="13"/>
+        <source>Le fichier « %1 » n&apos;est pas une session de Tavrel.</source>
+        <translation>The file “%1” is not a Tavrel session.</translation>
+    </message>
+    <message>
+        <location filename="../src/session/SessionError.cpp" line="16"/>
+        <source>La session « %1 » a été enregistrée par une version plus récente de Tavrel. Mettez le programme à jour pour l&apos;ouvrir.</source>
+        <translation>The session “%1” was saved by a newer version of Tavrel. Update the program to open it.</translation>
+    </message>
+    <message>
+        <location filename="../src/session/SessionError.cpp" line="21"/>
+        <source>La session « %1 » est endommagée (fichier tronqué ou abîmé) et ne peut pas être ouverte.</source>
+        <translation>The session “%1” is damaged (the file is cut short or spoilt) and cannot be opened.</translation>
+    </message>
+    <message>
+        <location filename="../src/session/SessionError.cpp" line="25"/>
+        <source>Le fichier « %1 » ne peut pas être lu.</source>
+        <translation>The file “%1” cannot be read.</translation>
+    </message>
+    <message>
+        <location filename="../src/session/SessionError.cpp" line="27"/>
+        <source>Impossible d&apos;écrire « %1 » : le dossier n&apos;existe pas, est protégé en écriture ou le disque est plein.</source>
+        <translation>“%1” cannot be written: the folder does not exist, is write-protected, or the disk is full.</translation>
+    </message>
+    <message>
+        <location filename="../src/session/SessionError.cpp" line="31"/>
+        <source>La session « %1 » est ouverte par un autre exemplaire de Tavrel.</source>
+        <translation>The session “%1” is open in another copy of Tavrel.</translation>
+    </message>
+    <message>
+        <location filename="../src/session/SessionError.cpp" line="35"/>
+        <source>Les sessions ne peuvent pas être enregistrées : le pilote SQLite de Qt (paquet libqt6sql6-sqlite) est absent.</source>
+        <translation>Sessions cannot be kept: Qt&apos;s SQLite driver (package libqt6sql6-sqlite) is missing.</translation>
+    </message>
+    <message>
+        <location filename="../src/frame/SettingSeriesWindow.cpp" line="238"/>
+        <source>Mesures</source>
+        <translation>Measurements</translation>
+    </message>
+    <message>
+        <location filename="../src/frame/SettingSeriesWindow.cpp" line="177"/>
+        <source>Pour chaque épaisseur on a la Moyenne</source>
+        <translation>For each column: the mean</translation>
+    </message>
+    <message>
+        <location filename="../src/frame/SettingSeriesWindow.cpp" line="179"/>
+        <source>et l&apos; EcartType</source>
+        <translation>and the standard deviation</translation>
+    </message>
+    <message>
+        <location filename="../src/frame/SettingSeriesWindow.cpp" line="662"/>
+        <source>.      Durée de comptage = %1  ms</source>
+        <translation>.      Counting time: %1  ms</translation>
+    </message>
+    <message>
+        <location filename="../src/frame/SettingSeriesWindow.cpp" line="664"/>
+        <source>.      Nombre de mesures = %1</source>
+        <translation>.      Number of readings = %1</translation>
+    </message>
+    <message>
+        <source>Oui</source>
+        <translation type="vanished">Yes</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation type="vanished">No</translation>
+    </message>
+    <message>
+        <source>La moyenne max autorisée par la factorielle est 1754</source>
+        <translation type="vanished">Mean too large: at most 1754</translation>
+    </message>
+    <message>
+        <source>Durée du dernier tirage (ms)</source>
+        <translation type="vanished">Duration of the last draw (ms)</translation>
+    </message>
+    <message>
+        <location filename="../src/frame/SettingSeriesWindow.cpp" line="158"/>
+        <source>entre 2 et 10 000</source>
+        <translation>2 to 10 000</translation>
+    </message>
+    <message>
+        <source>La mesure sans Aluminium épaisseur 0 doit être faite</source>
+        <translation type="vanished">Take the reading with no aluminium (0 mm) first.</translation>
+    </message>
+    <message>
+        <source>Les mesures sans Aluminium épaisseur 0 et épaisseur 3mm doivent être faites</source>
+        <translation type="vanished">Take the readings with no aluminium (0 mm) and with 3 mm first.</translation>
+    </message>
+    <message>
+        <source>DoubleClicquer sur la valeur de la moyenne pour supprimer la mesure</source>
+        <translation type="vanished">Double-click a mean to delete that reading</translation>
+    </message>
+    <message>
+        <source>Temps de calcul approximatif</source>
+        <translation type="vanished">Approximate computing time</translation>
+    </message>
+    <message>
+        <source>La mesure avec 3mm d&apos;Aluminium doit être faite en premier et il faut au moins 2 points</source>
+        <translation type="vanished">Take the reading with 3 mm of aluminium (0 mm of lead) first; at least 2 points are needed.</translation>
+    </message>
+    <message>
+        <source>Il faut au moins deux points</source>
+        <translation type="vanished">At least two points are needed.</translation>
+    </message>
+    <message>
+        <location filename="../src/sim/FloatError.cpp" line="19"/>
+        <source>Division flottante par zéro</source>
+        <translation>Floating-point division by zero</translation>
+    </message>
+    <message>
+        <location filename="../src/sim/FloatError.cpp" line="21"/>
+        <location filename="../src/sim/FloatError.cpp" line="27"/>
+        <source>Opération flottante incorrecte</source>
+        <translation>Invalid floating-point operation</translation>
+    </message>
+    <message>
+        <location filename="../src/sim/FloatError.cpp" line="23"/>
+        <source>Débordement d&apos;entier</source>
+        <translation>Integer overflow</translation>
+    </message>
+    <message>
+        <location filename="../src/sim/FloatError.cpp" line="25"/>
+        <source>Erreur de vérification d&apos;étendue</source>
+        <translation>Range check error</translation>
+    </message>
+    <message>
+        <location filename="../src/frame/ErrorReporter.cpp" line="41"/>
+        <source>Erreur inattendue</source>
+        <translation>Unexpected error</translation>
+    </message>
+    <message>
+        <location filename="../src/frame/Printing.cpp" line="38"/>
+        <source>Impression impossible : l&apos;imprimante n&apos;a pas pu être ouverte.</source>
+        <translation>Cannot print: the printer could not be opened.</translation>
+    </message>
+    <message>
+        <location filename="../src/frame/Printing.cpp" line="40"/>
+        <source>Impression impossible : le travail d&apos;impression a échoué.</source>
+        <translation>Cannot print: the print job failed.</translation>
+    </message>
+    <message>
+        <location filename="../src/frame/Printing.cpp" line="76"/>
+        <source>Imprimer</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <location filename="../src/frame/Language.cpp" line="277"/>
+        <source>--langue : il manque le code de la langue (%1)</source>
+        <translation>--langue: the language code is missing (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/frame/Language.cpp" line="291"/>
+        <source>--langue : langue inconnue « %1 » (%2)</source>
+        <translation>--langue: unknown language &quot;%1&quot; (%2)</translation>
+    </message>
+    <message>
+        <location filename="../src/frame/DataExport.h" line="83"/>
+        <source>Enregistrer l&apos;image…</source>
+        <translation>Save image…</translation>
+    </message>
+    <message>
+        <location filename="../src/frame/DataExport.h" line="84"/>
+        <source>Exporter les données…</source>
+        <translation>Export data (CSV)…</translation>
+    </message>
+    <message>
+        <location filename="../src/frame/DataExport.h" line="85"/>
+        <source>Exporter le tableau des mesures…</source>
+        <translation>Export results table (CSV)…</translation>
+    </message>
+    <message>
+        <location filename="../src/frame/DataExport.cpp" line="226"/>
+        <location filename="../src/frame/DataExport.cpp" line="447"/>
+        <source>Enregistrer l&apos;image</source>
+        <translation>Save image</translation>
+    </message>
+    <message>
+        <location filename="../src/frame/DataExport.cpp" line="471"/>
+        <source>Exporter les données</source>
+        <translation>Export data</translation>
+    </message>
+    <message>
+        <location filename="../src/frame/DataExport.cpp" line="484"/>
+        <source>Exporter le tableau des mesures</source>
+        <translation>Export results table</translation>
+    </message>
+    <message>
+        <location filename="../src/frame/DataExport.cpp" line="36"/>
+        <source>Image PNG (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <location filename="../src/frame/DataExport.cpp" line="37"/>
+        <source>Document PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <location filename="../src/frame/DataExport.cpp" line="38"/>
+        <source>Fichier CSV (*.csv)</source>
+        <translation>CSV file (*.csv)</translation>
+    </message>
+    <message>
+        <location filename="../src/frame/DataExport.cpp" line="107"/>
+        <source>points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/frame/DataExport.cpp" line="227"/>
+        <source>Taille de l&apos;image :</source>
+        <translation>Image size:</translation>
+    </message>
+    <message>
+        <location filename="../src/frame/DataExport.cpp" line="217"/>
+        <source>Taille à l&apos;écran : %1</source>
+        <translation>Screen size: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/frame/DataExport.cpp" line="218"/>
+        <source>%1 fois plus grande : %2</source>
+        <translation>%1× larger: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/frame/DataExport.cpp" line="147"/>
+        <source>Impossible d&apos;enregistrer le fichier « %1 » : %2</source>
+        <translation>Cannot save the file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/frame/DataExport.cpp" line="507"/>
+        <source>aucun graphique</source>
+        <translation>no chart</translation>
+    </message>
+    <message>
+        <location filename="../src/frame/DataExport.cpp" line="524"/>
+        <source>le document PDF n&apos;a pas pu être créé</source>
+        <translation>the PDF document could not be created</translation>
+    </message>
+    <message>
+        <location filename="../src/frame/DataExport.cpp" line="529"/>
+        <source>l&apos;image est trop grande pour la mémoire</source>
+        <translation>the image is too large to fit in memory</translation>
+    </message>
+    <message>
+        <location filename="../src/frame/DataExport.cpp" line="405"/>
+        <source>Écart type</source>
+        <translation>Standard deviation</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="388"/>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="556"/>
+        <source> j</source>
+        <translation> days</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="390"/>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="557"/>
+        <source> an</source>
+        <translation> years</translation>
+    </message>
+    <message>
+        <location filename="../src/frame/SettingSeriesWindow.cpp" line="659"/>
+        <source>.      Moyennes Ect </source>
+        <translation>.      Mean, s.d.: </translation>
+    </message>
+    <message>
+        <location filename="../src/frame/DataExport.cpp" line="287"/>
+        <source>Abscisse</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <location filename="../src/frame/DataExport.cpp" line="289"/>
+        <source>Ordonnée</source>
+        <translation>y</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/population/UnitReseau.cpp" line="308"/>
+        <location filename="../src/experiments/population/UnitReseau.cpp" line="482"/>
+        <source>No x p(t)=%1</source>
+        <translation>N0 × p = %1</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/population/UnitReseau.cpp" line="304"/>
+        <location filename="../src/experiments/population/UnitReseau.cpp" line="479"/>
+        <location filename="../src/experiments/sound/UnitSon.cpp" line="37"/>
+        <source>(No=%1x%1)=%2</source>
+        <translation>N0 = %1 × %1 = %2</translation>
+    </message>
+    <message>
+        <source>Diagramme en batons des nombres de désintégrations par unité
+ de temps de comptage</source>
+        <translation type="vanished">Number of counts in each counting period (bar chart)</translation>
+    </message>
+    <message>
+        <source>Liste des intervalles de temps (microseconde)
+ entre 2 désintégrations successives</source>
+        <translation type="vanished">Time between successive decays (µs), in order</translation>
+    </message>
+    <message>
+        <source>Histogramme des intervalles de temps (ms)
+ entre 2 désintégrations successives</source>
+        <translation type="vanished">Histogram of the time between successive decays (ms)</translation>
+    </message>
+    <message>
+        <source>Ln (Probabilité de non-désintégration pendant la durée dt
+ entre les instants t et t+dt)   (abscisse en ms) </source>
+        <translation type="vanished">ln(probability of no decay between t and t + dt) against t (ms)</translation>
+    </message>
+    <message>
+        <source>Temps de calcul
+approximatif</source>
+        <translation type="vanished">Approximate computing time</translation>
+    </message>
+    <message>
+        <source>Pour chaque épaisseur on a la Moyenne
+et l&apos; EcartType</source>
+        <translation type="vanished">For each column: the mean and the standard deviation</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/sound/UnitSon.cpp" line="38"/>
+        <source>(%1x%1)=%2</source>
+        <translation>%1 × %1 = %2</translation>
+    </message>
+    <message>
+        <location filename="../src/frame/DataExport.cpp" line="102"/>
+        <source>barres</source>
+        <translation>bars</translation>
+    </message>
+    <message>
+        <location filename="../src/frame/DataExport.cpp" line="104"/>
+        <source>aire</source>
+        <translation>area</translation>
+    </message>
+    <message>
+        <location filename="../src/frame/DataExport.cpp" line="112"/>
+        <source>courbe</source>
+        <translation>curve</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="144"/>
+        <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="216"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="242"/>
+        <location filename="../src/experiments/lead/UnitPLomb.cpp" line="187"/>
+        <location filename="../src/experiments/population/UnitReseau.cpp" line="137"/>
+        <location filename="../src/experiments/sound/UnitSon.cpp" line="124"/>
+        <location filename="../src/frame/SettingSeriesWindow.cpp" line="211"/>
+        <source>Logo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Tform9</name>
+    <message>
+        <location filename="../src/experiments/sound/UnitSon.cpp" line="60"/>
+        <source>Illustration sonore </source>
+        <translation>Hear the decays</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/sound/UnitSon.cpp" line="78"/>
+        <source>Impression 1page</source>
+        <translation>Print window</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/sound/UnitSon.cpp" line="80"/>
+        <source>Départ  Son + courbe</source>
+        <translation>Start: sound and graph</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/sound/UnitSon.cpp" line="81"/>
+        <source>Son uniquement</source>
+        <translation>Sound only</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/sound/UnitSon.cpp" line="91"/>
+        <source>Taille</source>
+        <translation>Grid size</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/sound/UnitSon.cpp" line="100"/>
+        <source>Nombre de noyaux</source>
+        <translation>Number of nuclei</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/sound/UnitSon.cpp" line="102"/>
+        <source>Période (s)</source>
+        <translation>Half-life (s)</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/sound/UnitSon.cpp" line="105"/>
+        <source>Activité initiale</source>
+        <translation>Initial activity (Bq)</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/sound/UnitSon.cpp" line="107"/>
+        <source>Activité en cours</source>
+        <translation>Activity now (Bq)</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/sound/UnitSon.cpp" line="109"/>
+        <source>Durée simulation (s)</source>
+        <translation>Simulated time (s)</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/sound/UnitSon.cpp" line="112"/>
+        <source>durée cumulée des désintégrations ms</source>
+        <translation>Elapsed time (ms)</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/sound/UnitSon.cpp" line="115"/>
+        <source>Noyaux présents</source>
+        <translation>Nuclei left</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/sound/UnitSon.cpp" line="120"/>
+        <source>C&apos;est fini</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/sound/UnitSon.cpp" line="131"/>
+        <source>Evolution du nombre de noyaux radioactifs en fonction du temps</source>
+        <translation>Number of undecayed nuclei against time</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/sound/UnitSon.cpp" line="137"/>
+        <source>N(t)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/sound/UnitSon.cpp" line="141"/>
+        <source>Temps (ms)</source>
+        <translation>Time (ms)</translation>
     </message>
 </context>
 </TS>

@@ -20,7 +20,8 @@ namespace {
 const QString kSuffix = QStringLiteral(".tavrel");
 
 QString sessionFilter() {
-    return Language::text("Séance Tavrel") + QStringLiteral(" (*") + kSuffix + QLatin1Char(')');
+    return Language::text(QT_TRANSLATE_NOOP("Tavrel", "Séance Tavrel")) + QStringLiteral(" (*") +
+           kSuffix + QLatin1Char(')');
 }
 
 /**
@@ -36,23 +37,28 @@ QString described(const SessionError& error) {
 }  // namespace
 
 bool SessionDialogs::resumeInterrupted(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Question, Language::text("Séance interrompue"), text,
+    QMessageBox box(QMessageBox::Question,
+                    Language::text(QT_TRANSLATE_NOOP("Tavrel", "Séance interrompue")), text,
                     QMessageBox::NoButton, parent);
-    QPushButton* resume = box.addButton(Language::text("Reprendre"), QMessageBox::AcceptRole);
-    box.addButton(Language::text("Nouvelle séance"), QMessageBox::RejectRole);
+    QPushButton* resume = box.addButton(Language::text(QT_TRANSLATE_NOOP("Tavrel", "Reprendre")),
+                                        QMessageBox::AcceptRole);
+    box.addButton(Language::text(QT_TRANSLATE_NOOP("Tavrel", "Nouvelle séance")),
+                  QMessageBox::RejectRole);
     box.setDefaultButton(resume);
     box.exec();
     return box.clickedButton() == resume;
 }
 
 QString SessionDialogs::chooseSaveFile(QWidget* parent, const QString& proposed) {
-    return QFileDialog::getSaveFileName(parent, Language::text("Enregistrer la séance"), proposed,
-                                        sessionFilter());
+    return QFileDialog::getSaveFileName(
+        parent, Language::text(QT_TRANSLATE_NOOP("Tavrel", "Enregistrer la séance")), proposed,
+        sessionFilter());
 }
 
 QString SessionDialogs::chooseOpenFile(QWidget* parent, const QString& folder) {
-    return QFileDialog::getOpenFileName(parent, Language::text("Ouvrir une séance"), folder,
-                                        sessionFilter());
+    return QFileDialog::getOpenFileName(
+        parent, Language::text(QT_TRANSLATE_NOOP("Tavrel", "Ouvrir une séance")), folder,
+        sessionFilter());
 }
 
 void SessionDialogs::inform(QWidget* parent, const QString& title, const QString& text) {
@@ -71,22 +77,26 @@ QString SessionKeeper::interruptedText(const SessionSummary& session) {
                                                                               : QLocale::English);
     const qint64 at = session.lastTakenAtMs ? session.lastTakenAtMs : session.firstTakenAtMs;
     const QDateTime when = QDateTime::fromMSecsSinceEpoch(at).toLocalTime();
-    const QString count = session.measurementCount == 1
-                              ? Language::text("une mesure")
-                              : Language::text("%1 mesures").arg(session.measurementCount);
+    //: How many measurements an interrupted session holds, in "Elle contient %3."
+    const QString count =
+        Language::countText(static_cast<int>(session.measurementCount),
+                            QT_TRANSLATE_N_NOOP("Tavrel", "%n mesures"), "une mesure");
     return Language::text(
-               "La séance du %1 s'est interrompue à %2 sans passer par « Fin ». "
-               "Elle contient %3. La reprendre ?")
+               QT_TRANSLATE_NOOP("Tavrel",
+                                 "La séance du %1 s'est interrompue à %2 sans passer par « Fin ». "
+                                 "Elle contient %3. La reprendre ?"))
         .arg(locale.toString(when.date(), QLocale::ShortFormat),
              locale.toString(when.time(), QStringLiteral("HH:mm")), count);
 }
 
 void SessionKeeper::start(QWidget* parent) {
     if (store_.otherCopyRunning())
-        dialogs_->inform(parent, Language::text("Tavrel"),
-                         Language::text("Le programme est déjà ouvert. Cette fenêtre garde sa "
-                                        "propre séance : ses mesures ne se mêlent pas à celles "
-                                        "de l'autre."));
+        dialogs_->inform(parent, Language::text(QT_TRANSLATE_NOOP("Tavrel", "Tavrel")),
+                         Language::text(QT_TRANSLATE_NOOP(
+                             "Tavrel",
+                             "Le programme est déjà ouvert. Cette fenêtre garde sa "
+                             "propre séance : ses mesures ne se mêlent pas à celles "
+                             "de l'autre.")));
     SessionError error;
     const QList<SessionSummary> interrupted = store_.interruptedSessions();
     if (!interrupted.isEmpty() &&
@@ -94,10 +104,12 @@ void SessionKeeper::start(QWidget* parent) {
         error = store_.resume(interrupted.front().path);
     if (!store_.current()) error = store_.start();
     if (!store_.current())
-        dialogs_->inform(parent, Language::text("Tavrel"),
-                         Language::text("Les mesures de cette séance ne pourront pas être "
-                                        "gardées :") +
-                             QStringLiteral("\n\n") + described(error));
+        dialogs_->inform(
+            parent, Language::text(QT_TRANSLATE_NOOP("Tavrel", "Tavrel")),
+            Language::text(QT_TRANSLATE_NOOP("Tavrel",
+                                             "Les mesures de cette séance ne pourront pas être "
+                                             "gardées :")) +
+                QStringLiteral("\n\n") + described(error));
     install();
 }
 
@@ -109,13 +121,15 @@ void SessionKeeper::save(QWidget* parent) {
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_HH-mm"));
     QString path = dialogs_->chooseSaveFile(
-        parent,
-        QDir(folder).filePath(Language::text("Séance") + QLatin1Char('_') + stamp + kSuffix));
+        parent, QDir(folder).filePath(Language::text(QT_TRANSLATE_NOOP("Tavrel", "Séance")) +
+                                      QLatin1Char('_') + stamp + kSuffix));
     if (path.isEmpty()) return;
     if (!path.endsWith(kSuffix, Qt::CaseInsensitive)) path += kSuffix;
     lastFolder_ = QFileInfo(path).absolutePath();
     if (const SessionError error = journal->saveCopy(path))
-        dialogs_->inform(parent, Language::text("Enregistrer la séance"), described(error));
+        dialogs_->inform(parent,
+                         Language::text(QT_TRANSLATE_NOOP("Tavrel", "Enregistrer la séance")),
+                         described(error));
 }
 
 bool SessionKeeper::open(QWidget* parent) {
@@ -126,7 +140,8 @@ bool SessionKeeper::open(QWidget* parent) {
     if (path.isEmpty()) return false;
     lastFolder_ = QFileInfo(path).absolutePath();
     if (const SessionError error = store_.openFile(path)) {
-        dialogs_->inform(parent, Language::text("Ouvrir une séance"), described(error));
+        dialogs_->inform(parent, Language::text(QT_TRANSLATE_NOOP("Tavrel", "Ouvrir une séance")),
+                         described(error));
         return false;
     }
     install();

@@ -32,9 +32,11 @@ constexpr int kButtonWidth = 380;
 constexpr int kButtonHeight = 28;
 
 /** What the field "Noms" is for, as its hint says it. */
-constexpr char kUserNamesHint[] =
+//: The hint of the menu's field where the students type their names.
+constexpr char kUserNamesHint[] = QT_TRANSLATE_NOOP(
+    "TForm3",
     "Noms des élèves : ils suivent la date et l'heure sur les fenêtres, les impressions et "
-    "les noms de fichier proposés";
+    "les noms de fichier proposés");
 
 /**
  * A title block of centred lines in large bold characters (the menu's titles). A label, not
@@ -86,7 +88,7 @@ TForm3::TForm3(const WindowTable& windows, QWidget* parent, Opening opening,
                const QString& languageCode)
     : QWidget(parent), windows_(windows) {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("Menu de la séance de TP"));
+    setWindowTitle(TAVREL_TR("Menu de la séance de TP"));
     setWindowIcon(QIcon(Pictures::logo(64)));
     buildControls();
     buildConnections();
@@ -107,40 +109,40 @@ TForm3::~TForm3() {
 }
 
 const QStringList& TForm3::physicsText() {
-    static const QStringList lines = [] {
-        // One entry per line of the panel, kept whole so that it reads as displayed.
-        // clang-format off
-        static const char* const text[] = {
-            "Désintégration du Cesium 137 :",
-            "D'une façon très générale un corps radioactif qui se désintègre émet\u00a0:",
-            "* des particules alpha chargées positivement. Ce sont des noyaux d'hélium qui ont",
-            "des vitesses de 15000 à 20000\u00a0km.s-1.",
-            "Ils sont peu pénétrants et vite arrêtés par une mince paroi métallique.",
-            "* des particules béta chargées négativement. Ce sont des électrons dont les vitesses",
-            " vont de 100000 à 200000\u00a0km.s-1.",
-            "Ils peuvent traverser quelques mm d'aluminium.",
-            "* des rayons gamma très pénétrants, qui sont identiques à des rayons X de très petite",
-            "longueur d'onde (doncde très forte énergie)\u00a0; leur vitesse est celle de la lumière.",
-            "",
-            "Le Césium 137 utilisé ici a une période de 30 ans. Il se transforme en Baryum 137.",
-            "Cette transformation se fait suivant deux voies différentes :",
-            "pour 7% des noyaux : émission d'une particule béta d'énergie maximum 1,18 MeV.",
-            "pour 93% des noyaux : émission d'une particule béta d'énergie maximum 0,51MeV.",
-            "Dix fois sur onze, cette particule béta est accompagné de l'émission d'un rayonnement",
-            "gamma de 662 keV d'énergie.",
-            "Une fois sur onze, l'émission du gamma est remplacé par celle d'un électron (dit",
-            "\"\u00a0électron de conversion\u00a0\") de 625 keV, issu du cortège électronique de l'atome.",
-            "",
-            "En moyenne, pour 1000 atomes de Césium 137 qui se transforment en Baryum 137,",
-            "on a émission de 1085 bétas ( 1085 = 1000 (0.07 + 0.93 + 0.93/11)) et de 845 gammas",
-            " ( 845 = 1000 x 0.93x10/11), soit\u00a0:\u00a0",
-            " 70 bétas de 1.176MeV, 930  de 0.514MeV , 85  de 0.625MeV.",
-        };
-        // clang-format on
-        QStringList list;
-        for (const char* line : text) list << QString::fromUtf8(line);
-        return list;
-    }();
+    // One paragraph after another, each line of the panel as the design breaks it.
+    //: The physics text of the menu, in a wide panel. Paragraphs and the items of the list
+    //: ("* ") begin on a line of their own; the panel breaks the other lines itself.
+    static const QStringList lines =
+        TAVREL_TR(
+            "Désintégration du Cesium 137 :\n"
+            "D'une façon très générale un corps radioactif qui se désintègre émet\u00a0:\n"
+            "* des particules alpha chargées positivement. Ce sont des noyaux d'hélium qui ont\n"
+            "des vitesses de 15000 à 20000\u00a0km.s-1.\n"
+            "Ils sont peu pénétrants et vite arrêtés par une mince paroi métallique.\n"
+            "* des particules béta chargées négativement. Ce sont des électrons dont les vitesses\n"
+            " vont de 100000 à 200000\u00a0km.s-1.\n"
+            "Ils peuvent traverser quelques mm d'aluminium.\n"
+            "* des rayons gamma très pénétrants, qui sont identiques à des rayons X de très "
+            "petite\n"
+            "longueur d'onde (doncde très forte énergie)\u00a0; leur vitesse est celle de la "
+            "lumière.\n"
+            "\n"
+            "Le Césium 137 utilisé ici a une période de 30 ans. Il se transforme en Baryum 137.\n"
+            "Cette transformation se fait suivant deux voies différentes :\n"
+            "pour 7% des noyaux : émission d'une particule béta d'énergie maximum 1,18 MeV.\n"
+            "pour 93% des noyaux : émission d'une particule béta d'énergie maximum 0,51MeV.\n"
+            "Dix fois sur onze, cette particule béta est accompagné de l'émission d'un "
+            "rayonnement\n"
+            "gamma de 662 keV d'énergie.\n"
+            "Une fois sur onze, l'émission du gamma est remplacé par celle d'un électron (dit\n"
+            "\"\u00a0électron de conversion\u00a0\") de 625 keV, issu du cortège électronique de "
+            "l'atome.\n"
+            "\n"
+            "En moyenne, pour 1000 atomes de Césium 137 qui se transforment en Baryum 137,\n"
+            "on a émission de 1085 bétas ( 1085 = 1000 (0.07 + 0.93 + 0.93/11)) et de 845 gammas\n"
+            " ( 845 = 1000 x 0.93x10/11), soit\u00a0:\u00a0\n"
+            " 70 bétas de 1.176MeV, 930  de 0.514MeV , 85  de 0.625MeV.")
+            .split(QLatin1Char('\n'));
     return lines;
 }
 
@@ -169,7 +171,7 @@ void TForm3::buildControls() {
                     Qt::AlignTop);
     body->addWidget(buildButtonColumn(), 0, Qt::AlignTop);
 
-    Fin = new QPushButton(QStringLiteral("Fin"), this);
+    Fin = new QPushButton(TAVREL_TR("Fin"), this);
     Fin->setObjectName(QStringLiteral("Fin"));
     QFont finFont = Fin->font();
     finFont.setBold(true);
@@ -197,7 +199,7 @@ void TForm3::buildControls() {
     layout->addWidget(buildSettings());
 
     // The settings the user never sees.
-    StaticText1 = new QLabel(QStringLiteral("non"), this);
+    StaticText1 = new QLabel(TAVREL_TR("non"), this);
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
     StaticText1->hide();
     StaticText2 = new QLabel(QStringLiteral("FR"), this);
@@ -214,12 +216,12 @@ QWidget* TForm3::buildTitle() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(makeTitleMemo(QStringLiteral("Memo4"),
-                                    {QStringLiteral("Etude des désintégrations Béta "),
-                                     QStringLiteral("et  Gamma du Césium 137.")},
+                                    TAVREL_TR("Etude des désintégrations Béta \n"
+                                              "et  Gamma du Césium 137.")
+                                        .split(QLatin1Char('\n')),
                                     20, NamedColours::teal, title));
-    layout->addWidget(makeTitleMemo(QStringLiteral("Memo5"),
-                                    {QStringLiteral("Simulation numérique")}, 18,
-                                    NamedColours::green, title));
+    layout->addWidget(makeTitleMemo(QStringLiteral("Memo5"), {TAVREL_TR("Simulation numérique")},
+                                    18, NamedColours::green, title));
     return title;
 }
 
@@ -243,7 +245,7 @@ QWidget* TForm3::buildButtonColumn() {
         layout->addWidget(button);
         experimentButtons_ << button;
     }
-    Button5 = new QPushButton(QStringLiteral("Démonstration (env. 3min)"), column);
+    Button5 = new QPushButton(TAVREL_TR("Démonstration (env. 3min)"), column);
     Button5->setObjectName(QStringLiteral("Button5"));
     Button5->setFixedWidth(kButtonWidth);
     Button5->setMinimumHeight(kButtonHeight);
@@ -274,7 +276,8 @@ QPlainTextEdit* TForm3::buildPhysicsPanel() {
     textPalette.setColor(QPalette::Text, NamedColours::navy);
     RichEdit1->setPalette(textPalette);
     RichEdit1->setPlainText(physicsText().join(QLatin1Char('\n')));
-    RichEdit1->setAccessibleName(physicsText().first());
+    //: The physics panel's name for screen readers: the first line of its text.
+    RichEdit1->setAccessibleName(TAVREL_TR("Désintégration du Cesium 137 :"));
     fitPhysicsPanel();
     return RichEdit1;
 }
@@ -305,9 +308,9 @@ QWidget* TForm3::buildSettings() {
     SpinEdit2->setTypingEnabled(false);
     SpinEdit1 = new SpinEdit(QStringLiteral("SpinEdit1"), 1, 10, 1, settings);
     const std::pair<const char*, SpinEdit*> fields[] = {
-        {"Coefficient d'imprimante", SpinEdit3},
-        {"Boucles de démo.", SpinEdit2},
-        {"Tempo (+30s)", SpinEdit1},
+        {QT_TR_NOOP("Coefficient d'imprimante"), SpinEdit3},
+        {QT_TR_NOOP("Boucles de démo."), SpinEdit2},
+        {QT_TR_NOOP("Tempo (+30s)"), SpinEdit1},
     };
     for (const auto& [caption, field] : fields) {
         auto* label = new QLabel(QString::fromUtf8(caption), settings);
@@ -323,7 +326,7 @@ QWidget* TForm3::buildSettings() {
 }
 
 void TForm3::buildNamesField(QBoxLayout* column) {
-    auto* label = new QLabel(QStringLiteral("Noms"), this);
+    auto* label = new QLabel(TAVREL_TR("Noms"), this);
     label->setObjectName(QStringLiteral("Label1"));
     setTextColour(label, QPalette::WindowText, Qt::blue);
     Edit1 = new QLineEdit(this);
@@ -342,14 +345,14 @@ void TForm3::buildNamesField(QBoxLayout* column) {
 }
 
 void TForm3::buildSessionButtons(QBoxLayout* column) {
-    ButtonSave = new QPushButton(QStringLiteral("Enregistrer la séance…"), this);
+    ButtonSave = new QPushButton(TAVREL_TR("Enregistrer la séance…"), this);
     ButtonSave->setObjectName(QStringLiteral("ButtonSave"));
-    ButtonSave->setToolTip(QStringLiteral(
+    ButtonSave->setToolTip(TAVREL_TR(
         "Toutes les mesures de la séance dans un fichier, pour les reprendre une autre fois"));
-    ButtonOpen = new QPushButton(QStringLiteral("Ouvrir une séance…"), this);
+    ButtonOpen = new QPushButton(TAVREL_TR("Ouvrir une séance…"), this);
     ButtonOpen->setObjectName(QStringLiteral("ButtonOpen"));
     ButtonOpen->setToolTip(
-        QStringLiteral("Reprendre une séance enregistrée : ses mesures, et celles qui suivront"));
+        TAVREL_TR("Reprendre une séance enregistrée : ses mesures, et celles qui suivront"));
     for (QPushButton* button : {ButtonSave, ButtonOpen}) {
         button->setMinimumWidth(Edit1->minimumWidth());
         column->addWidget(button, 0, Qt::AlignLeft);
@@ -374,7 +377,7 @@ void TForm3::setRunMode(const QString& mode) { StaticText1->setText(mode); }
 QString TForm3::languageCode() const { return StaticText2->text(); }
 void TForm3::setLanguageCode(const QString& code) {
     StaticText2->setText(code);
-    Edit1->setToolTip(Language::translate(code, QString::fromUtf8(kUserNamesHint)));
+    Edit1->setToolTip(Language::translate(code, QString::fromUtf8(kUserNamesHint), "TForm3"));
     // The menu is not activated as the experiment windows are: its texts follow the code
     // when it is set, and the physics text keeps its lines whole in every language.
     if (Language::translateTexts(this, code)) {
@@ -382,7 +385,7 @@ void TForm3::setLanguageCode(const QString& code) {
         if (auto* banner = findChild<QLabel*>(QStringLiteral("Image2")))
             banner->setPixmap(Pictures::banner(
                 banner->width(), banner->height(),
-                Language::translate(code, QString::fromUtf8(Pictures::kBannerCaption))));
+                Language::translate(code, QString::fromUtf8(Pictures::kBannerCaption), "TForm3")));
         Accessibility::refreshNames(this);
         fitPhysicsPanel();
         // Laid out again at once, every row that holds a text: the menu may already be on
@@ -446,7 +449,7 @@ void TForm3::Button5Click() {
             if (window && window->isReleased()) delete window.data();
         }
     }
-    setRunMode(QStringLiteral("non"));
+    setRunMode(TAVREL_TR("non"));
     demoRunning_ = false;
 }
 

@@ -61,9 +61,10 @@ public:
     void apply() const {
         QStringList pieces;
         for (const Accessibility::NamePart& part : parts_)
-            // A fixed piece is a French text: it is read in the interface's language.
+            // A fixed piece is a French text: it is read in the interface's language, as
+            // the field's window reads it.
             pieces << (part.control ? Accessibility::shownText(part.control)
-                                    : Language::text(part.text));
+                                    : Language::textIn(static_cast<QWidget*>(parent()), part.text));
         static_cast<QWidget*>(parent())->setAccessibleName(pieces.join(separator_));
     }
 

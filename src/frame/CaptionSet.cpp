@@ -1,6 +1,7 @@
 #include "frame/CaptionSet.h"
 
 #include "frame/Accessibility.h"
+#include "frame/Language.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/ChartSeries.h"
 #include "widgets/RadioGroup.h"
@@ -65,6 +66,9 @@ bool setHint(QObject* control, const QString& text) {
 bool setMemoLine(QObject* control, int line, const QString& text) {
     auto* memo = qobject_cast<QPlainTextEdit*>(control);
     if (!memo || line < 1) return false;
+    // A translation is one sentence, broken into lines of its own: the design's lines are
+    // found in the French text, put back first.
+    Language::translateTexts(memo, Language::kFrench);
     const QTextBlock block = memo->document()->findBlockByNumber(line - 1);
     if (!block.isValid()) return false;
     QTextCursor cursor(block);
@@ -137,12 +141,12 @@ std::vector<CaptionRow> seriesCaptionRows(const char* windowTitle,
     using P = CaptionProperty;
     std::vector<CaptionRow> rows = {
         {"window", P::Caption, 0, windowTitle},
-        {"N", P::Caption, 0, "N"},
-        {"Moyenne_", P::Caption, 0, "Moyenne"},
-        {"EcartType", P::Caption, 0, "EcartType"},
-        {"Total", P::Caption, 0, "Total"},
-        {"Nb_de_mesures", P::Caption, 0, "Nb de mesures"},
-        {"No_de_mesure", P::Caption, 0, "No_de_mesure"},
+        {"N", P::Caption, 0, QT_TRANSLATE_NOOP("Tavrel", "N")},
+        {"Moyenne_", P::Caption, 0, QT_TRANSLATE_NOOP("Tavrel", "Moyenne")},
+        {"EcartType", P::Caption, 0, QT_TRANSLATE_NOOP("Tavrel", "EcartType")},
+        {"Total", P::Caption, 0, QT_TRANSLATE_NOOP("Tavrel", "Total")},
+        {"Nb_de_mesures", P::Caption, 0, QT_TRANSLATE_NOOP("Tavrel", "Nb de mesures")},
+        {"No_de_mesure", P::Caption, 0, QT_TRANSLATE_NOOP("Tavrel", "No_de_mesure")},
     };
     rows.insert(rows.end(), own.begin(), own.end());
     return rows;

@@ -33,9 +33,9 @@ namespace {
 
 const char* const kMenuInstalled = "tavrelExportMenu";
 
-const QString kPngFilter = QStringLiteral("Image PNG (*.png)");
-const QString kPdfFilter = QStringLiteral("Document PDF (*.pdf)");
-const QString kCsvFilter = QStringLiteral("Fichier CSV (*.csv)");
+const QString kPngFilter = TAVREL_TRANSLATE("Tavrel", "Image PNG (*.png)");
+const QString kPdfFilter = TAVREL_TRANSLATE("Tavrel", "Document PDF (*.pdf)");
+const QString kCsvFilter = TAVREL_TRANSLATE("Tavrel", "Fichier CSV (*.csv)");
 
 std::unique_ptr<ExportBackend>& replacement() {
     static std::unique_ptr<ExportBackend> backend;
@@ -99,17 +99,17 @@ QString cell(const QVariant& value, const NumberStyle& style,
 QString kindName(SeriesKind kind) {
     switch (kind) {
         case SeriesKind::Bars:
-            return QStringLiteral("barres");
+            return TAVREL_TRANSLATE("Tavrel", "barres");
         case SeriesKind::Area:
-            return QStringLiteral("aire");
+            return TAVREL_TRANSLATE("Tavrel", "aire");
         case SeriesKind::Points:
         case SeriesKind::GrowingPoints:
-            return QStringLiteral("points");
+            return TAVREL_TRANSLATE("Tavrel", "points");
         case SeriesKind::Line:
         case SeriesKind::FastLine:
             break;
     }
-    return QStringLiteral("courbe");
+    return TAVREL_TRANSLATE("Tavrel", "courbe");
 }
 
 /**
@@ -131,7 +131,7 @@ QString blockTitle(const ChartPanel& chart, const ChartSeries& series) {
  */
 ExportColumn column(const ChartPanel& chart, const ExportColumn& given, ChartPanel::Axis axis,
                     const char* fallback) {
-    if (!given.heading.isEmpty()) return {Language::text(given.heading), given.number};
+    if (!given.heading.isEmpty()) return {Language::textIn(&chart, given.heading), given.number};
     const QString title = chart.axisTitle(axis).simplified();
     return {title.isEmpty() ? Language::text(fallback) : title, given.number};
 }
@@ -142,8 +142,10 @@ QString line(const QStringList& fields, const DataExport::CsvConvention& convent
 
 /** "Impossible d'enregistrer …" with the file and the reason, through the error reporter. */
 void reportFailure(QWidget* parent, const QString& path, const QString& reason) {
-    ErrorReporter::report(parent, Language::text("Impossible d'enregistrer le fichier « %1 » : %2")
-                                      .arg(QDir::toNativeSeparators(path), reason));
+    ErrorReporter::report(
+        parent, Language::text(
+                    QT_TRANSLATE_NOOP("Tavrel", "Impossible d'enregistrer le fichier « %1 » : %2"))
+                    .arg(QDir::toNativeSeparators(path), reason));
 }
 
 /** `path` with `suffix` appended unless it already ends in one of `accepted`. */
@@ -169,11 +171,11 @@ bool writeChosen(QWidget* parent, const QString& path, const QByteArray& bytes) 
     return true;
 }
 
-/** The tables' titles and headings in the interface's language. */
-QList<ExportTable> inLanguage(QList<ExportTable> tables) {
+/** The tables' titles and headings in the interface's language, as `shownIn`'s window reads. */
+QList<ExportTable> inLanguage(QList<ExportTable> tables, const QWidget* shownIn) {
     for (ExportTable& table : tables) {
-        table.title = Language::text(table.title);
-        for (QString& heading : table.headings) heading = Language::text(heading);
+        table.title = Language::textIn(shownIn, table.title);
+        for (QString& heading : table.headings) heading = Language::textIn(shownIn, heading);
     }
     return tables;
 }
@@ -210,15 +212,20 @@ int ExportBackend::chooseScale(QWidget* parent, const QSize& shownSize, const QL
         const QString size = QStringLiteral("%1 × %2 pixels")
                                  .arg(shownSize.width() * scale)
                                  .arg(shownSize.height() * scale);
-        items << (scale == 1 ? Language::text("Taille à l'écran : %1").arg(size)
-                             : Language::text("%1 fois plus grande : %2").arg(scale).arg(size));
+        items
+            << (scale == 1
+                    ? Language::text(QT_TRANSLATE_NOOP("Tavrel", "Taille à l'écran : %1")).arg(size)
+                    : Language::text(QT_TRANSLATE_NOOP("Tavrel", "%1 fois plus grande : %2"))
+                          .arg(scale)
+                          .arg(size));
     }
     bool ok = false;
     // Twice the screen size prints sharply on a page; larger sizes are for posters.
     const int preferred = std::max(0, static_cast<int>(scales.indexOf(2)));
-    const QString chosen =
-        QInputDialog::getItem(parent, Language::text("Enregistrer l'image"),
-                              Language::text("Taille de l'image :"), items, preferred, false, &ok);
+    const QString chosen = QInputDialog::getItem(
+        parent, Language::text(QT_TRANSLATE_NOOP("Tavrel", "Enregistrer l'image")),
+        Language::text(QT_TRANSLATE_NOOP("Tavrel", "Taille de l'image :")), items, preferred, false,
+        &ok);
     if (!ok) return 0;
     const qsizetype index = items.indexOf(chosen);
     return index < 0 ? 0 : scales[index];
@@ -276,9 +283,10 @@ QString seriesCsv(const ChartPanel& chart, const CsvConvention& convention) {
         // Every point, also those a logarithmic axis leaves out of the drawing (N = 0).
         const QVector<QPointF> points = series->allPoints();
         if (points.isEmpty()) continue;
-        const ExportColumn x =
-            column(chart, series->exportX(), ChartPanel::Axis::Bottom, "Abscisse");
-        const ExportColumn y = column(chart, series->exportY(), ChartPanel::Axis::Left, "Ordonnée");
+        const ExportColumn x = column(chart, series->exportX(), ChartPanel::Axis::Bottom,
+                                      QT_TRANSLATE_NOOP("Tavrel", "Abscisse"));
+        const ExportColumn y = column(chart, series->exportY(), ChartPanel::Axis::Left,
+                                      QT_TRANSLATE_NOOP("Tavrel", "Ordonnée"));
         const auto& bars = series->errorBars();
         QString block = line({textField(blockTitle(chart, *series), convention)}, convention);
         QStringList columns = {textField(x.heading, convention), textField(y.heading, convention)};
@@ -393,7 +401,8 @@ ExportTable measuredSlots(const QString& title, const QString& settingHeading,
     // The setting as its button reads it; the mean and the deviation as their fields show them.
     ExportTable exported{
         title,
-        {settingHeading, QStringLiteral("Moyenne"), QStringLiteral("Écart type")},
+        {settingHeading, TAVREL_TRANSLATE("Tavrel", "Moyenne"),
+         TAVREL_TRANSLATE("Tavrel", "Écart type")},
         {},
         {NumberStyle::general(6), NumberStyle::fixed(12, 3), NumberStyle::fixed(12, 3)}};
     for (const tavrel::ResultTable::Entry& e : table.measured(used))
@@ -434,9 +443,9 @@ bool saveImage(ChartPanel* chart) {
     const QString pngFilter = Language::text(kPngFilter);
     const QString pdfFilter = Language::text(kPdfFilter);
     QString filter = pngFilter;
-    QString path = backend().chooseFile(chart, Language::text("Enregistrer l'image"),
-                                        proposedPath(chart, QStringLiteral("png")),
-                                        {pngFilter, pdfFilter}, &filter);
+    QString path = backend().chooseFile(
+        chart, Language::text(QT_TRANSLATE_NOOP("Tavrel", "Enregistrer l'image")),
+        proposedPath(chart, QStringLiteral("png")), {pngFilter, pdfFilter}, &filter);
     if (path.isEmpty()) return false;
     path = withSuffix(path, filter == pdfFilter ? QStringLiteral("pdf") : QStringLiteral("png"),
                       {QStringLiteral("png"), QStringLiteral("pdf")});
@@ -458,9 +467,9 @@ bool saveImage(ChartPanel* chart) {
 bool exportData(ChartPanel* chart) {
     if (!chart) return false;
     QString filter = Language::text(kCsvFilter);
-    QString path =
-        backend().chooseFile(chart, Language::text("Exporter les données"),
-                             proposedPath(chart, QStringLiteral("csv")), {filter}, &filter);
+    QString path = backend().chooseFile(
+        chart, Language::text(QT_TRANSLATE_NOOP("Tavrel", "Exporter les données")),
+        proposedPath(chart, QStringLiteral("csv")), {filter}, &filter);
     if (path.isEmpty()) return false;
     path = withSuffix(path, QStringLiteral("csv"), {QStringLiteral("csv")});
     const CsvConvention convention = csvConvention();
@@ -471,14 +480,15 @@ bool exportTables(QWidget* target) {
     const TableOffer* offer = tableOffer(target);
     if (!offer) return false;
     QString filter = Language::text(kCsvFilter);
-    QString path =
-        backend().chooseFile(target, Language::text("Exporter le tableau des mesures"),
-                             proposedPath(target, QStringLiteral("csv")), {filter}, &filter);
+    QString path = backend().chooseFile(
+        target, Language::text(QT_TRANSLATE_NOOP("Tavrel", "Exporter le tableau des mesures")),
+        proposedPath(target, QStringLiteral("csv")), {filter}, &filter);
     if (path.isEmpty()) return false;
     path = withSuffix(path, QStringLiteral("csv"), {QStringLiteral("csv")});
     const CsvConvention convention = csvConvention();
-    return writeChosen(target, path,
-                       csvBytes(tablesCsv(inLanguage(offer->tables()), convention), convention));
+    return writeChosen(
+        target, path,
+        csvBytes(tablesCsv(inLanguage(offer->tables(), target), convention), convention));
 }
 
 QString writeFile(const QString& path, const QByteArray& bytes) {
@@ -494,7 +504,7 @@ QString writeFile(const QString& path, const QByteArray& bytes) {
 }
 
 QString writeImage(ChartPanel* chart, const QString& path, int scale) {
-    if (!chart) return Language::text("aucun graphique");
+    if (!chart) return Language::text(QT_TRANSLATE_NOOP("Tavrel", "aucun graphique"));
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -510,10 +520,13 @@ QString writeImage(ChartPanel* chart, const QString& path, int scale) {
             QPageLayout(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch),
                         QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
         if (!chart->paintAsShown(&pdf, 1.0, true))
-            return Language::text("le document PDF n'a pas pu être créé");
+            return Language::text(
+                QT_TRANSLATE_NOOP("Tavrel", "le document PDF n'a pas pu être créé"));
     } else {
         const QImage image = chart->imageAsShown(scale);
-        if (image.isNull()) return Language::text("l'image est trop grande pour la mémoire");
+        if (image.isNull())
+            return Language::text(
+                QT_TRANSLATE_NOOP("Tavrel", "l'image est trop grande pour la mémoire"));
         QImageWriter writer(&buffer, "png");
         if (!writer.write(image)) return writer.errorString();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/Language.h"
 #include "widgets/ChartSeries.h"
 
 #include <QList>
@@ -79,9 +80,9 @@ public:
  */
 namespace DataExport {
 
-inline const QString kSaveImage = QStringLiteral("Enregistrer l'image…");
-inline const QString kExportData = QStringLiteral("Exporter les données…");
-inline const QString kExportTable = QStringLiteral("Exporter le tableau des mesures…");
+inline const QString kSaveImage = TAVREL_TRANSLATE("Tavrel", "Enregistrer l'image…");
+inline const QString kExportData = TAVREL_TRANSLATE("Tavrel", "Exporter les données…");
+inline const QString kExportTable = TAVREL_TRANSLATE("Tavrel", "Exporter le tableau des mesures…");
 
 /** Image sizes offered, in times the chart's on-screen size. */
 inline const QList<int> kScales = {1, 2, 3, 4};

@@ -38,7 +38,7 @@ bool guarded(QWidget* parent, const std::function<void()>& handler) {
         // FloatError is a std::runtime_error: its text is the user's message.
         report(parent, QString::fromUtf8(error.what()));
     } catch (...) {
-        report(parent, QStringLiteral("Erreur inattendue"));
+        report(parent, TAVREL_TRANSLATE("Tavrel", "Erreur inattendue"));
     }
     return false;
 }

@@ -50,7 +50,7 @@ private:
 };
 
 QPushButton* makeMenuButton(QWidget* parent) {
-    auto* button = new QPushButton(QStringLiteral("Menu"), parent);
+    auto* button = new QPushButton(TAVREL_TRANSLATE("Tavrel", "Menu"), parent);
     button->setObjectName(QStringLiteral("Fin"));
     QFont font = button->font();
     font.setBold(true);
@@ -173,11 +173,13 @@ ExperimentWindow::ExperimentWindow(int stopExitStatus, QWidget* parent)
     layout->addWidget(scrollArea_, 1);
 
     Fin = makeMenuButton(page_);
-    Image1 = new StopPicture(QStringLiteral("Arret d'urgence et sortie du programme"), page_);
+    //: The hint of the stop picture, in every window: a click on it ends the program at once.
+    Image1 = new StopPicture(
+        TAVREL_TRANSLATE("StopPicture", "Arret d'urgence et sortie du programme"), page_);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->hide();
     // On two lines, so that it stands under "Menu" no wider than it.
-    Reprendre = new QPushButton(QStringLiteral("Reprendre\nles mesures"), page_);
+    Reprendre = new QPushButton(TAVREL_TRANSLATE("Tavrel", "Reprendre\nles mesures"), page_);
     Reprendre->setObjectName(QStringLiteral("Reprendre"));
     Reprendre->setAutoDefault(false);
     Reprendre->hide();

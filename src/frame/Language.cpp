@@ -9,23 +9,26 @@
 #include <QAbstractSpinBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QTranslator>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
 
 namespace {
 
-/** The context of every text in the translation files. */
-constexpr char kContext[] = "Tavrel";
 constexpr char kUntranslated[] = "tavrelUntranslated";
 
 /** The folders searched for tavrel_<language>.qm, first the program's own resources. */
@@ -68,11 +71,30 @@ QString languageOf(const QString& name) {
     return language.toLower();
 }
 
-/** The lines of a multi-line text, each looked up on its own; the line breaks stay. */
-QString translateLines(const QString& code, const QString& french) {
-    QStringList lines = french.split(QLatin1Char('\n'));
-    for (QString& line : lines) line = Language::translate(code, line);
-    return lines.join(QLatin1Char('\n'));
+/** Where the walk looks a control's texts up: its window's class, then its own class. */
+struct Contexts {
+    QByteArray window;
+    QByteArray control;
+};
+
+/** The translation of `french` in `context` alone; empty when it has none. */
+QString translationIn(const QString& code, const QString& french, const char* context) {
+    const QTranslator* translator = translatorFor(code);
+    if (!translator || french.isEmpty()) return {};
+    const QByteArray key = french.toUtf8();
+    return translator->translate(context, key.constData());
+}
+
+/**
+ * `french` in `code`, in the window's context, then the control's (a control that several
+ * windows show, as the stop picture, has its own), then the shared one.
+ */
+QString lookUp(const QString& code, const QString& french, const Contexts& contexts) {
+    for (const QByteArray& context : {contexts.window, contexts.control}) {
+        const QString translated = translationIn(code, french, context.constData());
+        if (!translated.isEmpty()) return translated;
+    }
+    return Language::translate(code, french);
 }
 
 /**
@@ -83,8 +105,13 @@ QString translateLines(const QString& code, const QString& french) {
  */
 bool wrote = false;
 
+/**
+ * A multi-line text is looked up whole, as one sentence, and its translation broken again
+ * into lines to fit the place of the French lines in the font `lines` (null: one line).
+ */
 void retext(QObject* control, const QByteArray& key, const QString& current, const QString& code,
-            const std::function<void(const QString&)>& write, bool multiLine = false) {
+            const Contexts& contexts, const std::function<void(const QString&)>& write,
+            const QFont* lines = nullptr) {
     const QByteArray sourceKey = "tavrelFrench." + key;
     const QByteArray writtenKey = "tavrelWritten." + key;
     const QVariant written = control->property(writtenKey.constData());
@@ -95,8 +122,9 @@ void retext(QObject* control, const QByteArray& key, const QString& current, con
     }
     const QString french = ours ? control->property(sourceKey.constData()).toString() : current;
     if (french.isEmpty()) return;
-    const QString wanted =
-        multiLine ? translateLines(code, french) : Language::translate(code, french);
+    QString wanted = lookUp(code, french, contexts);
+    if (lines && wanted != french && french.contains(QLatin1Char('\n')))
+        wanted = Language::breakLikeFrench(wanted, french, *lines);
     if (wanted != current) {
         write(wanted);
         wrote = true;
@@ -117,50 +145,77 @@ QString memoText(const QPlainTextEdit* memo) {
     return text;
 }
 
+/**
+ * A control whose name for screen readers is its own text read as one line (a title or a
+ * warning of several lines) keeps it so: the name is the translation read as one line, and
+ * is not looked up on its own.
+ */
+class NameFollowsText {
+public:
+    NameFollowsText(QWidget* control, const QString& text)
+        : control_(control),
+          follows_(!text.isEmpty() && control->accessibleName() == text.simplified()) {}
+    void follow(const QString& text) const {
+        if (follows_) control_->setAccessibleName(text.simplified());
+    }
+
+private:
+    QWidget* control_;
+    bool follows_;
+};
+
 bool insideSpinBox(const QWidget* widget) {
     return qobject_cast<const QAbstractSpinBox*>(widget->parentWidget()) != nullptr;
 }
 
-void translateWidget(QWidget* widget, const QString& code) {
+void translateWidget(QWidget* widget, const QString& code, const QByteArray& window) {
+    const Contexts contexts{window, widget->metaObject()->className()};
     if (widget->isWindow())
-        retext(widget, "title", widget->windowTitle(), code,
+        retext(widget, "title", widget->windowTitle(), code, contexts,
                [widget](const QString& t) { widget->setWindowTitle(t); });
-    retext(widget, "hint", widget->toolTip(), code,
-           [widget](const QString& t) { widget->setToolTip(t); });
+    const QFont& font = widget->font();
+    retext(
+        widget, "hint", widget->toolTip(), code, contexts,
+        [widget](const QString& t) { widget->setToolTip(t); }, &font);
 
     // Greek letters read the same in every language; a spin box's field shows its number.
     if (auto* label = qobject_cast<QLabel*>(widget); label && !qobject_cast<SymbolLabel*>(label)) {
+        const NameFollowsText name(label, label->text());
         retext(
-            label, "text", label->text(), code, [label](const QString& t) { label->setText(t); },
-            true);
+            label, "text", label->text(), code, contexts,
+            [label](const QString& t) { label->setText(t); }, &font);
+        name.follow(label->text());
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-        retext(button, "text", button->text(), code,
+        retext(button, "text", button->text(), code, contexts,
                [button](const QString& t) { button->setText(t); });
     } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
-        retext(group, "text", group->title(), code,
+        retext(group, "text", group->title(), code, contexts,
                [group](const QString& t) { group->setTitle(t); });
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget); edit && !insideSpinBox(edit)) {
-        retext(edit, "text", edit->text(), code, [edit](const QString& t) { edit->setText(t); });
-        retext(edit, "placeholder", edit->placeholderText(), code,
+        retext(edit, "text", edit->text(), code, contexts,
+               [edit](const QString& t) { edit->setText(t); });
+        retext(edit, "placeholder", edit->placeholderText(), code, contexts,
                [edit](const QString& t) { edit->setPlaceholderText(t); });
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {
+        const NameFollowsText name(memo, memoText(memo));
         retext(
-            memo, "text", memoText(memo), code, [memo](const QString& t) { memo->setPlainText(t); },
-            true);
+            memo, "text", memoText(memo), code, contexts,
+            [memo](const QString& t) { memo->setPlainText(t); }, &font);
+        name.follow(memoText(memo));
     } else if (auto* chart = qobject_cast<ChartPanel*>(widget)) {
         const QStringList lines = chart->titleLines();
         for (int n = 1; n <= lines.size(); ++n)
-            retext(chart, "title" + QByteArray::number(n), lines[n - 1], code,
+            retext(chart, "title" + QByteArray::number(n), lines[n - 1], code, contexts,
                    [chart, n](const QString& t) { chart->setTitleLine(n, t); });
         for (ChartSeries* series : chart->findChildren<ChartSeries*>())
-            retext(series, "title", series->title(), code,
+            retext(series, "title", series->title(), code, contexts,
                    [series](const QString& t) { series->setTitle(t); });
     }
 
-    // Last, as a control's name can follow its text.
-    retext(widget, "name", widget->accessibleName(), code,
+    // Last, as a control's name can follow its text. A name reads as one line.
+    retext(widget, "name", widget->accessibleName(), code, contexts,
            [widget](const QString& t) { widget->setAccessibleName(t); });
-    retext(widget, "description", widget->accessibleDescription(), code,
+    retext(widget, "description", widget->accessibleDescription(), code, contexts,
            [widget](const QString& t) { widget->setAccessibleDescription(t); });
 }
 
@@ -219,8 +274,9 @@ Choice choose(const QStringList& arguments, const Environment& environment,
         if (arguments[i] == option) {
             if (i + 1 >= arguments.size())
                 return {{},
-                        translate(told, QStringLiteral("--langue : il manque le code de la "
-                                                       "langue (%1)"))
+                        translate(told, TAVREL_TRANSLATE("Tavrel",
+                                                         "--langue : il manque le code de la "
+                                                         "langue (%1)"))
                             .arg(spoken)};
             value = arguments[i + 1];
         } else if (arguments[i].startsWith(option + QLatin1Char('='))) {
@@ -230,32 +286,90 @@ Choice choose(const QStringList& arguments, const Environment& environment,
         }
         const QString code = value.trimmed().toUpper();
         if (code == kFrench || translated.contains(code)) return {code, {}};
-        return {{},
-                translate(told, QStringLiteral("--langue : langue inconnue « %1 » (%2)"))
-                    .arg(value, spoken)};
+        return {
+            {},
+            translate(told, TAVREL_TRANSLATE("Tavrel", "--langue : langue inconnue « %1 » (%2)"))
+                .arg(value, spoken)};
     }
     return {codeFromEnvironment(environment, translated), {}};
 }
 
 bool hasTranslation(const QString& code) { return translatorFor(code) != nullptr; }
 
-QString translate(const QString& code, const QString& french) {
-    const QTranslator* translator = translatorFor(code);
-    if (!translator || french.isEmpty()) return french;
-    const QByteArray key = french.toUtf8();
-    const QString translated = translator->translate(kContext, key.constData());
+QString translate(const QString& code, const QString& french, const char* context) {
+    QString translated = translationIn(code, french, context);
+    if (translated.isEmpty() && qstrcmp(context, kSharedContext) != 0)
+        translated = translationIn(code, french, kSharedContext);
     return translated.isEmpty() ? french : translated;
 }
 
-QString text(const QString& french) { return translate(sharedSettings().languageCode(), french); }
+QString text(const QString& french, const char* context) {
+    return translate(sharedSettings().languageCode(), french, context);
+}
+
+QString countText(int n, const char* frenchMany, const char* frenchOne, const char* context) {
+    const QString number = QString::number(n);
+    if (const QTranslator* translator = translatorFor(sharedSettings().languageCode())) {
+        QString translated = translator->translate(context, frenchMany, nullptr, n);
+        if (translated.isEmpty() && qstrcmp(context, kSharedContext) != 0)
+            translated = translator->translate(kSharedContext, frenchMany, nullptr, n);
+        if (!translated.isEmpty()) return translated.replace(QStringLiteral("%n"), number);
+    }
+    return QString::fromUtf8(n == 1 ? frenchOne : frenchMany).replace(QStringLiteral("%n"), number);
+}
+
+QString textIn(const QWidget* shownIn, const QString& french) {
+    if (!shownIn) return text(french);
+    const QByteArray window = shownIn->window()->metaObject()->className();
+    return text(french, window.constData());
+}
+
+QString breakLikeFrench(const QString& translated, const QString& french, const QFont& font) {
+    if (translated == french || !french.contains(QLatin1Char('\n'))) return translated;
+    // Broken once per text, translation and font: the walk comes back to the same texts at
+    // every activation, and shaping the menu's long physics text costs milliseconds.
+    static QHash<QString, QString> broken;
+    const QString key = font.key() + QChar(0x1F) + french + QChar(0x1F) + translated;
+    if (const auto found = broken.constFind(key); found != broken.constEnd()) return *found;
+
+    const QFontMetrics metrics(font);
+    int width = 0;
+    for (const QString& line : french.split(QLatin1Char('\n')))
+        width = std::max(width, metrics.horizontalAdvance(line.trimmed()));
+    // The toolkit's own line breaking, one shaping of each paragraph: at spaces (never at a
+    // non-breaking one), a word wider than the place alone on its line.
+    QStringList lines;
+    for (const QString& paragraph : translated.split(QLatin1Char('\n'))) {
+        if (paragraph.isEmpty()) {
+            lines << QString();
+            continue;
+        }
+        QTextLayout layout(paragraph, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            // The spaces where the line breaks go (a non-breaking one is the translator's).
+            QString text = paragraph.mid(line.textStart(), line.textLength());
+            while (text.startsWith(QLatin1Char(' '))) text.remove(0, 1);
+            while (text.endsWith(QLatin1Char(' '))) text.chop(1);
+            lines << text;
+        }
+        layout.endLayout();
+    }
+    return *broken.insert(key, lines.join(QLatin1Char('\n')));
+}
 
 bool translateTexts(QWidget* root, const QString& code) {
     if (!root) return false;
     wrote = false;
     QList<QWidget*> widgets{root};
     widgets << root->findChildren<QWidget*>();
+    const QByteArray window = root->metaObject()->className();
     for (QWidget* widget : widgets)
-        if (!widget->property(kUntranslated).toBool()) translateWidget(widget, code);
+        if (!widget->property(kUntranslated).toBool()) translateWidget(widget, code, window);
     return wrote;
 }
 

@@ -1,7 +1,7 @@
 #include "frame/Printing.h"
 
-#include "frame/Language.h"
 #include "frame/DataExport.h"
+#include "frame/Language.h"
 #include "widgets/ChartPanel.h"
 
 #include <QFileInfo>
@@ -34,8 +34,10 @@ constexpr int kTextPageDpi = 300;
  */
 constexpr double kTextPageMarginMm = 15.0;
 
-const char* const kOpenFailed = "Impression impossible : l'imprimante n'a pas pu être ouverte.";
-const char* const kJobFailed = "Impression impossible : le travail d'impression a échoué.";
+const char* const kOpenFailed =
+    QT_TRANSLATE_NOOP("Tavrel", "Impression impossible : l'imprimante n'a pas pu être ouverte.");
+const char* const kJobFailed =
+    QT_TRANSLATE_NOOP("Tavrel", "Impression impossible : le travail d'impression a échoué.");
 
 std::unique_ptr<PrintBackend>& replacement() {
     static std::unique_ptr<PrintBackend> backend;
@@ -71,7 +73,7 @@ void rememberFile(const QPrinter& printer) {
 
 bool PrintBackend::choosePrinter(QPrinter& printer, QWidget* parent) {
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(Language::text("Imprimer"));
+    dialog.setWindowTitle(Language::text(QT_TRANSLATE_NOOP("Tavrel", "Imprimer")));
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/Language.h"
 #include "widgets/NamedColours.h"
 
 #include <QColor>
@@ -34,8 +35,8 @@ class SettingButtonRow : public QObject {
     Q_OBJECT
 public:
     struct Style {
-        QString meanRowName = QStringLiteral("Moyenne");
-        QString deviationRowName = QStringLiteral("EcartType");
+        QString meanRowName = TAVREL_TRANSLATE("Tavrel", "Moyenne");
+        QString deviationRowName = TAVREL_TRANSLATE("Tavrel", "EcartType");
         QColor meanColor = NamedColours::blue;
         QColor deviationColor = NamedColours::fuchsia;
     };

@@ -155,7 +155,7 @@ void SettingSeriesWindow::buildInputs() {
     QWidget* p = page();
     Nb_de_mesures = FormKit::redBoldLabel("Nb_de_mesures", d_.countsLabel, p);
     SpinEdit1 = new SpinEdit(QStringLiteral("SpinEdit1"), 2, 10000, kDefaultCounts, p);
-    SpinEdit1->setToolTip(QStringLiteral("entre 2 et 10 000"));
+    SpinEdit1->setToolTip(TAVREL_TRANSLATE("Tavrel", "entre 2 et 10 000"));
     Label1 = FormKit::redBoldLabel("Label1", d_.durationLabel, p);
     SpinEdit2 = new SpinEdit(QStringLiteral("SpinEdit2"), d_.minimumDurationMs, 1000000,
                              d_.defaultDurationMs, p);
@@ -173,9 +173,10 @@ void SettingSeriesWindow::buildInputs() {
 
 void SettingSeriesWindow::buildRow() {
     QWidget* p = page();
-    Label5 = FormKit::label("Label5", QStringLiteral("Pour chaque épaisseur on a la Moyenne"), p);
+    Label5 = FormKit::label("Label5",
+                            TAVREL_TRANSLATE("Tavrel", "Pour chaque épaisseur on a la Moyenne"), p);
     FormKit::setColour(Label5, NamedColours::blue);
-    Label8 = FormKit::label("Label8", QStringLiteral("et l' EcartType"), p);
+    Label8 = FormKit::label("Label8", TAVREL_TRANSLATE("Tavrel", "et l' EcartType"), p);
     FormKit::setColour(Label8, NamedColours::fuchsia);
     row_ = new SettingButtonRow(p, d_.settings);
     for (int k = 0; k < row_->size(); ++k) {
@@ -207,7 +208,7 @@ QPlainTextEdit* SettingSeriesWindow::hintMemo(const char* name, const QStringLis
 void SettingSeriesWindow::buildLogo() {
     Image3 = FormKit::label("Image3", QString(), page());
     Image3->setPixmap(Pictures::logo(90));
-    Image3->setAccessibleName(QStringLiteral("Logo"));
+    Image3->setAccessibleName(TAVREL_TRANSLATE("Tavrel", "Logo"));
 }
 
 void SettingSeriesWindow::buildHidden() {
@@ -234,7 +235,7 @@ void SettingSeriesWindow::buildChart() {
         s->setExportColumns(d_.settingColumn, value);
     };
     add({.kind = SeriesKind::Points,
-         .title = QStringLiteral("Mesures"),
+         .title = TAVREL_TRANSLATE("Tavrel", "Mesures"),
          .color = QColor(128, 255, 255),
          .outline = NamedColours::blue,
          .shape = PointShape::Circle,
@@ -655,10 +656,13 @@ QString SettingSeriesWindow::durationText() const {
 
 QStringList SettingSeriesWindow::valuePageLines() const {
     const QString m = Printing::kMargin;
-    const QString prefix = m + Language::text(".      Moyennes Ect ");
+    const QString prefix = m + Language::text(QT_TRANSLATE_NOOP("Tavrel", ".      Moyennes Ect "));
+    // Lines of the printed value page; the blanks after the point are the design's indent.
     QStringList lines = {
-        m + Language::text(".      Durée de comptage = ") + durationText() + QStringLiteral("  ms"),
-        m + Language::text(".      Nombre de mesures = ") + QString::number(SpinEdit1->value())};
+        m + Language::text(QT_TRANSLATE_NOOP("Tavrel", ".      Durée de comptage = %1  ms"))
+                .arg(durationText()),
+        m + Language::text(QT_TRANSLATE_NOOP("Tavrel", ".      Nombre de mesures = %1"))
+                .arg(SpinEdit1->value())};
     for (const QList<ValueEntry>& entries : d_.valueLines) {
         QString line = prefix;
         for (const ValueEntry& e : entries)

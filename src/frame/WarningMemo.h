@@ -6,8 +6,9 @@
 /**
  * The red warning a handler shows instead of plotting when a precondition of its plot is
  * not met ("Il faut au moins deux points"). Read-only and hidden until showWarning(); its
- * lines are the design's, which caption sets replace one by one. Screen readers name it by
- * its text and hear it as an alert when it appears.
+ * lines are the design's, which caption sets replace one by one; in another language it
+ * holds the warning's translation, one sentence broken into lines of the same width by the
+ * language walk. Screen readers name it by its text and hear it as an alert when it appears.
  */
 class WarningMemo : public QPlainTextEdit {
     Q_OBJECT

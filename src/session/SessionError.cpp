@@ -10,29 +10,29 @@ const char* textOf(SessionError::Kind kind) {
         case SessionError::Kind::None:
             return "";
         case SessionError::Kind::NotASession:
-            return QT_TRANSLATE_NOOP("SessionError",
+            return QT_TRANSLATE_NOOP("Tavrel",
                                      "Le fichier « %1 » n'est pas une session de Tavrel.");
         case SessionError::Kind::NewerVersion:
-            return QT_TRANSLATE_NOOP("SessionError",
+            return QT_TRANSLATE_NOOP("Tavrel",
                                      "La session « %1 » a été enregistrée par une version plus "
                                      "récente de Tavrel. Mettez le programme à jour pour "
                                      "l'ouvrir.");
         case SessionError::Kind::Corrupt:
-            return QT_TRANSLATE_NOOP("SessionError",
+            return QT_TRANSLATE_NOOP("Tavrel",
                                      "La session « %1 » est endommagée (fichier tronqué ou "
                                      "abîmé) et ne peut pas être ouverte.");
         case SessionError::Kind::Unreadable:
-            return QT_TRANSLATE_NOOP("SessionError", "Le fichier « %1 » ne peut pas être lu.");
+            return QT_TRANSLATE_NOOP("Tavrel", "Le fichier « %1 » ne peut pas être lu.");
         case SessionError::Kind::Unwritable:
-            return QT_TRANSLATE_NOOP("SessionError",
+            return QT_TRANSLATE_NOOP("Tavrel",
                                      "Impossible d'écrire « %1 » : le dossier n'existe pas, est "
                                      "protégé en écriture ou le disque est plein.");
         case SessionError::Kind::Locked:
-            return QT_TRANSLATE_NOOP("SessionError",
+            return QT_TRANSLATE_NOOP("Tavrel",
                                      "La session « %1 » est ouverte par un autre exemplaire de "
                                      "Tavrel.");
         case SessionError::Kind::NoDriver:
-            return QT_TRANSLATE_NOOP("SessionError",
+            return QT_TRANSLATE_NOOP("Tavrel",
                                      "Les sessions ne peuvent pas être enregistrées : le pilote "
                                      "SQLite de Qt (paquet libqt6sql6-sqlite) est absent.");
     }

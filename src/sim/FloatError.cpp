@@ -3,6 +3,12 @@
 #include <cmath>
 #include <limits>
 
+// The core links no Qt: the translation catalogue's mark, defined as Qt defines it, so that
+// lupdate finds these messages. They are shown through the interface's language.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
+
 namespace tavrel {
 
 FloatError::FloatError(Kind kind) : std::runtime_error(text(kind)), kind_(kind) {}
@@ -10,15 +16,15 @@ FloatError::FloatError(Kind kind) : std::runtime_error(text(kind)), kind_(kind) 
 const char* FloatError::text(Kind kind) {
     switch (kind) {
         case Kind::DivisionByZero:
-            return "Division flottante par zéro";
+            return QT_TRANSLATE_NOOP("Tavrel", "Division flottante par zéro");
         case Kind::InvalidOperation:
-            return "Opération flottante incorrecte";
+            return QT_TRANSLATE_NOOP("Tavrel", "Opération flottante incorrecte");
         case Kind::IntegerOverflow:
-            return "Débordement d'entier";
+            return QT_TRANSLATE_NOOP("Tavrel", "Débordement d'entier");
         case Kind::RangeCheck:
-            return "Erreur de vérification d'étendue";
+            return QT_TRANSLATE_NOOP("Tavrel", "Erreur de vérification d'étendue");
     }
-    return "Opération flottante incorrecte";
+    return QT_TRANSLATE_NOOP("Tavrel", "Opération flottante incorrecte");
 }
 
 Real checkedDiv(Real a, Real b) {

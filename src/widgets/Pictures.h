@@ -14,7 +14,9 @@ namespace Pictures {
 /** Red octagon with "STOP": the emergency-stop picture (about 40 × 40). */
 QPixmap stopSign(int size = 40);
 /** The banner's caption in the program's own language; the menu shows it translated. */
-inline constexpr char kBannerCaption[] = "césium 137  →  compteur Geiger";
+//: The caption drawn in the menu's banner picture, under the rays: one short line.
+inline constexpr char kBannerCaption[] =
+    QT_TRANSLATE_NOOP("TForm3", "césium 137  →  compteur Geiger");
 /**
  * Wide title banner of the menu (about 640 × 90): a source, rays and a counter, with
  * `caption` under the rays (a null caption: kBannerCaption).

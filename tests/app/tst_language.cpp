@@ -49,7 +49,9 @@ private slots:
     void cleanupTestCase() { installSharedSettings(nullptr); }
 
     void englishIsCompiledIn() {
-        QCOMPARE(Language::translatedCodes(), QStringList{QStringLiteral("EN")});
+        // Among others: a language added is a file, and changes no test.
+        QVERIFY(Language::translatedCodes().contains(QStringLiteral("EN")));
+        QVERIFY(!Language::translatedCodes().contains(Language::kFrench));
         QVERIFY(Language::hasTranslation(QStringLiteral("EN")));
         QVERIFY(!Language::hasTranslation(QStringLiteral("FR")));
         QVERIFY(!Language::hasTranslation(QStringLiteral("en")));  // codes are exact
@@ -93,7 +95,8 @@ private slots:
         QFETCH(QString, variables);
         QFETCH(QString, code);
         const Language::Environment env = environment(variables);
-        QCOMPARE(Language::codeFromEnvironment(env, Language::translatedCodes()), code);
+        // The languages with a translation are given: German and Italian stay without one.
+        QCOMPARE(Language::codeFromEnvironment(env, {QStringLiteral("EN")}), code);
         // The option overrides whatever the environment says, in both directions.
         for (const QString& forced : {QStringLiteral("EN"), QStringLiteral("FR")}) {
             const QStringList arguments{QStringLiteral("tavrel"), QStringLiteral("--langue"),
@@ -168,6 +171,77 @@ private slots:
                                     ->toRawText()
                                     .replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
         QCOMPARE(physics, TForm3::physicsText().join(QLatin1Char('\n')));
+    }
+
+    void sentenceBrokenLikeTheFrench_data() {
+        QTest::addColumn<QString>("french");
+        QTest::addColumn<QString>("translated");
+        QTest::addColumn<QStringList>("paragraphs");  // the translation's own line breaks
+        QTest::addRow("warning") << "Il faut \nau \nmoins \ndeux \npoints"
+                                 << "At least two points are needed"
+                                 << QStringList{"At least two points are needed"};
+        QTest::addRow("word wider than the place")
+            << "La \nmesure"
+            << "Measurement unavailable" << QStringList{"Measurement unavailable"};
+        QTest::addRow("translator's paragraphs")
+            << "Désintégration :\nun corps radioactif qui se désintègre\német des particules"
+            << "Decay:\nA radioactive body that decays emits particles"
+            << QStringList{"Decay:", "A radioactive body that decays emits particles"};
+        QTest::addRow("one line stays one line")
+            << "Départ Mesures Activité"
+            << "Start the activity measurements and more"
+            << QStringList{"Start the activity measurements and more"};
+        QTest::addRow("French itself, byte for byte")
+            << "La \nmoyenne\u00a0 \nmax "
+            << "La \nmoyenne\u00a0 \nmax " << QStringList{};
+    }
+    void sentenceBrokenLikeTheFrench() {
+        QFETCH(QString, french);
+        QFETCH(QString, translated);
+        QFETCH(QStringList, paragraphs);
+        const QFont font(QStringLiteral("DejaVu Sans"), 10);
+        const QFontMetrics metrics(font);
+        const QString broken = Language::breakLikeFrench(translated, french, font);
+        if (paragraphs.isEmpty() || !french.contains(QLatin1Char('\n'))) {
+            QCOMPARE(broken, translated);
+            return;
+        }
+        int place = 0;
+        for (const QString& line : french.split(QLatin1Char('\n')))
+            place = std::max(place, metrics.horizontalAdvance(line.trimmed()));
+        // Every word kept in its order, the translator's breaks where they were, and no line
+        // wider than the French lines' place unless it is a single word.
+        const QStringList lines = broken.split(QLatin1Char('\n'));
+        QVERIFY2(lines.size() > paragraphs.size(), qPrintable(broken));
+        for (const QString& line : lines)
+            QVERIFY2(!line.contains(QLatin1Char(' ')) || metrics.horizontalAdvance(line) <= place,
+                     qPrintable(line));
+        QString words = broken;
+        for (const QString& paragraph : paragraphs) {
+            const QString shown = words.left(paragraph.size());
+            QCOMPARE(QString(shown).replace(QLatin1Char('\n'), QLatin1Char(' ')), paragraph);
+            words = words.mid(paragraph.size() + 1);
+        }
+        QVERIFY(words.isEmpty());
+    }
+
+    void countsInTheLanguage_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("French, one") << "FR" << 1 << "une mesure";
+        QTest::addRow("French, several") << "FR" << 12 << "12 mesures";
+        QTest::addRow("English, one") << "EN" << 1 << "one measurement";
+        QTest::addRow("English, several") << "EN" << 12 << "12 measurements";
+    }
+    void countsInTheLanguage() {
+        // A count has the translation's form for its number, not a "%1" pasted in.
+        QFETCH(QString, code);
+        QFETCH(int, n);
+        QFETCH(QString, text);
+        settings_.setLanguageCode(code);
+        QCOMPARE(Language::countText(n, QT_TRANSLATE_N_NOOP("Tavrel", "%n mesures"), "une mesure"),
+                 text);
     }
 
     void toolkitDialogsSpeakTheLanguage() {

@@ -58,13 +58,16 @@ QString nameOf(const QWidget* widget) {
                                           : widget->objectName();
 }
 
-/** Every text under `root` a user reads, line by line, hidden controls included. */
+/**
+ * Every text under `root` a user reads, hidden controls included: a text of several lines
+ * whole, as it is translated (its translation has lines of its own), a chart's title line by
+ * line.
+ */
 QList<Shown> textsOf(QWidget* root) {
     QList<Shown> shown;
     const auto add = [&shown](const QWidget* widget, const char* what, const QString& text) {
-        for (const QString& line : text.split(QLatin1Char('\n')))
-            if (!line.isEmpty())
-                shown << Shown{nameOf(widget) + QLatin1Char('.') + QLatin1String(what), line};
+        if (!text.isEmpty())
+            shown << Shown{nameOf(widget) + QLatin1Char('.') + QLatin1String(what), text};
     };
     QList<QWidget*> widgets{root};
     widgets << root->findChildren<QWidget*>();
@@ -91,7 +94,7 @@ QList<Shown> textsOf(QWidget* root) {
                 memo->document()->toRawText().replace(QChar::ParagraphSeparator,
                                                       QLatin1Char('\n')));
         else if (auto* chart = qobject_cast<ChartPanel*>(w)) {
-            add(w, "title", chart->titleLines().join(QLatin1Char('\n')));
+            for (const QString& line : chart->titleLines()) add(w, "title", line);
             for (const ChartSeries* series : chart->findChildren<ChartSeries*>())
                 shown << Shown{series->objectName() + QStringLiteral(".series title"),
                                series->title()};
@@ -143,9 +146,16 @@ QSet<QString> frenchOnlyWords(const QSet<QString>& french) {
     QSet<QString> words, english;
     for (const QString& text : french) {
         for (const QString& w : wordsOf(text)) words << w;
-        const QString translated = Language::translate(QStringLiteral("EN"), text);
-        if (translated != text)
-            for (const QString& w : wordsOf(translated)) english << w;
+        // In the shared context and in each window's: a text has its translation where it is
+        // shown.
+        QStringList contexts = menuAndWindowClasses();
+        contexts << QString::fromLatin1(Language::kSharedContext);
+        for (const QString& context : contexts) {
+            const QString translated =
+                Language::translate(QStringLiteral("EN"), text, context.toLatin1().constData());
+            if (translated != text)
+                for (const QString& w : wordsOf(translated)) english << w;
+        }
     }
     static const QStringList same = {
         "gauss", "poisson", "menu", "min",  "max",  "ms",     "mm", "cm", "n",       "d",

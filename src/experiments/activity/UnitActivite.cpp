@@ -2,6 +2,7 @@
 
 #include "frame/EventPump.h"
 #include "frame/FormKit.h"
+#include "frame/Language.h"
 #include "frame/MeasurementJournal.h"
 #include "frame/Pauses.h"
 #include "frame/Printing.h"
@@ -55,7 +56,7 @@ const QString kCountsArray = QStringLiteral("counts");
 TForm1::TForm1(QWidget* parent)
     : ExperimentWindow(1, parent), model_(tavrel::ProgramWide<tavrel::ActivityModel>::instance()) {
     setObjectName(QStringLiteral("TForm1"));
-    setWindowTitle(QStringLiteral("Activité"));
+    setWindowTitle(TAVREL_TR("Activité"));
     buildControls();
     buildChart();
     buildConnections();
@@ -71,27 +72,29 @@ const CaptionSet& TForm1::FR() {
     static const CaptionSet set{
         "FR",
         {
-            {"window", P::Caption, 0, "Activité"},
-            {"Moyenne_", P::Caption, 0, "Moyenne"},
-            {"EcartType", P::Caption, 0, "EcartType"},
-            {"Total", P::Caption, 0, "Total"},
-            {"Nb_de_mesures", P::Caption, 0, "Nb de mesures"},
-            {"No_de_mesure", P::Caption, 0, "No_de_mesure"},
-            {"Label1", P::Caption, 0, "Duree Comptage ms"},
-            {"Label2", P::Caption, 0, "arrondi_a"},
-            {"Reste", P::Caption, 0, "Reste"},
-            {"Label3", P::Caption, 0, "EctTh"},
-            {"Label4", P::Caption, 0, "TempsTotal (sec)"},
-            {"Label5", P::Caption, 0, "Mesure en cours"},
-            {"Image1", P::Hint, 0, "Arret d'urgence et sortie du programme"},
-            {"SpinEdit1", P::Hint, 0, "entre 2 et 60 000"},
-            {"SpinEdit2", P::Hint, 0, "entre 50 et 100 000"},
-            {"Chart1", P::TitleLine, 1, "Diagramme en batons des nombres de désintégrations par unité"},
-            {"Chart1", P::TitleLine, 2, " de temps de comptage"},
-            {"Series1", P::SeriesTitle, 0, "Mesures"},
-            {"Series5", P::SeriesTitle, 0, "Mesures"},
-            {"Series3", P::SeriesTitle, 0, "Gauss"},
-            {"Series2", P::SeriesTitle, 0, "Poisson"},
+            {"window", P::Caption, 0, QT_TR_NOOP("Activité")},
+            {"Moyenne_", P::Caption, 0, QT_TR_NOOP("Moyenne")},
+            {"EcartType", P::Caption, 0, QT_TR_NOOP("EcartType")},
+            {"Total", P::Caption, 0, QT_TR_NOOP("Total")},
+            {"Nb_de_mesures", P::Caption, 0, QT_TR_NOOP("Nb de mesures")},
+            {"No_de_mesure", P::Caption, 0, QT_TR_NOOP("No_de_mesure")},
+            {"Label1", P::Caption, 0, QT_TR_NOOP("Duree Comptage ms")},
+            {"Label2", P::Caption, 0, QT_TR_NOOP("arrondi_a")},
+            {"Reste", P::Caption, 0, QT_TR_NOOP("Reste")},
+            {"Label3", P::Caption, 0, QT_TR_NOOP("EctTh")},
+            {"Label4", P::Caption, 0, QT_TR_NOOP("TempsTotal (sec)")},
+            {"Label5", P::Caption, 0, QT_TR_NOOP("Mesure en cours")},
+            {"Image1", P::Hint, 0, QT_TR_NOOP("Arret d'urgence et sortie du programme")},
+            {"SpinEdit1", P::Hint, 0, QT_TR_NOOP("entre 2 et 60 000")},
+            {"SpinEdit2", P::Hint, 0, QT_TR_NOOP("entre 50 et 100 000")},
+            {"Chart1", P::TitleLine, 1, QT_TR_NOOP("Diagramme en batons des nombres de désintégrations par unité")},
+            //: Line 2 of the title of the chart Chart1: the title's sentence goes on from line 1,
+            //: "Diagramme en batons des nombres de désintégrations par unité".
+            {"Chart1", P::TitleLine, 2, QT_TR_NOOP(" de temps de comptage")},
+            {"Series1", P::SeriesTitle, 0, QT_TR_NOOP("Mesures")},
+            {"Series5", P::SeriesTitle, 0, QT_TR_NOOP("Mesures")},
+            {"Series3", P::SeriesTitle, 0, QT_TR_NOOP("Gauss")},
+            {"Series2", P::SeriesTitle, 0, QT_TR_NOOP("Poisson")},
             {"Memo1", P::MemoLine, 1, "La "},
             {"Memo1", P::MemoLine, 2, "moyenne "},
             {"Memo1", P::MemoLine, 3, "max "},
@@ -99,19 +102,19 @@ const CaptionSet& TForm1::FR() {
             {"Memo1", P::MemoLine, 5, "par la "},
             {"Memo1", P::MemoLine, 6, "factorielle "},
             {"Memo1", P::MemoLine, 7, "est 1754"},
-            {"Impression", P::Caption, 0, "Impression_Graphique"},
-            {"Button1", P::Caption, 0, "Impression_page"},
-            {"Button2Fichier", P::Caption, 0, "Rappel Fichier"},
-            {"RadioGroup1", P::Hint, 0, "choix de la distance source-compteur"},
-            {"RadioGroup1", P::Caption, 0, "Distance en cm"},
-            {"RadioGroup2", P::Hint, 0, "affiche ou n'affiche pas la construction de l'histogramme"},
-            {"RadioGroup2", P::Caption, 0, "Tracé temps réel"},
-            {"RadioGroup2", P::Item, 1, "oui"},
-            {"RadioGroup2", P::Item, 2, "non"},
-            {"Activite", P::Caption, 0, "Départ Mesures Activité"},
-            {"Fin", P::Caption, 0, "Menu"},
-            {"Button2", P::Caption, 0, "STOP"},
-            {"Edit6", P::Text, 0, "Gauss ou Poisson ?"},
+            {"Impression", P::Caption, 0, QT_TR_NOOP("Impression_Graphique")},
+            {"Button1", P::Caption, 0, QT_TR_NOOP("Impression_page")},
+            {"Button2Fichier", P::Caption, 0, QT_TR_NOOP("Rappel Fichier")},
+            {"RadioGroup1", P::Hint, 0, QT_TR_NOOP("choix de la distance source-compteur")},
+            {"RadioGroup1", P::Caption, 0, QT_TR_NOOP("Distance en cm")},
+            {"RadioGroup2", P::Hint, 0, QT_TR_NOOP("affiche ou n'affiche pas la construction de l'histogramme")},
+            {"RadioGroup2", P::Caption, 0, QT_TR_NOOP("Tracé temps réel")},
+            {"RadioGroup2", P::Item, 1, QT_TR_NOOP("oui")},
+            {"RadioGroup2", P::Item, 2, QT_TR_NOOP("non")},
+            {"Activite", P::Caption, 0, QT_TR_NOOP("Départ Mesures Activité")},
+            {"Fin", P::Caption, 0, QT_TR_NOOP("Menu")},
+            {"Button2", P::Caption, 0, QT_TR_NOOP("STOP")},
+            {"Edit6", P::Text, 0, QT_TR_NOOP("Gauss ou Poisson ?")},
         },
     };
     // clang-format on
@@ -124,7 +127,7 @@ void TForm1::buildControls() {
     Edit2 = FormKit::field("Edit2", p);
     Edit2->setFrame(false);
     Edit2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    Edit2->setAccessibleName(QStringLiteral("Date, heure et noms de la séance"));
+    Edit2->setAccessibleName(TAVREL_TR("Date, heure et noms de la séance"));
     // The stamp grows with the students' names (up to about seventy characters), so that the
     // window and its print carry them whole; a longer one shows its start, the date.
     connect(Edit2, &QLineEdit::textChanged, this, [this](const QString& stamp) {
@@ -133,59 +136,58 @@ void TForm1::buildControls() {
         Edit2->setCursorPosition(0);
     });
 
-    Label5 = FormKit::redBoldLabel("Label5", QStringLiteral("Mesure en cours"), p, 6);
+    Label5 = FormKit::redBoldLabel("Label5", TAVREL_TR("Mesure en cours"), p, 6);
     Label5->hide();
 
     Image3 = FormKit::label("Image3", QString(), p);
     Image3->setPixmap(Pictures::logo(100));
-    Image3->setAccessibleName(QStringLiteral("Logo"));
+    Image3->setAccessibleName(TAVREL_TRANSLATE("Tavrel", "Logo"));
 
-    Nb_de_mesures = FormKit::redBoldLabel("Nb_de_mesures", QStringLiteral("Nb de mesures"), p);
+    Nb_de_mesures = FormKit::redBoldLabel("Nb_de_mesures", TAVREL_TR("Nb de mesures"), p);
     SpinEdit1 = new SpinEdit(QStringLiteral("SpinEdit1"), 2, 60000, kDefaultMeasurements, p);
-    SpinEdit1->setToolTip(QStringLiteral("entre 2 et 60 000"));
+    SpinEdit1->setToolTip(TAVREL_TR("entre 2 et 60 000"));
 
-    Label1 = FormKit::redBoldLabel("Label1", QStringLiteral("Duree Comptage ms"), p);
+    Label1 = FormKit::redBoldLabel("Label1", TAVREL_TR("Duree Comptage ms"), p);
     SpinEdit2 = new SpinEdit(QStringLiteral("SpinEdit2"), 50, 100000, kDefaultDurationMs, p);
     SpinEdit2->setIncrement(25);
-    SpinEdit2->setToolTip(QStringLiteral("entre 50 et 100 000"));
+    SpinEdit2->setToolTip(TAVREL_TR("entre 50 et 100 000"));
 
-    RadioGroup1 = new RadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("Distance en cm"),
+    RadioGroup1 = new RadioGroup(QStringLiteral("RadioGroup1"), TAVREL_TR("Distance en cm"),
                                  {QStringLiteral("3"), QStringLiteral("4.25"), QStringLiteral("6"),
                                   QStringLiteral("8.5"), QStringLiteral("12")},
                                  5, 0, p);
-    RadioGroup1->setToolTip(QStringLiteral("choix de la distance source-compteur"));
+    RadioGroup1->setToolTip(TAVREL_TR("choix de la distance source-compteur"));
     chosenDistance_ = RadioGroup1->currentText();
 
-    RadioGroup2 = new RadioGroup(QStringLiteral("RadioGroup2"), QStringLiteral("Tracé temps réel"),
-                                 {QStringLiteral("oui"), QStringLiteral("non")}, 2, kRealTimeNo, p);
-    RadioGroup2->setToolTip(
-        QStringLiteral("affiche ou n'affiche pas la construction de l'histogramme"));
+    RadioGroup2 = new RadioGroup(QStringLiteral("RadioGroup2"), TAVREL_TR("Tracé temps réel"),
+                                 {TAVREL_TR("oui"), TAVREL_TR("non")}, 2, kRealTimeNo, p);
+    RadioGroup2->setToolTip(TAVREL_TR("affiche ou n'affiche pas la construction de l'histogramme"));
 
-    Activite = FormKit::button("Activite", QStringLiteral("Départ Mesures Activité"), p);
+    Activite = FormKit::button("Activite", TAVREL_TR("Départ Mesures Activité"), p);
     Activite->setDefault(true);
     QFont startFont = Activite->font();
     startFont.setBold(true);
     Activite->setFont(startFont);
     Activite->setMinimumHeight(36);
 
-    No_de_mesure = FormKit::label("No_de_mesure", QStringLiteral("No_de_mesure"), p);
+    No_de_mesure = FormKit::label("No_de_mesure", TAVREL_TR("No_de_mesure"), p);
     Edit5 = FormKit::field("Edit5", p);
-    Moyenne_ = FormKit::label("Moyenne_", QStringLiteral("Moyenne"), p);
+    Moyenne_ = FormKit::label("Moyenne_", TAVREL_TR("Moyenne"), p);
     Edit2M = FormKit::field("Edit2M", p);
-    EcartType = FormKit::label("EcartType", QStringLiteral("EcartType"), p);
+    EcartType = FormKit::label("EcartType", TAVREL_TR("EcartType"), p);
     Edit3E = FormKit::field("Edit3E", p);
-    Label3 = FormKit::label("Label3", QStringLiteral("EctTh"), p);
+    Label3 = FormKit::label("Label3", TAVREL_TR("EctTh"), p);
     Edit4th = FormKit::field("Edit4th", p);
-    Total = FormKit::label("Total", QStringLiteral("Total"), p);
+    Total = FormKit::label("Total", TAVREL_TR("Total"), p);
     Edit4T = FormKit::field("Edit4T", p);
-    Label4 = FormKit::label("Label4", QStringLiteral("TempsTotal (sec)"), p);
+    Label4 = FormKit::label("Label4", TAVREL_TR("TempsTotal (sec)"), p);
     Edit1 = FormKit::field("Edit1", p);
 
-    Button1 = FormKit::button("Button1", QStringLiteral("Impression_page"), p);
+    Button1 = FormKit::button("Button1", TAVREL_TR("Impression_page"), p);
 
     Edit6 = FormKit::field("Edit6", p);
     Edit6->setAlignment(Qt::AlignCenter);
-    Edit6->setText(QStringLiteral("Gauss ou Poisson ?"));
+    Edit6->setText(TAVREL_TR("Gauss ou Poisson ?"));
     QFont questionFont = Edit6->font();
     questionFont.setPointSize(questionFont.pointSize() + 10);
     questionFont.setBold(true);
@@ -193,21 +195,27 @@ void TForm1::buildControls() {
     QPalette questionPalette = Edit6->palette();
     questionPalette.setColor(QPalette::Text, NamedColours::red);
     Edit6->setPalette(questionPalette);
-    Edit6->setAccessibleName(QStringLiteral("Réponse à la question Gauss ou Poisson"));
+    Edit6->setAccessibleName(TAVREL_TR("Réponse à la question Gauss ou Poisson"));
 
     // Controls of the window's design that stay hidden and have no function; the caption
     // set still writes their texts.
-    Label2 = FormKit::label("Label2", QStringLiteral("arrondi_a"), p);
-    Reste = FormKit::label("Reste", QStringLiteral("Reste"), p);
-    Memo1 = FormKit::warningMemo(
-        "Memo1",
-        {QStringLiteral("La "), QStringLiteral("moyenne "), QStringLiteral("max "),
-         QStringLiteral("autorisée "), QStringLiteral("par la "), QStringLiteral("factorielle "),
-         QStringLiteral("est 1754")},
-        p);
-    Impression = FormKit::button("Impression", QStringLiteral("Impression_Graphique"), p);
-    Button2Fichier = FormKit::button("Button2Fichier", QStringLiteral("Rappel Fichier"), p);
-    Button2 = FormKit::button("Button2", QStringLiteral("STOP"), p);
+    Label2 = FormKit::label("Label2", TAVREL_TR("arrondi_a"), p);
+    Reste = FormKit::label("Reste", TAVREL_TR("Reste"), p);
+    //: A warning of the window's design, kept hidden: one sentence, broken by the window into
+    //: lines as narrow as the French ones.
+    Memo1 = FormKit::warningMemo("Memo1",
+                                 TAVREL_TR("La \n"
+                                           "moyenne \n"
+                                           "max \n"
+                                           "autorisée \n"
+                                           "par la \n"
+                                           "factorielle \n"
+                                           "est 1754")
+                                     .split(QLatin1Char('\n')),
+                                 p);
+    Impression = FormKit::button("Impression", TAVREL_TR("Impression_Graphique"), p);
+    Button2Fichier = FormKit::button("Button2Fichier", TAVREL_TR("Rappel Fichier"), p);
+    Button2 = FormKit::button("Button2", TAVREL_TR("STOP"), p);
     for (QWidget* hidden :
          std::initializer_list<QWidget*>{Label2, Reste, Memo1, Impression, Button2Fichier, Button2})
         hidden->hide();
@@ -217,44 +225,43 @@ void TForm1::buildChart() {
     Chart1 = new ChartPanel(page());
     Chart1->setObjectName(QStringLiteral("Chart1"));
     Chart1->setTitleLines(
-        {QStringLiteral("Diagramme en batons des nombres de désintégrations par unité"),
-         QStringLiteral(" de temps de comptage")});
+        {TAVREL_TR("Diagramme en batons des nombres de désintégrations par unité"),
+         TAVREL_TR(" de temps de comptage")});
     Chart1->setLegendVisible(true);
     Chart1->setAxisAutomatic(ChartPanel::Axis::Bottom);
     Chart1->setAxisAutomatic(ChartPanel::Axis::Left);
 
     // In the legend's order: the histogram (bars, or an area for large means), then the curves.
     Series1 = Chart1->addSeries(QStringLiteral("Series1"), {.kind = SeriesKind::Bars,
-                                                            .title = QStringLiteral("Mesures"),
+                                                            .title = TAVREL_TR("Mesures"),
                                                             .color = NamedColours::red,
                                                             .outline = NamedColours::red,
                                                             .brush = Qt::HorPattern});
     Series5 = Chart1->addSeries(QStringLiteral("Series5"), {.kind = SeriesKind::Area,
-                                                            .title = QStringLiteral("Mesures"),
+                                                            .title = TAVREL_TR("Mesures"),
                                                             .color = NamedColours::red,
                                                             .brush = Qt::SolidPattern});
     Series3 = Chart1->addSeries(QStringLiteral("Series3"), {.kind = SeriesKind::Points,
-                                                            .title = QStringLiteral("Gauss"),
+                                                            .title = TAVREL_TR("Gauss"),
                                                             .color = NamedColours::yellow,
                                                             .outline = NamedColours::blue,
                                                             .shape = PointShape::Diamond,
                                                             .pointSize = 8});
     Series2 = Chart1->addSeries(QStringLiteral("Series2"), {.kind = SeriesKind::Points,
-                                                            .title = QStringLiteral("Poisson"),
+                                                            .title = TAVREL_TR("Poisson"),
                                                             .color = QColor(128, 255, 0),
                                                             .outline = NamedColours::blue,
                                                             .shape = PointShape::Circle,
                                                             .pointSize = 7});
     // Exported as counts of counts; the laws' expected numbers of measurements are not
     // whole, six significant digits are more than their comparison with the bars needs.
-    const ExportColumn decays{QStringLiteral("Nombre de désintégrations"),
-                              NumberStyle::fixed(12, 0)};
+    const ExportColumn decays{TAVREL_TR("Nombre de désintégrations"), NumberStyle::fixed(12, 0)};
     for (ChartSeries* histogram : {Series1, Series5})
-        histogram->setExportColumns(
-            decays, {QStringLiteral("Nombre de mesures"), NumberStyle::fixed(12, 0)});
+        histogram->setExportColumns(decays,
+                                    {TAVREL_TR("Nombre de mesures"), NumberStyle::fixed(12, 0)});
     for (ChartSeries* law : {Series3, Series2})
-        law->setExportColumns(
-            decays, {QStringLiteral("Nombre de mesures attendu"), NumberStyle::general(6)});
+        law->setExportColumns(decays,
+                              {TAVREL_TR("Nombre de mesures attendu"), NumberStyle::general(6)});
 }
 
 void TForm1::buildConnections() {

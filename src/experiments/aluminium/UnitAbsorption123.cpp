@@ -84,7 +84,7 @@ QVBoxLayout* labelAbove(QLabel* label, QWidget* field) {
 TForm7::TForm7(QWidget* parent)
     : ExperimentWindow(0, parent), model_(tavrel::ProgramWide<AluminiumSeriesModel>::instance()) {
     setObjectName(QStringLiteral("TForm7"));
-    setWindowTitle(QStringLiteral("Absorption Aluminium"));
+    setWindowTitle(TAVREL_TR("Absorption Aluminium"));
     buildControls();
     buildOrderGrid();
     buildConnections();
@@ -102,36 +102,39 @@ const CaptionSet& TForm7::FR() {
     static const CaptionSet set{
         "FR",
         seriesCaptionRows("Absorption Aluminium", {
-            {"Label1", P::Caption, 0, "Duree Comptage ms"},
-            {"Label3", P::Caption, 0, "EctTh"},
-            {"Label11", P::Caption, 0, "min    moy    max"},
-            {"Label12", P::Caption, 0, "3 mm  2mm   1mm"},
-            {"Label13", P::Caption, 0, "3          1          2"},
-            {"Label14", P::Caption, 0, "2          1          3"},
-            {"Label15", P::Caption, 0, "2          3           1"},
-            {"Label16", P::Caption, 0, "1         2           3"},
-            {"Label17", P::Caption, 0, "1         3           2"},
-            {"Label18", P::Caption, 0, "max   moy    min"},
-            {"Label19", P::Caption, 0, "1         2              3"},
-            {"Label20", P::Caption, 0, "2          1             3"},
-            {"Label21", P::Caption, 0, "1         3              2"},
-            {"Label22", P::Caption, 0, "3          1             2"},
-            {"Label23", P::Caption, 0, "3          2             1"},
-            {"Label24", P::Caption, 0, "2          3             1"},
-            {"Label25", P::Caption, 0, "temps CPU passé "},
-            {"Label26", P::Caption, 0, "Nb de séries de mesures := Nb d'étudiants"},
-            {"Label4", P::Caption, 0, "Durée manip réelle"},
-            {"Label2", P::Caption, 0, "Temps de calcul"},
-            {"Label5", P::Caption, 0, "approximatif"},
-            {"Label6", P::Caption, 0, "La distance est de 3mm"},
-            {"Fin", P::Caption, 0, "Menu"},
-            {"SpinEdit1", P::Hint, 0, "entre 2 et 10000"},
-            {"SpinEdit2", P::Hint, 0, "entre 500 et 1000 000"},
-            {"Button10", P::Caption, 0, "1mm"},
-            {"Button11", P::Caption, 0, "2mm"},
-            {"Button12", P::Caption, 0, "3mm"},
-            {"SpinEdit3", P::Hint, 0, "entre 1 et 100 000"},
-            {"Button15", P::Caption, 0, "Départ"},
+            {"Label1", P::Caption, 0, QT_TR_NOOP("Duree Comptage ms")},
+            {"Label3", P::Caption, 0, QT_TR_NOOP("EctTh")},
+            {"Label11", P::Caption, 0, QT_TR_NOOP("min    moy    max")},
+            {"Label12", P::Caption, 0, QT_TR_NOOP("3 mm  2mm   1mm")},
+            {"Label13", P::Caption, 0, QT_TR_NOOP("3          1          2")},
+            {"Label14", P::Caption, 0, QT_TR_NOOP("2          1          3")},
+            {"Label15", P::Caption, 0, QT_TR_NOOP("2          3           1")},
+            {"Label16", P::Caption, 0, QT_TR_NOOP("1         2           3")},
+            {"Label17", P::Caption, 0, QT_TR_NOOP("1         3           2")},
+            {"Label18", P::Caption, 0, QT_TR_NOOP("max   moy    min")},
+            {"Label19", P::Caption, 0, QT_TR_NOOP("1         2              3")},
+            {"Label20", P::Caption, 0, QT_TR_NOOP("2          1             3")},
+            {"Label21", P::Caption, 0, QT_TR_NOOP("1         3              2")},
+            {"Label22", P::Caption, 0, QT_TR_NOOP("3          1             2")},
+            {"Label23", P::Caption, 0, QT_TR_NOOP("3          2             1")},
+            {"Label24", P::Caption, 0, QT_TR_NOOP("2          3             1")},
+            {"Label25", P::Caption, 0, QT_TR_NOOP("temps CPU passé ")},
+            {"Label26", P::Caption, 0, QT_TR_NOOP("Nb de séries de mesures := Nb d'étudiants")},
+            {"Label4", P::Caption, 0, QT_TR_NOOP("Durée manip réelle")},
+            {"Label2", P::Caption, 0, QT_TR_NOOP("Temps de calcul")},
+            {"Label5", P::Caption, 0, QT_TR_NOOP("approximatif")},
+            {"Label6", P::Caption, 0, QT_TR_NOOP("La distance est de 3mm")},
+            {"Fin", P::Caption, 0, QT_TR_NOOP("Menu")},
+            {"SpinEdit1", P::Hint, 0, QT_TR_NOOP("entre 2 et 10000")},
+            {"SpinEdit2", P::Hint, 0, QT_TR_NOOP("entre 500 et 1000 000")},
+            //: Caption of a setting button (a thickness or a distance): a narrow button.
+            {"Button10", P::Caption, 0, QT_TR_NOOP("1mm")},
+            //: Caption of a setting button (a thickness or a distance): a narrow button.
+            {"Button11", P::Caption, 0, QT_TR_NOOP("2mm")},
+            //: Caption of a setting button (a thickness or a distance): a narrow button.
+            {"Button12", P::Caption, 0, QT_TR_NOOP("3mm")},
+            {"SpinEdit3", P::Hint, 0, QT_TR_NOOP("entre 1 et 100 000")},
+            {"Button15", P::Caption, 0, QT_TR_NOOP("Départ")},
         }),
     };
     // clang-format on
@@ -143,40 +146,42 @@ void TForm7::buildControls() {
     p->setAutoFillBackground(true);
     FormKit::setColour(p, Qt::white, QPalette::Window);
 
-    Nb_de_mesures = FormKit::redBoldLabel("Nb_de_mesures", QStringLiteral("Nb de mesures"), p);
+    Nb_de_mesures = FormKit::redBoldLabel("Nb_de_mesures", TAVREL_TR("Nb de mesures"), p);
     QFont large = Nb_de_mesures->font();
     large.setPixelSize(18);
     Nb_de_mesures->setFont(large);
     SpinEdit1 = new SpinEdit(QStringLiteral("SpinEdit1"), 2, 10000, kDefaultCounts, p);
-    SpinEdit1->setToolTip(QStringLiteral("entre 2 et 10000"));
-    Label1 = FormKit::redBoldLabel("Label1", QStringLiteral("Duree Comptage ms"), p);
+    SpinEdit1->setToolTip(TAVREL_TR("entre 2 et 10000"));
+    Label1 = FormKit::redBoldLabel("Label1", TAVREL_TR("Duree Comptage ms"), p);
     SpinEdit2 = new SpinEdit(QStringLiteral("SpinEdit2"), 500, 1000000, kDefaultDurationMs, p);
     SpinEdit2->setIncrement(25);
-    SpinEdit2->setToolTip(QStringLiteral("entre 500 et 1000 000"));
+    SpinEdit2->setToolTip(TAVREL_TR("entre 500 et 1000 000"));
     Edit5 = borderlessField("Edit5", 110, p);
     FormKit::setColour(Edit5, NamedColours::red, QPalette::Text);
-    Edit5->setAccessibleName(QStringLiteral("Duree Comptage en minutes"));
+    Edit5->setAccessibleName(TAVREL_TR("Duree Comptage en minutes"));
 
-    Label26 = boldLabel("Label26", QStringLiteral("Nb de séries de mesures = Nb d'étudiants"),
+    Label26 = boldLabel("Label26", TAVREL_TR("Nb de séries de mesures = Nb d'étudiants"),
                         NamedColours::teal, p);
     SpinEdit3 = new SpinEdit(QStringLiteral("SpinEdit3"), 1, 100000, kDefaultStudents, p);
-    SpinEdit3->setToolTip(QStringLiteral("entre 1 et 100 000"));
+    SpinEdit3->setToolTip(TAVREL_TR("entre 1 et 100 000"));
 
-    Label2 = FormKit::label("Label2", QStringLiteral("Temps de calcul"), p);
-    Label5 = FormKit::label("Label5", QStringLiteral("approximatif"), p);
+    Label2 = FormKit::label("Label2", TAVREL_TR("Temps de calcul"), p);
+    Label5 = FormKit::label("Label5", TAVREL_TR("approximatif"), p);
     Edit40 = borderlessField("Edit40", 70, p);
     Accessibility::nameByParts(Edit40, {Label2, Label5});
-    Label25 = FormKit::label("Label25", QStringLiteral("temps CPU passé "), p);
+    Label25 = FormKit::label("Label25", TAVREL_TR("temps CPU passé "), p);
     Edit39 = wideField("Edit39", 120, p);
     Accessibility::nameByLabel(Label25, Edit39);
 
-    Label4 = boldLabel("Label4", QStringLiteral("Durée manip réelle"), NamedColours::green, p);
+    Label4 = boldLabel("Label4", TAVREL_TR("Durée manip réelle"), NamedColours::green, p);
     const std::pair<QLineEdit**, const char*> durations[] = {{&Edit1, "Edit1"},
                                                              {&Edit2, "Edit2"},
                                                              {&Edit3, "Edit3"},
                                                              {&Edit4, "Edit4"},
                                                              {&Edit6, "Edit6"}};
-    const char* const units[] = {"s", "min", "h", "j", "an"};
+    // The units read after the label by a screen reader, in the interface's language.
+    const char* const units[] = {QT_TR_NOOP("s"), QT_TR_NOOP("min"), QT_TR_NOOP("h"),
+                                 QT_TR_NOOP("j"), QT_TR_NOOP("an")};
     for (std::size_t k = 0; k < std::size(durations); ++k) {
         QLineEdit* edit = wideField(durations[k].second, 150, p);
         FormKit::setColour(edit, NamedColours::green, QPalette::Text);
@@ -184,9 +189,9 @@ void TForm7::buildControls() {
         *durations[k].first = edit;
     }
 
-    Button10 = FormKit::button("Button10", QStringLiteral("1mm"), p);
-    Button11 = FormKit::button("Button11", QStringLiteral("2mm"), p);
-    Button12 = FormKit::button("Button12", QStringLiteral("3mm"), p);
+    Button10 = FormKit::button("Button10", TAVREL_TR("1mm"), p);
+    Button11 = FormKit::button("Button11", TAVREL_TR("2mm"), p);
+    Button12 = FormKit::button("Button12", TAVREL_TR("3mm"), p);
     Edit10 = wideField("Edit10", 90, p);
     Edit11 = wideField("Edit11", 90, p);
     Edit12 = wideField("Edit12", 90, p);
@@ -195,9 +200,9 @@ void TForm7::buildControls() {
          std::initializer_list<QWidget*>{Button10, Button11, Button12, Edit10, Edit11, Edit12})
         w->setEnabled(false);
 
-    Button15 = FormKit::button("Button15", QStringLiteral("Départ"), p);
+    Button15 = FormKit::button("Button15", TAVREL_TR("Départ"), p);
     Button15->setMinimumSize(78, 49);
-    Button1 = FormKit::button("Button1", QStringLiteral("Impression_page"), p);
+    Button1 = FormKit::button("Button1", TAVREL_TR("Impression_page"), p);
 
     Fin->setDefault(true);  // Enter goes back to the menu
     QFont menuFont = Fin->font();
@@ -205,10 +210,10 @@ void TForm7::buildControls() {
     Fin->setFont(menuFont);
     Fin->setMinimumSize(88, 60);
 
-    Label6 = FormKit::label("Label6", QStringLiteral("La distance est de 3cm"), p);
+    Label6 = FormKit::label("Label6", TAVREL_TR("La distance est de 3cm"), p);
     Image3 = FormKit::label("Image3", QString(), p);
     Image3->setPixmap(Pictures::logo(90));
-    Image3->setAccessibleName(QStringLiteral("Logo"));
+    Image3->setAccessibleName(TAVREL_TRANSLATE("Tavrel", "Logo"));
 
     // Controls of the design without a function: hidden; the caption set still writes them.
     const std::pair<const char*, const char*> hidden[] = {
@@ -221,8 +226,8 @@ void TForm7::buildControls() {
 
 void TForm7::buildOrderGrid() {
     QWidget* p = page();
-    Label11 = FormKit::label("Label11", QStringLiteral("min    moy    max"), p);
-    Label18 = FormKit::label("Label18", QStringLiteral("max   moy    min"), p);
+    Label11 = FormKit::label("Label11", TAVREL_TR("min    moy    max"), p);
+    Label18 = FormKit::label("Label18", TAVREL_TR("max   moy    min"), p);
 
     const auto rowLabel = [p](QLabel*& label, const char* name, const char* text) {
         label = FormKit::label(name, QString::fromUtf8(text), p);
@@ -289,7 +294,7 @@ void TForm7::layOut() {
 
     QGridLayout* means = FormKit::fieldsUnderButtons(
         {Button10, Button11, Button12},
-        {{QStringLiteral("Moyenne des moyennes"), {Edit10, Edit11, Edit12}}});
+        {{TAVREL_TR("Moyenne des moyennes"), {Edit10, Edit11, Edit12}}});
     means->setHorizontalSpacing(4);
 
     auto* second = new QHBoxLayout;
@@ -335,8 +340,10 @@ void TForm7::layOut() {
         grid->addWidget(countEdit(row.order), r, 1);
         grid->addWidget(row.maxFirst, r, 2);
         grid->addWidget(fractionEdit(row.order), r, 3);
-        Accessibility::nameByParts(countEdit(row.order), {"Nombre", Label11, row.minFirst});
-        Accessibility::nameByParts(fractionEdit(row.order), {"Fraction", Label18, row.maxFirst});
+        Accessibility::nameByParts(countEdit(row.order),
+                                   {QT_TR_NOOP("Nombre"), Label11, row.minFirst});
+        Accessibility::nameByParts(fractionEdit(row.order),
+                                   {QT_TR_NOOP("Fraction"), Label18, row.maxFirst});
         ++r;
     }
     auto* right = new QVBoxLayout;
@@ -377,8 +384,10 @@ void TForm7::layOut() {
     FormKit::fitReadOut(Edit1, QStringLiteral("240000000 s"));
     FormKit::fitReadOut(Edit2, QStringLiteral("4000000.0 min"));
     FormKit::fitReadOut(Edit3, QStringLiteral("66666.667 h"));
-    FormKit::fitReadOut(Edit4, QStringLiteral("2777.778") + Language::text(" j"));
-    FormKit::fitReadOut(Edit6, QStringLiteral("7.605") + Language::text(" an"));
+    FormKit::fitReadOut(
+        Edit4, QStringLiteral("2777.778") + Language::text(QT_TRANSLATE_NOOP("Tavrel", " j")));
+    FormKit::fitReadOut(
+        Edit6, QStringLiteral("7.605") + Language::text(QT_TRANSLATE_NOOP("Tavrel", " an")));
     for (QLineEdit* mean : {Edit10, Edit11, Edit12})
         FormKit::fitReadOut(mean, QStringLiteral("319986.428"));
     for (const Row& row : rows) {
@@ -496,14 +505,14 @@ void TForm7::showResult() {
 
 QList<ExportTable> TForm7::exportedTables() const {
     ExportTable orders{
-        QStringLiteral("Absorption Aluminium : ordre des trois moyennes de chaque étudiant"),
-        {QStringLiteral("Ordre (min < moy < max)"), QStringLiteral("Nombre d'étudiants"),
-         QStringLiteral("Fraction des étudiants")},
+        TAVREL_TR("Absorption Aluminium : ordre des trois moyennes de chaque étudiant"),
+        {TAVREL_TR("Ordre (min < moy < max)"), TAVREL_TR("Nombre d'étudiants"),
+         TAVREL_TR("Fraction des étudiants")},
         {},
         // The digits of the grid's fields.
         {{}, NumberStyle::general(), NumberStyle::general()}};
-    ExportTable means{QStringLiteral("Absorption Aluminium : moyenne des moyennes"),
-                      {QStringLiteral("Épaisseur (mm)"), QStringLiteral("Moyenne des moyennes")},
+    ExportTable means{TAVREL_TR("Absorption Aluminium : moyenne des moyennes"),
+                      {TAVREL_TR("Épaisseur (mm)"), TAVREL_TR("Moyenne des moyennes")},
                       {},
                       {NumberStyle::general(6), NumberStyle::fixed(12, 3)}};
     // Every student of a run either saw one of the six orders or a tie: before the first
@@ -544,8 +553,8 @@ void TForm7::onPlan(const tavrel::AluminiumPlan& plan) {
     Edit1->setText(fixed(t.seconds, 12, 0) + QStringLiteral(" s"));
     Edit2->setText(fixed(t.minutes, 10, 1) + QStringLiteral(" min"));
     Edit3->setText(fixed(t.hours, 10, 3) + QStringLiteral(" h"));
-    Edit4->setText(fixed(t.days, 10, 3) + Language::text(" j"));
-    Edit6->setText(fixed(t.years, 10, 3) + Language::text(" an"));
+    Edit4->setText(fixed(t.days, 10, 3) + Language::text(QT_TRANSLATE_NOOP("Tavrel", " j")));
+    Edit6->setText(fixed(t.years, 10, 3) + Language::text(QT_TRANSLATE_NOOP("Tavrel", " an")));
     Edit40->setText(fixed(plan.estimatedSeconds, 10, 0) + QStringLiteral("s"));
 }
 

@@ -1,6 +1,7 @@
 #include "experiments/beta/UnitAbsorption.h"
 
 #include "frame/FormKit.h"
+#include "frame/Language.h"
 #include "frame/WarningMemo.h"
 #include "sim/FloatError.h"
 #include "sim/ProgramWide.h"
@@ -45,7 +46,7 @@ BetaAbsorptionModel& beta() { return tavrel::ProgramWide<BetaAbsorptionModel>::i
 
 TForm4::TForm4(QWidget* parent) : SettingSeriesWindow(beta(), describe(), parent) {
     setObjectName(QStringLiteral("TForm4"));
-    setWindowTitle(QStringLiteral("Absorption par l'Aluminium"));
+    setWindowTitle(TAVREL_TR("Absorption par l'Aluminium"));
     buildControls();
     buildCharts();
     setBaseWidgets(
@@ -66,9 +67,9 @@ const BetaAbsorptionModel& TForm4::model() const { return beta(); }
 SettingSeriesDescription TForm4::describe() {
     SettingSeriesDescription d;
     d.captions = &FR();
-    d.countsLabel = QStringLiteral("Nb de mesures ");
-    d.durationLabel = QStringLiteral("Duree Comptage ms ");
-    d.durationHint = QStringLiteral("entre 500 et 1000 000");
+    d.countsLabel = TAVREL_TR("Nb de mesures ");
+    d.durationLabel = TAVREL_TR("Duree Comptage ms ");
+    d.durationHint = TAVREL_TR("entre 500 et 1000 000");
     d.settings = {
         {"Button0", "0mm", 0, "Edit0", "Edit13"},     {"Button1", "0.1mm", 0.1, "Edit1", "Edit14"},
         {"Button2", "0.2mm", 0.2, "Edit2", "Edit15"}, {"Button3", "0.3mm", 0.3, "Edit3", "Edit16"},
@@ -79,47 +80,43 @@ SettingSeriesDescription TForm4::describe() {
         {"Button12", "3mm", 3, "Edit12", "Edit25"},
     };
     // "N0": the 0 mm mean is the reference every ratio is taken to.
-    d.referenceText = QStringLiteral("N0");
-    d.chartTitle = QStringLiteral(
-        "Ln(Nombre  de désintégrations pour différentes épaisseurs d'Aluminium / N0)");
+    d.referenceText = TAVREL_TR("N0");
+    d.chartTitle =
+        TAVREL_TR("Ln(Nombre  de désintégrations pour différentes épaisseurs d'Aluminium / N0)");
     {
         using namespace NamedColours;
-        d.errorBars = {
-            {QStringLiteral("erreur 0"), green},     {QStringLiteral("erreur 0.1"), yellow},
-            {QStringLiteral("erreur 0.2"), blue},    {QStringLiteral("erreur 0.3"), gray},
-            {QStringLiteral("erreur 0.4"), fuchsia}, {QStringLiteral("erreur 0.5"), teal},
-            {QStringLiteral("erreur 0.6"), navy},    {QStringLiteral("erreur 0.7"), maroon},
-            {QStringLiteral("erreur 0.8"), lime},    {QStringLiteral("erreur 0.9"), olive},
-            {QStringLiteral("erreur 1"), purple},    {QStringLiteral("erreur 2"), silver},
-            {QStringLiteral("erreur 3"), aqua}};
+        d.errorBars = {{TAVREL_TR("erreur 0"), green},     {TAVREL_TR("erreur 0.1"), yellow},
+                       {TAVREL_TR("erreur 0.2"), blue},    {TAVREL_TR("erreur 0.3"), gray},
+                       {TAVREL_TR("erreur 0.4"), fuchsia}, {TAVREL_TR("erreur 0.5"), teal},
+                       {TAVREL_TR("erreur 0.6"), navy},    {TAVREL_TR("erreur 0.7"), maroon},
+                       {TAVREL_TR("erreur 0.8"), lime},    {TAVREL_TR("erreur 0.9"), olive},
+                       {TAVREL_TR("erreur 1"), purple},    {TAVREL_TR("erreur 2"), silver},
+                       {TAVREL_TR("erreur 3"), aqua}};
     }
-    d.seriesOverBars = {{.kind = SeriesKind::Line,
-                         .title = QStringLiteral("Lissage"),
-                         .color = NamedColours::black},
-                        {.kind = SeriesKind::Points,
-                         .title = QStringLiteral("Béta"),
-                         .color = QColor(255, 128, 128),
-                         .outline = QColor(255, 128, 0),
-                         .shape = PointShape::Square,
-                         .pointSize = 8},
-                        {.kind = SeriesKind::FastLine,
-                         .title = QStringLiteral("Ajustement"),
-                         .color = NamedColours::red}};
+    d.seriesOverBars = {
+        {.kind = SeriesKind::Line, .title = TAVREL_TR("Lissage"), .color = NamedColours::black},
+        {.kind = SeriesKind::Points,
+         .title = TAVREL_TR("Béta"),
+         .color = QColor(255, 128, 128),
+         .outline = QColor(255, 128, 0),
+         .shape = PointShape::Square,
+         .pointSize = 8},
+        {.kind = SeriesKind::FastLine,
+         .title = TAVREL_TR("Ajustement"),
+         .color = NamedColours::red}};
     // Ln(N/N0) with the four decimals of the fit's slope fields; the beta part's own ratio
     // on the beta points and their fit.
-    d.settingColumn = {QStringLiteral("Épaisseur (mm)"), NumberStyle::general(6)};
+    d.settingColumn = {TAVREL_TR("Épaisseur (mm)"), NumberStyle::general(6)};
     d.valueColumn = {QStringLiteral("Ln(N/N0)"), NumberStyle::fixed(10, 4)};
     const ExportColumn betaRatio{QStringLiteral("Ln(Nβ/N0β)"), NumberStyle::fixed(10, 4)};
-    d.otherValueColumns = {{QStringLiteral("Béta"), betaRatio},
-                           {QStringLiteral("Ajustement"), betaRatio}};
+    d.otherValueColumns = {{TAVREL_TR("Béta"), betaRatio}, {TAVREL_TR("Ajustement"), betaRatio}};
     describeResults(d);
     return d;
 }
 
 void TForm4::describeResults(SettingSeriesDescription& d) {
-    d.exportTitle =
-        QStringLiteral("Absorption par l'Aluminium : moyenne et écart type par épaisseur");
-    d.exportSettingHeader = QStringLiteral("Épaisseur (mm)");
+    d.exportTitle = TAVREL_TR("Absorption par l'Aluminium : moyenne et écart type par épaisseur");
+    d.exportSettingHeader = TAVREL_TR("Épaisseur (mm)");
     const auto three = [](const char* a, int ka, const char* b, int kb, const char* c, int kc) {
         return QList<ValueEntry>{{QString::fromLatin1(a), ka},
                                  {QStringLiteral("  ") + QString::fromLatin1(b), kb},
@@ -135,19 +132,19 @@ void TForm4::describeResults(SettingSeriesDescription& d) {
                      {QStringLiteral("  3 mm  "), 12}}};
     // Controls of the window's design that stay hidden and have no function; the caption
     // set still writes their texts.
-    d.hiddenLabels = {{"N", "N"},
-                      {"Moyenne_", "Moyenne"},
-                      {"EcartType", "EcartType"},
-                      {"Total", "Total"},
-                      {"No_de_mesure", "No_de_mesure"},
-                      {"Label2", "arrondi_a"},
-                      {"Reste", "Reste"},
-                      {"Label3", "EctTh"},
-                      {"Label4", "TempsTotal_sec_prevu"},
-                      {"Label6", "La distance doit etre de 4.5cm"}};
-    d.hiddenButtons = {{"Activite", "Départ Mesures Activité"},
-                       {"Button1Imp", "Impression_page"},
-                       {"Button13Fichier", "Rappel Fichier"}};
+    d.hiddenLabels = {{"N", QT_TR_NOOP("N")},
+                      {"Moyenne_", QT_TR_NOOP("Moyenne")},
+                      {"EcartType", QT_TR_NOOP("EcartType")},
+                      {"Total", QT_TR_NOOP("Total")},
+                      {"No_de_mesure", QT_TR_NOOP("No_de_mesure")},
+                      {"Label2", QT_TR_NOOP("arrondi_a")},
+                      {"Reste", QT_TR_NOOP("Reste")},
+                      {"Label3", QT_TR_NOOP("EctTh")},
+                      {"Label4", QT_TR_NOOP("TempsTotal_sec_prevu")},
+                      {"Label6", QT_TR_NOOP("La distance doit etre de 4.5cm")}};
+    d.hiddenButtons = {{"Activite", QT_TR_NOOP("Départ Mesures Activité")},
+                       {"Button1Imp", QT_TR_NOOP("Impression_page")},
+                       {"Button13Fichier", QT_TR_NOOP("Rappel Fichier")}};
 }
 
 const CaptionSet& TForm4::FR() {
@@ -157,69 +154,82 @@ const CaptionSet& TForm4::FR() {
     static const CaptionSet set{
         "FR",
         seriesCaptionRows("Absorption par l'Aluminium", {
-            {"Label1", P::Caption, 0, "Duree Comptage ms"},
-            {"Label2", P::Caption, 0, "arrondi_a"},
-            {"Reste", P::Caption, 0, "Reste"},
-            {"Label3", P::Caption, 0, "EctTh"},
-            {"Label4", P::Caption, 0, "TempsTotal  sec prevu"},
-            {"Label5", P::Caption, 0, "Pour chaque épaisseur on a la Moyenne"},
-            {"Label8", P::Caption, 0, "et l' EcartType"},
-            {"Label6", P::Caption, 0, "La distance doit etre de 4.5cm"},
-            {"Label11", P::Caption, 0, "La distance est de 3 cm"},
-            {"Activite", P::Caption, 0, "Départ Mesures Activité"},
-            {"Fin", P::Caption, 0, "Menu"},
-            {"SpinEdit1", P::Hint, 0, "entre 2 et 10 000"},
-            {"SpinEdit2", P::Hint, 0, "entre 500 et 1000 000"},
-            {"Impression", P::Caption, 0, "Impression_Graphique"},
-            {"Button1Imp", P::Caption, 0, "Impression_page"},
-            {"Chart1", P::TitleLine, 1, "Ln(Nombre  de désintégrations pour différentes épaisseurs d'Aluminium / N0)"},
-            {"Label7", P::Caption, 0, "penteX"},
-            {"Label9", P::Caption, 0, "penteY"},
+            {"Label1", P::Caption, 0, QT_TR_NOOP("Duree Comptage ms")},
+            {"Label2", P::Caption, 0, QT_TR_NOOP("arrondi_a")},
+            {"Reste", P::Caption, 0, QT_TR_NOOP("Reste")},
+            {"Label3", P::Caption, 0, QT_TR_NOOP("EctTh")},
+            {"Label4", P::Caption, 0, QT_TR_NOOP("TempsTotal  sec prevu")},
+            {"Label5", P::Caption, 0, QT_TR_NOOP("Pour chaque épaisseur on a la Moyenne")},
+            {"Label8", P::Caption, 0, QT_TR_NOOP("et l' EcartType")},
+            {"Label6", P::Caption, 0, QT_TR_NOOP("La distance doit etre de 4.5cm")},
+            {"Label11", P::Caption, 0, QT_TR_NOOP("La distance est de 3 cm")},
+            {"Activite", P::Caption, 0, QT_TR_NOOP("Départ Mesures Activité")},
+            {"Fin", P::Caption, 0, QT_TR_NOOP("Menu")},
+            {"SpinEdit1", P::Hint, 0, QT_TR_NOOP("entre 2 et 10 000")},
+            {"SpinEdit2", P::Hint, 0, QT_TR_NOOP("entre 500 et 1000 000")},
+            {"Impression", P::Caption, 0, QT_TR_NOOP("Impression_Graphique")},
+            {"Button1Imp", P::Caption, 0, QT_TR_NOOP("Impression_page")},
+            {"Chart1", P::TitleLine, 1, QT_TR_NOOP("Ln(Nombre  de désintégrations pour différentes épaisseurs d'Aluminium / N0)")},
+            {"Label7", P::Caption, 0, QT_TR_NOOP("penteX")},
+            {"Label9", P::Caption, 0, QT_TR_NOOP("penteY")},
             {"Label10", P::Caption, 0, "r"},
-            {"Labelpente", P::Hint, 0, "pente calculée par la méthode d'ajustement linéaire (avec 7 points expérimentaux 0->0,6mm)"},
-            {"Labelpente", P::Caption, 0, "pente"},
+            {"Labelpente", P::Hint, 0, QT_TR_NOOP("pente calculée par la méthode d'ajustement linéaire (avec 7 points expérimentaux 0->0,6mm)")},
+            {"Labelpente", P::Caption, 0, QT_TR_NOOP("pente")},
             {"Labeld", P::Caption, 0, "d"},
-            {"Label12", P::Caption, 0, "^2"},
-            {"Series1", P::SeriesTitle, 0, "Mesures"},
-            {"Series2", P::SeriesTitle, 0, "erreur 0"},
-            {"Series3", P::SeriesTitle, 0, "erreur 0.1"},
-            {"Series4", P::SeriesTitle, 0, "erreur 0.2"},
-            {"Series5", P::SeriesTitle, 0, "erreur 0.3"},
-            {"Series6", P::SeriesTitle, 0, "erreur 0.4"},
-            {"Series7", P::SeriesTitle, 0, "erreur 0.5"},
-            {"Series8", P::SeriesTitle, 0, "erreur 0.6"},
-            {"Series9", P::SeriesTitle, 0, "erreur 0.7"},
-            {"Series10", P::SeriesTitle, 0, "erreur 0.8"},
-            {"Series11", P::SeriesTitle, 0, "erreur 0.9"},
-            {"Series12", P::SeriesTitle, 0, "erreur 1"},
-            {"Series13", P::SeriesTitle, 0, "erreur 2"},
-            {"Series14", P::SeriesTitle, 0, "erreur 3"},
-            {"Series15", P::SeriesTitle, 0, "Lissage"},
-            {"Series16", P::SeriesTitle, 0, "Béta"},
-            {"Series17", P::SeriesTitle, 0, "Ajustement"},
-            {"Button1", P::Caption, 0, "0.1mm"},
-            {"Button2", P::Caption, 0, "0.2mm"},
-            {"Button3", P::Caption, 0, "0.3mm"},
-            {"Button4", P::Caption, 0, "0.4mm"},
-            {"Button5", P::Caption, 0, "0.5mm"},
-            {"Button6", P::Caption, 0, "0.6mm"},
-            {"Button7", P::Caption, 0, "0.7mm"},
-            {"Button8", P::Caption, 0, "0.8mm"},
-            {"Button9", P::Caption, 0, "0.9mm"},
-            {"Button10", P::Caption, 0, "1mm"},
-            {"Button11", P::Caption, 0, "2mm"},
-            {"Button12", P::Caption, 0, "3mm"},
-            {"Button0", P::Caption, 0, "0mm"},
-            {"Button14Trace", P::Caption, 0, "Trace Béta + Gamma"},
+            {"Label12", P::Caption, 0, QT_TR_NOOP("^2")},
+            {"Series1", P::SeriesTitle, 0, QT_TR_NOOP("Mesures")},
+            {"Series2", P::SeriesTitle, 0, QT_TR_NOOP("erreur 0")},
+            {"Series3", P::SeriesTitle, 0, QT_TR_NOOP("erreur 0.1")},
+            {"Series4", P::SeriesTitle, 0, QT_TR_NOOP("erreur 0.2")},
+            {"Series5", P::SeriesTitle, 0, QT_TR_NOOP("erreur 0.3")},
+            {"Series6", P::SeriesTitle, 0, QT_TR_NOOP("erreur 0.4")},
+            {"Series7", P::SeriesTitle, 0, QT_TR_NOOP("erreur 0.5")},
+            {"Series8", P::SeriesTitle, 0, QT_TR_NOOP("erreur 0.6")},
+            {"Series9", P::SeriesTitle, 0, QT_TR_NOOP("erreur 0.7")},
+            {"Series10", P::SeriesTitle, 0, QT_TR_NOOP("erreur 0.8")},
+            {"Series11", P::SeriesTitle, 0, QT_TR_NOOP("erreur 0.9")},
+            {"Series12", P::SeriesTitle, 0, QT_TR_NOOP("erreur 1")},
+            {"Series13", P::SeriesTitle, 0, QT_TR_NOOP("erreur 2")},
+            {"Series14", P::SeriesTitle, 0, QT_TR_NOOP("erreur 3")},
+            {"Series15", P::SeriesTitle, 0, QT_TR_NOOP("Lissage")},
+            {"Series16", P::SeriesTitle, 0, QT_TR_NOOP("Béta")},
+            {"Series17", P::SeriesTitle, 0, QT_TR_NOOP("Ajustement")},
+            //: Caption of a setting button (a thickness or a distance): a narrow button.
+            {"Button1", P::Caption, 0, QT_TR_NOOP("0.1mm")},
+            //: Caption of a setting button (a thickness or a distance): a narrow button.
+            {"Button2", P::Caption, 0, QT_TR_NOOP("0.2mm")},
+            //: Caption of a setting button (a thickness or a distance): a narrow button.
+            {"Button3", P::Caption, 0, QT_TR_NOOP("0.3mm")},
+            //: Caption of a setting button (a thickness or a distance): a narrow button.
+            {"Button4", P::Caption, 0, QT_TR_NOOP("0.4mm")},
+            //: Caption of a setting button (a thickness or a distance): a narrow button.
+            {"Button5", P::Caption, 0, QT_TR_NOOP("0.5mm")},
+            //: Caption of a setting button (a thickness or a distance): a narrow button.
+            {"Button6", P::Caption, 0, QT_TR_NOOP("0.6mm")},
+            //: Caption of a setting button (a thickness or a distance): a narrow button.
+            {"Button7", P::Caption, 0, QT_TR_NOOP("0.7mm")},
+            //: Caption of a setting button (a thickness or a distance): a narrow button.
+            {"Button8", P::Caption, 0, QT_TR_NOOP("0.8mm")},
+            //: Caption of a setting button (a thickness or a distance): a narrow button.
+            {"Button9", P::Caption, 0, QT_TR_NOOP("0.9mm")},
+            //: Caption of a setting button (a thickness or a distance): a narrow button.
+            {"Button10", P::Caption, 0, QT_TR_NOOP("1mm")},
+            //: Caption of a setting button (a thickness or a distance): a narrow button.
+            {"Button11", P::Caption, 0, QT_TR_NOOP("2mm")},
+            //: Caption of a setting button (a thickness or a distance): a narrow button.
+            {"Button12", P::Caption, 0, QT_TR_NOOP("3mm")},
+            //: Caption of a setting button (a thickness or a distance): a narrow button.
+            {"Button0", P::Caption, 0, QT_TR_NOOP("0mm")},
+            {"Button14Trace", P::Caption, 0, QT_TR_NOOP("Trace Béta + Gamma")},
             {"Memo1", P::MemoLine, 1, "La mesure "},
             {"Memo1", P::MemoLine, 2, "sans "},
             {"Memo1", P::MemoLine, 3, "Aluminium  "},
             {"Memo1", P::MemoLine, 4, "épaisseur 0 "},
             {"Memo1", P::MemoLine, 5, "doit être "},
             {"Memo1", P::MemoLine, 6, "faite"},
-            {"Button13Fichier", P::Caption, 0, "Rappel Fichier"},
-            {"Button13", P::Caption, 0, "Efface tout"},
-            {"Button14TraceBeta", P::Caption, 0, "Trace Béta "},
+            {"Button13Fichier", P::Caption, 0, QT_TR_NOOP("Rappel Fichier")},
+            {"Button13", P::Caption, 0, QT_TR_NOOP("Efface tout")},
+            {"Button14TraceBeta", P::Caption, 0, QT_TR_NOOP("Trace Béta ")},
             {"Memo2", P::MemoLine, 1, "Les mesures"},
             {"Memo2", P::MemoLine, 2, "sans "},
             {"Memo2", P::MemoLine, 3, "Aluminium  "},
@@ -227,7 +237,7 @@ const CaptionSet& TForm4::FR() {
             {"Memo2", P::MemoLine, 5, "épaisseur 3mm"},
             {"Memo2", P::MemoLine, 6, "doivent être "},
             {"Memo2", P::MemoLine, 7, "faites"},
-            {"Button14", P::Caption, 0, "Tace Béta seul"},
+            {"Button14", P::Caption, 0, QT_TR_NOOP("Tace Béta seul")},
             {"Memo3", P::MemoLine, 1, "DoubleClicquer sur"},
             {"Memo3", P::MemoLine, 2, " la valeur de la "},
             {"Memo3", P::MemoLine, 3, "moyenne pour "},
@@ -246,38 +256,55 @@ void TForm4::buildControls() {
     settingRow()->layout()->setHorizontalSpacing(3);
     settingRow()->layout()->setVerticalSpacing(3);
     SpinEdit1->installEventFilter(new NoToolTip(SpinEdit1));
-    Fin->setToolTip(QStringLiteral("Retour menu"));
+    Fin->setToolTip(TAVREL_TR("Retour menu"));
 
     QWidget* p = page();
-    Button14Trace = FormKit::button("Button14Trace", QStringLiteral("Trace Béta + Gamma"), p);
-    Button14TraceBeta = FormKit::button("Button14TraceBeta", QStringLiteral("Trace Béta "), p);
-    Button14 = FormKit::button("Button14", QStringLiteral("Trace Béta seul"), p);
-    Button13 = FormKit::button("Button13", QStringLiteral("Efface tout"), p);
-    Button15 = FormKit::button("Button15", QStringLiteral("Impression_page"), p);
-    Impression = FormKit::button("Impression", QStringLiteral("Impression_Graphique"), p);
+    Button14Trace = FormKit::button("Button14Trace", TAVREL_TR("Trace Béta + Gamma"), p);
+    Button14TraceBeta = FormKit::button("Button14TraceBeta", TAVREL_TR("Trace Béta "), p);
+    Button14 = FormKit::button("Button14", TAVREL_TR("Trace Béta seul"), p);
+    Button13 = FormKit::button("Button13", TAVREL_TR("Efface tout"), p);
+    Button15 = FormKit::button("Button15", TAVREL_TR("Impression_page"), p);
+    Impression = FormKit::button("Impression", TAVREL_TR("Impression_Graphique"), p);
 
-    Label11 = FormKit::label("Label11", QStringLiteral("La distance est de 3 cm"), p);
+    Label11 = FormKit::label("Label11", TAVREL_TR("La distance est de 3 cm"), p);
     QFont bold = Label11->font();
     bold.setBold(true);
     Label11->setFont(bold);
     Edit7a = FormKit::field("Edit7a", p);
     Edit7a->hide();
 
+    //: A hint under the results: one sentence, broken by the window into lines as narrow
+    //: as the French ones.
     Memo3 = hintMemo("Memo3",
-                     {QStringLiteral("DoubleClicquer sur"), QStringLiteral(" la valeur de la "),
-                      QStringLiteral("moyenne pour "), QStringLiteral("supprimer la mesure")},
+                     TAVREL_TR("DoubleClicquer sur\n"
+                               " la valeur de la \n"
+                               "moyenne pour \n"
+                               "supprimer la mesure")
+                         .split(QLatin1Char('\n')),
                      QStringLiteral("supprimer la mesure"));
-    Memo1 = FormKit::warningMemo(
-        "Memo1",
-        {QStringLiteral("La mesure "), QStringLiteral("sans "), QStringLiteral("Aluminium  "),
-         QStringLiteral("épaisseur 0 "), QStringLiteral("doit être "), QStringLiteral("faite")},
-        p);
-    Memo2 = FormKit::warningMemo(
-        "Memo2",
-        {QStringLiteral("Les mesures"), QStringLiteral("sans "), QStringLiteral("Aluminium  "),
-         QStringLiteral("épaisseur 0  et"), QStringLiteral("épaisseur 3mm"),
-         QStringLiteral("doivent être "), QStringLiteral("faites")},
-        p);
+    //: A warning in red beside the chart, shown when a plot cannot be drawn: one sentence,
+    //: broken by the window into lines as narrow as the French ones.
+    Memo1 = FormKit::warningMemo("Memo1",
+                                 TAVREL_TR("La mesure \n"
+                                           "sans \n"
+                                           "Aluminium  \n"
+                                           "épaisseur 0 \n"
+                                           "doit être \n"
+                                           "faite")
+                                     .split(QLatin1Char('\n')),
+                                 p);
+    //: A warning in red beside the chart, shown when a plot cannot be drawn: one sentence,
+    //: broken by the window into lines as narrow as the French ones.
+    Memo2 = FormKit::warningMemo("Memo2",
+                                 TAVREL_TR("Les mesures\n"
+                                           "sans \n"
+                                           "Aluminium  \n"
+                                           "épaisseur 0  et\n"
+                                           "épaisseur 3mm\n"
+                                           "doivent être \n"
+                                           "faites")
+                                     .split(QLatin1Char('\n')),
+                                 p);
 }
 
 void TForm4::buildCharts() {
@@ -290,25 +317,25 @@ void TForm4::buildCharts() {
     Chart1->setAxisMinorTicks(ChartPanel::Axis::Left, 4);
 
     const QString regressionHint =
-        QStringLiteral("pente calculée par la méthode de régression linéaire");
-    const QString adjustmentHint = QStringLiteral(
+        TAVREL_TR("pente calculée par la méthode de régression linéaire");
+    const QString adjustmentHint = TAVREL_TR(
         "pente calculée par la méthode d'ajustement linéaire (avec 7 points expérimentaux "
         "0->0,6mm)");
     QWidget* results = FormKit::resultPanel("resultatsAjustement");
-    Label7 = FormKit::label("Label7", QStringLiteral("penteX"), results);
+    Label7 = FormKit::label("Label7", TAVREL_TR("penteX"), results);
     Label7->setToolTip(regressionHint);
     Edit30 = fitField("Edit30", FitFigure::PenteX, 10, 4, results);
     Edit30->setToolTip(regressionHint);
-    Label9 = FormKit::label("Label9", QStringLiteral("penteY"), results);
+    Label9 = FormKit::label("Label9", TAVREL_TR("penteY"), results);
     Edit31 = fitField("Edit31", FitFigure::PenteY, 10, 4, results);
-    Label12 = FormKit::label("Label12", QStringLiteral("^2"), results);
+    Label12 = FormKit::label("Label12", TAVREL_TR("^2"), results);
     Edit32 = fitField("Edit32", FitFigure::R2, 7, 5, results);
     Label10 = FormKit::symbolLabel("Label10", QStringLiteral("r"), results);
-    Labelpente = FormKit::label("Labelpente", QStringLiteral("pente"), results);
+    Labelpente = FormKit::label("Labelpente", TAVREL_TR("pente"), results);
     Labelpente->setToolTip(adjustmentHint);
     Edit33 = fitField("Edit33", FitFigure::Pente, 10, 4, results);
     Edit33->setToolTip(adjustmentHint);
-    Labeld = FormKit::label("Labeld", QStringLiteral("d"), results);
+    Labeld = FormKit::label("Labeld", TAVREL_TR("d"), results);
     Edit34 = fitField("Edit34", FitFigure::D, 10, 5, results);
     layOutFitPanel(results, {{Label7, Edit30},
                              {Label9, Edit31},
@@ -394,12 +421,12 @@ void TForm4::recalculateSpecific() {
     for (QWidget* control : resultControls()) control->hide();
     const tavrel::BetaGammaTrace trace = beta().traceBetaGamma();
     clearAllSeries();
-    plot(QStringLiteral("Mesures"), trace.points,
+    plot(TAVREL_TR("Mesures"), trace.points,
          [](const tavrel::LogRatioPoint& p) { return QPointF(double(p.x), double(p.y)); });
     for (const tavrel::ErrorBar& bar : trace.bars)
         errorSeries(bar.rank)->addErrorBar(double(bar.x), double(bar.centre),
                                            double(bar.upper - bar.centre));
-    plot(QStringLiteral("Lissage"), trace.smoothed, chartPoint);
+    plot(TAVREL_TR("Lissage"), trace.smoothed, chartPoint);
 }
 
 bool TForm4::traceBeta() {
@@ -416,11 +443,11 @@ bool TForm4::traceBeta() {
     } catch (const tavrel::FloatError&) {
         // The fit fails (all points at one thickness, no slope to take) once the points are
         // gathered: they are drawn, and the error is reported.
-        plot(QStringLiteral("Béta"), trace.points, chartPoint);
+        plot(TAVREL_TR("Béta"), trace.points, chartPoint);
         throw;
     }
-    plot(QStringLiteral("Béta"), trace.points, chartPoint);
-    plot(QStringLiteral("Ajustement"), trace.line, chartPoint);
+    plot(TAVREL_TR("Béta"), trace.points, chartPoint);
+    plot(TAVREL_TR("Ajustement"), trace.line, chartPoint);
     return true;
 }
 

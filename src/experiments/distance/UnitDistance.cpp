@@ -1,6 +1,7 @@
 #include "experiments/distance/UnitDistance.h"
 
 #include "frame/FormKit.h"
+#include "frame/Language.h"
 #include "frame/SessionStamp.h"
 #include "frame/SharedSettings.h"
 #include "frame/WarningMemo.h"
@@ -30,7 +31,7 @@ DistanceModel& distance() { return tavrel::ProgramWide<DistanceModel>::instance(
 
 TForm6::TForm6(QWidget* parent) : SettingSeriesWindow(distance(), describe(), parent) {
     setObjectName(QStringLiteral("TForm6"));
-    setWindowTitle(QStringLiteral("Influence de la Distance"));
+    setWindowTitle(TAVREL_TR("Influence de la Distance"));
     buildControls();
     buildCharts();
     // The count just drawn, its index and the counts to come are not shown in this window.
@@ -55,25 +56,25 @@ const DistanceModel& TForm6::model() const { return distance(); }
 SettingSeriesDescription TForm6::describe() {
     SettingSeriesDescription d;
     d.captions = &FR();
-    d.countsLabel = QStringLiteral("Nb de mesures");
-    d.durationLabel = QStringLiteral("Durée de Comptage ms");
+    d.countsLabel = TAVREL_TR("Nb de mesures");
+    d.durationLabel = TAVREL_TR("Durée de Comptage ms");
     d.minimumDurationMs = 50;
     d.defaultDurationMs = 1000;
-    d.durationHint = QStringLiteral("entre 50 et 1000 000");
+    d.durationHint = TAVREL_TR("entre 50 et 1000 000");
     d.settings = {{"Button2", "3cm", 0.03, "Edit6", "Edit7"},
                   {"Button0", "4,25cm", 0.0425, "Edit0", "Edit13"},
                   {"Button9", "6cm", 0.06, "Edit1", "Edit22"},
                   {"Button10", "8.5cm", 0.085, "Edit2", "Edit23"},
                   {"Button11", "12cm", 0.12, "Edit11", "Edit24"}};
-    d.chartTitle = QStringLiteral("Nombre  de désintégrations en fonction de 1/(distance)^2");
+    d.chartTitle = TAVREL_TR("Nombre  de désintégrations en fonction de 1/(distance)^2");
     d.seriesUnderBars = {{.kind = SeriesKind::FastLine,
-                          .title = QStringLiteral("Ajustement"),
+                          .title = TAVREL_TR("Ajustement"),
                           .color = NamedColours::green}};
-    d.errorBars = {{QStringLiteral("erreur 3"), NamedColours::yellow},
-                   {QStringLiteral("erreur 4.5"), NamedColours::blue},
-                   {QStringLiteral("erreur 6"), NamedColours::gray},
-                   {QStringLiteral("erreur 8.5"), NamedColours::fuchsia},
-                   {QStringLiteral("erreur 12"), NamedColours::fuchsia}};
+    d.errorBars = {{TAVREL_TR("erreur 3"), NamedColours::yellow},
+                   {TAVREL_TR("erreur 4.5"), NamedColours::blue},
+                   {TAVREL_TR("erreur 6"), NamedColours::gray},
+                   {TAVREL_TR("erreur 8.5"), NamedColours::fuchsia},
+                   {TAVREL_TR("erreur 12"), NamedColours::fuchsia}};
     // The slope through the origin in counts·m², with eight decimals.
     d.fitWidest = QStringLiteral("-00000.00000000");
     // The mean count and its deviation as the fields under the buttons show them.
@@ -84,7 +85,7 @@ SettingSeriesDescription TForm6::describe() {
 }
 
 void TForm6::describeResults(SettingSeriesDescription& d) {
-    d.exportTitle = QStringLiteral("Influence de la Distance : moyenne et écart type par distance");
+    d.exportTitle = TAVREL_TR("Influence de la Distance : moyenne et écart type par distance");
     d.exportSettingHeader = QStringLiteral("Distance (m)");
     d.valueLines = {{{QStringLiteral("3 cm  "), 0}},
                     {{QStringLiteral("4.25 cm  "), 1},
@@ -93,11 +94,13 @@ void TForm6::describeResults(SettingSeriesDescription& d) {
                     {{QStringLiteral("12 cm  "), 4}}};
     // Controls of the design without a function here, kept hidden; the caption set still
     // writes their texts.
-    d.hiddenLabels = {{"N", "N"}, {"No_de_mesure", "No_de_mesure"}, {"Reste", "Reste"}};
-    d.hiddenButtons = {{"Activite", "Départ Mesures Activité"},
-                       {"Button12", "20mm"},
-                       {"Button1Fichier", "Rappel Fichier"},
-                       {"Button1", "Sauve"}};
+    d.hiddenLabels = {{"N", QT_TR_NOOP("N")},
+                      {"No_de_mesure", QT_TR_NOOP("No_de_mesure")},
+                      {"Reste", QT_TR_NOOP("Reste")}};
+    d.hiddenButtons = {{"Activite", QT_TR_NOOP("Départ Mesures Activité")},
+                       {"Button12", QT_TR_NOOP("20mm")},
+                       {"Button1Fichier", QT_TR_NOOP("Rappel Fichier")},
+                       {"Button1", QT_TR_NOOP("Sauve")}};
 }
 
 const CaptionSet& TForm6::FR() {
@@ -106,52 +109,58 @@ const CaptionSet& TForm6::FR() {
     static const CaptionSet set{
         "FR",
         seriesCaptionRows("Influence de la Distance", {
-            {"Label1", P::Caption, 0, "Durée de Comptage ms"},
-            {"Reste", P::Caption, 0, "Reste"},
-            {"Label3", P::Caption, 0, "EctTh"},
-            {"Label4", P::Caption, 0, "TempsTotal_sec_prevu"},
-            {"Label5", P::Caption, 0, "Pour chaque épaisseur on a la Moyenne"},
-            {"Label8", P::Caption, 0, "et l' EcartType"},
+            {"Label1", P::Caption, 0, QT_TR_NOOP("Durée de Comptage ms")},
+            {"Reste", P::Caption, 0, QT_TR_NOOP("Reste")},
+            {"Label3", P::Caption, 0, QT_TR_NOOP("EctTh")},
+            {"Label4", P::Caption, 0, QT_TR_NOOP("TempsTotal_sec_prevu")},
+            {"Label5", P::Caption, 0, QT_TR_NOOP("Pour chaque épaisseur on a la Moyenne")},
+            {"Label8", P::Caption, 0, QT_TR_NOOP("et l' EcartType")},
             {"Memo2", P::MemoLine, 1, "DoubleClicquer sur "},
             {"Memo2", P::MemoLine, 2, "la valeur de la "},
             {"Memo2", P::MemoLine, 3, "moyenne pour "},
             {"Memo2", P::MemoLine, 4, "supprimer la mesure"},
-            {"Activite", P::Caption, 0, "Départ Mesures Activité"},
-            {"Fin", P::Caption, 0, "Menu"},
-            {"SpinEdit1", P::Hint, 0, "entre 2 et 10 000"},
-            {"SpinEdit2", P::Hint, 0, "entre 50 et 1000 000"},
-            {"Impression", P::Caption, 0, "Impression_Graphique"},
-            {"Button1Imp", P::Caption, 0, "Impression_page"},
-            {"Chart1", P::TitleLine, 1, "Nombre  de désintégrations en fonction de 1/(distance)^2"},
-            {"Rho", P::Caption, 0, "^2"},
-            {"Pente_X", P::Hint, 0, "pente calculée par la méthode de régression linéaire"},
-            {"Pente_X", P::Caption, 0, "Pente_X"},
-            {"Pente_Y", P::Caption, 0, "Pente_Y"},
-            {"Label2", P::Hint, 0, "pente calculée par la méthode d'ajustement linéaire"},
-            {"Label2", P::Caption, 0, "Pente"},
+            {"Activite", P::Caption, 0, QT_TR_NOOP("Départ Mesures Activité")},
+            {"Fin", P::Caption, 0, QT_TR_NOOP("Menu")},
+            {"SpinEdit1", P::Hint, 0, QT_TR_NOOP("entre 2 et 10 000")},
+            {"SpinEdit2", P::Hint, 0, QT_TR_NOOP("entre 50 et 1000 000")},
+            {"Impression", P::Caption, 0, QT_TR_NOOP("Impression_Graphique")},
+            {"Button1Imp", P::Caption, 0, QT_TR_NOOP("Impression_page")},
+            {"Chart1", P::TitleLine, 1, QT_TR_NOOP("Nombre  de désintégrations en fonction de 1/(distance)^2")},
+            {"Rho", P::Caption, 0, QT_TR_NOOP("^2")},
+            {"Pente_X", P::Hint, 0, QT_TR_NOOP("pente calculée par la méthode de régression linéaire")},
+            {"Pente_X", P::Caption, 0, QT_TR_NOOP("Pente_X")},
+            {"Pente_Y", P::Caption, 0, QT_TR_NOOP("Pente_Y")},
+            {"Label2", P::Hint, 0, QT_TR_NOOP("pente calculée par la méthode d'ajustement linéaire")},
+            {"Label2", P::Caption, 0, QT_TR_NOOP("Pente")},
             {"Label6", P::Caption, 0, "d"},
             {"Label7", P::Caption, 0, "r"},
-            {"Series1", P::SeriesTitle, 0, "Mesures"},
-            {"Series2", P::SeriesTitle, 0, "Ajustement"},
-            {"Series3", P::SeriesTitle, 0, "erreur 3"},
-            {"Series4", P::SeriesTitle, 0, "erreur 4.5"},
-            {"Series5", P::SeriesTitle, 0, "erreur 6"},
-            {"Series6", P::SeriesTitle, 0, "erreur 8.5"},
-            {"Series7", P::SeriesTitle, 0, "erreur 12"},
-            {"Button10", P::Caption, 0, "8.5cm"},
-            {"Button11", P::Caption, 0, "12cm"},
-            {"Button12", P::Caption, 0, "20mm"},
-            {"Button0", P::Caption, 0, "4,25cm"},
-            {"Button14Trace", P::Caption, 0, "Trace"},
-            {"Button9", P::Caption, 0, "6cm"},
+            {"Series1", P::SeriesTitle, 0, QT_TR_NOOP("Mesures")},
+            {"Series2", P::SeriesTitle, 0, QT_TR_NOOP("Ajustement")},
+            {"Series3", P::SeriesTitle, 0, QT_TR_NOOP("erreur 3")},
+            {"Series4", P::SeriesTitle, 0, QT_TR_NOOP("erreur 4.5")},
+            {"Series5", P::SeriesTitle, 0, QT_TR_NOOP("erreur 6")},
+            {"Series6", P::SeriesTitle, 0, QT_TR_NOOP("erreur 8.5")},
+            {"Series7", P::SeriesTitle, 0, QT_TR_NOOP("erreur 12")},
+            //: Caption of a setting button (a thickness or a distance): a narrow button.
+            {"Button10", P::Caption, 0, QT_TR_NOOP("8.5cm")},
+            //: Caption of a setting button (a thickness or a distance): a narrow button.
+            {"Button11", P::Caption, 0, QT_TR_NOOP("12cm")},
+            //: Caption of a setting button (a thickness or a distance): a narrow button.
+            {"Button12", P::Caption, 0, QT_TR_NOOP("20mm")},
+            //: Caption of a setting button (a thickness or a distance): a narrow button.
+            {"Button0", P::Caption, 0, QT_TR_NOOP("4,25cm")},
+            {"Button14Trace", P::Caption, 0, QT_TR_NOOP("Trace")},
+            //: Caption of a setting button (a thickness or a distance): a narrow button.
+            {"Button9", P::Caption, 0, QT_TR_NOOP("6cm")},
             {"Memo1", P::MemoLine, 1, "Il faut "},
             {"Memo1", P::MemoLine, 2, "au "},
             {"Memo1", P::MemoLine, 3, "moins "},
             {"Memo1", P::MemoLine, 4, "deux "},
             {"Memo1", P::MemoLine, 5, "points"},
-            {"Button1Fichier", P::Caption, 0, "Rappel Fichier"},
-            {"Button1", P::Caption, 0, "Sauve"},
-            {"Button2", P::Caption, 0, "3cm"},
+            {"Button1Fichier", P::Caption, 0, QT_TR_NOOP("Rappel Fichier")},
+            {"Button1", P::Caption, 0, QT_TR_NOOP("Sauve")},
+            //: Caption of a setting button (a thickness or a distance): a narrow button.
+            {"Button2", P::Caption, 0, QT_TR_NOOP("3cm")},
         }),
     };
     // clang-format on
@@ -161,34 +170,44 @@ const CaptionSet& TForm6::FR() {
 void TForm6::buildControls() {
     buildSharedControls();
     QWidget* p = page();
-    Button14Trace = FormKit::button("Button14Trace", QStringLiteral("Trace"), p);
-    Button1Imp = FormKit::button("Button1Imp", QStringLiteral("Impression_page"), p);
-    Impression = FormKit::button("Impression", QStringLiteral("Impression_Graphique"), p);
+    Button14Trace = FormKit::button("Button14Trace", TAVREL_TR("Trace"), p);
+    Button1Imp = FormKit::button("Button1Imp", TAVREL_TR("Impression_page"), p);
+    Impression = FormKit::button("Impression", TAVREL_TR("Impression_Graphique"), p);
     // Both shown when the window opens.
     Button14Trace->hide();
     Impression->hide();
 
-    Moyenne_ = FormKit::label("Moyenne_", QStringLiteral("Moyenne"), p);
+    Moyenne_ = FormKit::label("Moyenne_", TAVREL_TR("Moyenne"), p);
     Edit2M = FormKit::readOnlyField("Edit2M", p);
     Total = FormKit::label("Total", QStringLiteral("Total"), p);
     Edit4T = FormKit::readOnlyField("Edit4T", p);
-    EcartType = FormKit::label("EcartType", QStringLiteral("EcartType"), p);
+    EcartType = FormKit::label("EcartType", TAVREL_TR("EcartType"), p);
     Edit3E = FormKit::readOnlyField("Edit3E", p);
-    Label3 = FormKit::label("Label3", QStringLiteral("EctTh"), p);
+    Label3 = FormKit::label("Label3", TAVREL_TR("EctTh"), p);
     Edit4th = FormKit::readOnlyField("Edit4th", p);
-    Label4 = FormKit::label("Label4", QStringLiteral("TempsTotal_sec_prevu"), p);
+    Label4 = FormKit::label("Label4", TAVREL_TR("TempsTotal_sec_prevu"), p);
     Edit1Ect = FormKit::readOnlyField("Edit1Ect", p);
-    Edit4 = bottomLine(QStringLiteral("Noms des utilisateurs"));
+    Edit4 = bottomLine(TAVREL_TR("Noms des utilisateurs"));
 
+    //: A hint under the results: one sentence, broken by the window into lines as narrow
+    //: as the French ones.
     Memo2 = hintMemo("Memo2",
-                     {QStringLiteral("DoubleClicquer sur "), QStringLiteral("la valeur de la "),
-                      QStringLiteral("moyenne pour "), QStringLiteral("supprimer la mesure")},
+                     TAVREL_TR("DoubleClicquer sur \n"
+                               "la valeur de la \n"
+                               "moyenne pour \n"
+                               "supprimer la mesure")
+                         .split(QLatin1Char('\n')),
                      QStringLiteral("supprimer la mesure"));
-    Memo1 = FormKit::warningMemo(
-        "Memo1",
-        {QStringLiteral("Il faut "), QStringLiteral("au "), QStringLiteral("moins "),
-         QStringLiteral("deux "), QStringLiteral("points")},
-        p);
+    //: A warning in red beside the chart, shown when a plot cannot be drawn: one sentence,
+    //: broken by the window into lines as narrow as the French ones.
+    Memo1 = FormKit::warningMemo("Memo1",
+                                 TAVREL_TR("Il faut \n"
+                                           "au \n"
+                                           "moins \n"
+                                           "deux \n"
+                                           "points")
+                                     .split(QLatin1Char('\n')),
+                                 p);
 }
 
 void TForm6::buildCharts() {
@@ -203,18 +222,18 @@ void TForm6::buildCharts() {
     Chart1->hide();  // until the window opens
 
     QWidget* results = FormKit::resultPanel("resultatsAjustement");
-    Pente_X = FormKit::label("Pente_X", QStringLiteral("Pente_X"), results);
-    Pente_X->setToolTip(QStringLiteral("pente calculée par la méthode de régression linéaire"));
+    Pente_X = FormKit::label("Pente_X", TAVREL_TR("Pente_X"), results);
+    Pente_X->setToolTip(TAVREL_TR("pente calculée par la méthode de régression linéaire"));
     EditR1 = fitField("EditR1", FitFigure::PenteX, 10, 4, results);
-    Pente_Y = FormKit::label("Pente_Y", QStringLiteral("Pente_Y"), results);
+    Pente_Y = FormKit::label("Pente_Y", TAVREL_TR("Pente_Y"), results);
     EditR3 = fitField("EditR3", FitFigure::PenteY, 10, 4, results);
-    Rho = FormKit::label("Rho", QStringLiteral("^2"), results);
+    Rho = FormKit::label("Rho", TAVREL_TR("^2"), results);
     EditR2 = fitField("EditR2", FitFigure::R2, 7, 5, results);
     Label7 = FormKit::symbolLabel("Label7", QStringLiteral("r"), results);
-    Label2 = FormKit::label("Label2", QStringLiteral("Pente"), results);
-    Label2->setToolTip(QStringLiteral("pente calculée par la méthode d'ajustement linéaire"));
+    Label2 = FormKit::label("Label2", TAVREL_TR("Pente"), results);
+    Label2->setToolTip(TAVREL_TR("pente calculée par la méthode d'ajustement linéaire"));
     Edit8 = fitField("Edit8", FitFigure::Pente, 10, 8, results);
-    Label6 = FormKit::label("Label6", QStringLiteral("d"), results);
+    Label6 = FormKit::label("Label6", TAVREL_TR("d"), results);
     Edit9 = fitField("Edit9", FitFigure::D, 10, 8, results);
     layOutFitPanel(results, {{Pente_X, EditR1},
                              {Pente_Y, EditR3},
@@ -270,8 +289,8 @@ void TForm6::Trace() {
     const auto point = [](const tavrel::InverseSquarePoint& p) {
         return QPointF(double(p.x), double(p.mean));
     };
-    plot(QStringLiteral("Mesures"), trace.points, point);
-    plot(QStringLiteral("Ajustement"), trace.line, point);
+    plot(TAVREL_TR("Mesures"), trace.points, point);
+    plot(TAVREL_TR("Ajustement"), trace.line, point);
     // The bar of the j-th point measured goes to the j-th error series, whatever its distance.
     for (std::size_t j = 0; j < trace.points.size(); ++j) {
         const tavrel::InverseSquarePoint& p = trace.points[j];

@@ -3,6 +3,7 @@
 #include "frame/Accessibility.h"
 #include "frame/EventPump.h"
 #include "frame/FormKit.h"
+#include "frame/Language.h"
 #include "frame/MeasurementJournal.h"
 #include "frame/Pauses.h"
 #include "frame/Printing.h"
@@ -104,7 +105,7 @@ void addResult(QGridLayout* grid, int column, QWidget* label, QLineEdit* field) 
 TForm2::TForm2(QWidget* parent)
     : ExperimentWindow(0, parent), model_(tavrel::ProgramWide<tavrel::IntervalModel>::instance()) {
     setObjectName(QStringLiteral("TForm2"));
-    setWindowTitle(QStringLiteral("Intervalles de temps entre deux désintégrations"));
+    setWindowTitle(TAVREL_TR("Intervalles de temps entre deux désintégrations"));
     buildControls();
     buildCharts();
     buildConnections();
@@ -119,46 +120,52 @@ const CaptionSet& TForm2::FR() {
     static const CaptionSet set{
         "FR",
         {
-            {"window", P::Caption, 0, "Intervalles de temps entre deux désintégrations"},
-            {"Nb_de_mesures", P::Caption, 0, "Nb de mesures"},
-            {"MoyenneI", P::Caption, 0, "Moyenne en microseconde"},
-            {"Compte_I", P::Caption, 0, "Compte I"},
-            {"Recapitulation", P::Caption, 0, "max"},
-            {"Label3", P::Caption, 0, "Largeur des classes de l'histogramme en microseconde=tr "},
-            {"min", P::Caption, 0, "min"},
-            {"No_Mesure", P::Caption, 0, "No_Mesure"},
-            {"Reste", P::Caption, 0, "Reste"},
-            {"Image1", P::Hint, 0, "Arret d'urgence et sortie du programme"},
-            {"Fin", P::Caption, 0, "Menu"},
-            {"SpinEdit1", P::Hint, 0, "entre 100 et 64 000"},
-            {"Button1intervalles", P::Caption, 0, "Départ Mesures Intervalles de temps"},
-            {"SpinEdit3", P::Hint, 0, "entre 25 et 1000"},
-            {"Chart2", P::TitleLine, 1, "Liste des intervalles de temps (microseconde)"},
-            {"Chart2", P::TitleLine, 2, " entre 2 désintégrations successives"},
-            {"Chart3", P::TitleLine, 1, "Ln (Probabilité de non-désintégration pendant la durée dt"},
-            {"Chart3", P::TitleLine, 2, " entre les instants t et t+dt)   (abscisse en ms) "},
-            {"Label4", P::Caption, 0, "penteX"},
-            {"Label5", P::Caption, 0, "^2"},
-            {"Label6", P::Caption, 0, "penteY"},
+            {"window", P::Caption, 0, QT_TR_NOOP("Intervalles de temps entre deux désintégrations")},
+            {"Nb_de_mesures", P::Caption, 0, QT_TR_NOOP("Nb de mesures")},
+            {"MoyenneI", P::Caption, 0, QT_TR_NOOP("Moyenne en microseconde")},
+            {"Compte_I", P::Caption, 0, QT_TR_NOOP("Compte I")},
+            {"Recapitulation", P::Caption, 0, QT_TR_NOOP("max")},
+            {"Label3", P::Caption, 0, QT_TR_NOOP("Largeur des classes de l'histogramme en microseconde=tr ")},
+            {"min", P::Caption, 0, QT_TR_NOOP("min")},
+            {"No_Mesure", P::Caption, 0, QT_TR_NOOP("No_Mesure")},
+            {"Reste", P::Caption, 0, QT_TR_NOOP("Reste")},
+            {"Image1", P::Hint, 0, QT_TR_NOOP("Arret d'urgence et sortie du programme")},
+            {"Fin", P::Caption, 0, QT_TR_NOOP("Menu")},
+            {"SpinEdit1", P::Hint, 0, QT_TR_NOOP("entre 100 et 64 000")},
+            {"Button1intervalles", P::Caption, 0, QT_TR_NOOP("Départ Mesures Intervalles de temps")},
+            {"SpinEdit3", P::Hint, 0, QT_TR_NOOP("entre 25 et 1000")},
+            {"Chart2", P::TitleLine, 1, QT_TR_NOOP("Liste des intervalles de temps (microseconde)")},
+            //: Line 2 of the title of the chart Chart2: the title's sentence goes on from line 1,
+            //: "Liste des intervalles de temps (microseconde)".
+            {"Chart2", P::TitleLine, 2, QT_TR_NOOP(" entre 2 désintégrations successives")},
+            {"Chart3", P::TitleLine, 1, QT_TR_NOOP("Ln (Probabilité de non-désintégration pendant la durée dt")},
+            //: Line 2 of the title of the chart Chart3: the title's sentence goes on from line 1,
+            //: "Ln (Probabilité de non-désintégration pendant la durée dt".
+            {"Chart3", P::TitleLine, 2, QT_TR_NOOP(" entre les instants t et t+dt)   (abscisse en ms) ")},
+            {"Label4", P::Caption, 0, QT_TR_NOOP("penteX")},
+            {"Label5", P::Caption, 0, QT_TR_NOOP("^2")},
+            {"Label6", P::Caption, 0, QT_TR_NOOP("penteY")},
             {"Memo2", P::MemoLine, 1, "1/Moyenne"},
-            {"Button1imp", P::Caption, 0, "Imprime1"},
-            {"Impression", P::Caption, 0, "Impression_page"},
-            {"Imprime2", P::Caption, 0, "Imprime2"},
-            {"Button1Fichier", P::Caption, 0, "Rappel Fichier"},
-            {"Button1ReTrace", P::Hint, 0, "comme son nom l'indique !"},
-            {"Button1ReTrace", P::Caption, 0, "ReTrace si modif. de tr"},
-            {"RadioGroup1", P::Hint, 0, "choix de la distance"},
-            {"RadioGroup1", P::Caption, 0, "Distance en cm"},
-            {"Chart1", P::TitleLine, 1, "Histogramme des intervalles de temps (ms)"},
-            {"Chart1", P::TitleLine, 2, " entre 2 désintégrations successives"},
-            {"Chart4", P::TitleLine, 1, "Ln(histogramme des temps entre 2 désintégrations)"},
-            {"Label1", P::Caption, 0, "pente"},
-            {"Label2", P::Caption, 0, "ordonnée à l'origine"},
-            {"Label7", P::Caption, 0, "^2"},
-            {"RadioGroup2", P::Hint, 0, "Le compteur Geiger a un temps mort de 0,1ms"},
-            {"RadioGroup2", P::Caption, 0, "Choix de la distribution"},
-            {"RadioGroup2", P::Item, 1, "Distribution théorique"},
-            {"RadioGroup2", P::Item, 2, "Compteur Geiger (delta T mini=0.1ms)"},
+            {"Button1imp", P::Caption, 0, QT_TR_NOOP("Imprime1")},
+            {"Impression", P::Caption, 0, QT_TR_NOOP("Impression_page")},
+            {"Imprime2", P::Caption, 0, QT_TR_NOOP("Imprime2")},
+            {"Button1Fichier", P::Caption, 0, QT_TR_NOOP("Rappel Fichier")},
+            {"Button1ReTrace", P::Hint, 0, QT_TR_NOOP("comme son nom l'indique !")},
+            {"Button1ReTrace", P::Caption, 0, QT_TR_NOOP("ReTrace si modif. de tr")},
+            {"RadioGroup1", P::Hint, 0, QT_TR_NOOP("choix de la distance")},
+            {"RadioGroup1", P::Caption, 0, QT_TR_NOOP("Distance en cm")},
+            {"Chart1", P::TitleLine, 1, QT_TR_NOOP("Histogramme des intervalles de temps (ms)")},
+            //: Line 2 of the title of the chart Chart1: the title's sentence goes on from line 1,
+            //: "Histogramme des intervalles de temps (ms)".
+            {"Chart1", P::TitleLine, 2, QT_TR_NOOP(" entre 2 désintégrations successives")},
+            {"Chart4", P::TitleLine, 1, QT_TR_NOOP("Ln(histogramme des temps entre 2 désintégrations)")},
+            {"Label1", P::Caption, 0, QT_TR_NOOP("pente")},
+            {"Label2", P::Caption, 0, QT_TR_NOOP("ordonnée à l'origine")},
+            {"Label7", P::Caption, 0, QT_TR_NOOP("^2")},
+            {"RadioGroup2", P::Hint, 0, QT_TR_NOOP("Le compteur Geiger a un temps mort de 0,1ms")},
+            {"RadioGroup2", P::Caption, 0, QT_TR_NOOP("Choix de la distribution")},
+            {"RadioGroup2", P::Item, 1, QT_TR_NOOP("Distribution théorique")},
+            {"RadioGroup2", P::Item, 2, QT_TR_NOOP("Compteur Geiger (delta T mini=0.1ms)")},
         },
     };
     // clang-format on
@@ -169,43 +176,42 @@ void TForm2::buildControls() {
     QWidget* p = page();
 
     // The design's texts; the caption set puts the French ones in place at activation.
-    Image1->setToolTip(QStringLiteral("Arret d'urgence et sortie du progra"));
+    Image1->setToolTip(TAVREL_TR("Arret d'urgence et sortie du progra"));
 
-    RadioGroup2 =
-        new RadioGroup(QStringLiteral("RadioGroup2"), QStringLiteral("Choix de la distribution"),
-                       {QStringLiteral("Distribution théorique"),
-                        QStringLiteral("Compteur Geiger (delta T mini=0.1ms)")},
-                       1, 0, p);
-    RadioGroup2->setToolTip(QStringLiteral("Le compteuur Geiger a un temps mort de 0,1ms"));
-    RadioGroup1 = new RadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("Distance en cm"),
+    RadioGroup2 = new RadioGroup(
+        QStringLiteral("RadioGroup2"), TAVREL_TR("Choix de la distribution"),
+        {TAVREL_TR("Distribution théorique"), TAVREL_TR("Compteur Geiger (delta T mini=0.1ms)")}, 1,
+        0, p);
+    RadioGroup2->setToolTip(TAVREL_TR("Le compteuur Geiger a un temps mort de 0,1ms"));
+    RadioGroup1 = new RadioGroup(QStringLiteral("RadioGroup1"), TAVREL_TR("Distance en cm"),
                                  {QStringLiteral("3"), QStringLiteral("4.25"), QStringLiteral("6"),
                                   QStringLiteral("8.5"), QStringLiteral("12")},
                                  5, kDefaultDistance, p);
-    RadioGroup1->setToolTip(QStringLiteral("choix de la distance"));
+    RadioGroup1->setToolTip(TAVREL_TR("choix de la distance"));
 
-    Nb_de_mesures = FormKit::redBoldLabel("Nb_de_mesures", QStringLiteral("Nb de mesures"), p);
+    Nb_de_mesures = FormKit::redBoldLabel("Nb_de_mesures", TAVREL_TR("Nb de mesures"), p);
     SpinEdit1 = new SpinEdit(QStringLiteral("SpinEdit1"), 100, 64000, kDefaultIntervals, p);
     SpinEdit1->setIncrement(100);
-    SpinEdit1->setToolTip(QStringLiteral("entre 100 et 64 000"));
+    SpinEdit1->setToolTip(TAVREL_TR("entre 100 et 64 000"));
     Label3 = FormKit::redBoldLabel(
-        "Label3", QStringLiteral("Largeur des classes de l'histogramme en ms (tr) "), p);
+        "Label3", TAVREL_TR("Largeur des classes de l'histogramme en ms (tr) "), p);
     Label3->setWordWrap(true);
     SpinEdit3 = new SpinEdit(QStringLiteral("SpinEdit3"), 25, 1000, kDefaultClassWidthUs, p);
     SpinEdit3->setIncrement(25);
-    SpinEdit3->setToolTip(QStringLiteral("entre 25 et 1000"));
+    SpinEdit3->setToolTip(TAVREL_TR("entre 25 et 1000"));
 
-    MoyenneI = FormKit::label("MoyenneI", QStringLiteral("Moyenne en microseconde"), p);
+    MoyenneI = FormKit::label("MoyenneI", TAVREL_TR("Moyenne en microseconde"), p);
     Edit9 = FormKit::field("Edit9", p);
-    min = FormKit::label("min", QStringLiteral("min"), p);
+    min = FormKit::label("min", TAVREL_TR("min"), p);
     Edit1min = FormKit::field("Edit1min", p);
-    Recapitulation = FormKit::label("Recapitulation", QStringLiteral("max"), p);
+    Recapitulation = FormKit::label("Recapitulation", TAVREL_TR("max"), p);
     QPalette blue = Recapitulation->palette();
     blue.setColor(QPalette::WindowText, NamedColours::blue);
     Recapitulation->setPalette(blue);
     EditRecap = FormKit::field("EditRecap", p);
 
     // A borderless one-line text that reads as a label.
-    Memo2 = new QPlainTextEdit(QStringLiteral("1/Moyenne"), p);
+    Memo2 = new QPlainTextEdit(TAVREL_TR("1/Moyenne"), p);
     Memo2->setObjectName(QStringLiteral("Memo2"));
     Memo2->setReadOnly(true);
     Memo2->setFrameShape(QFrame::NoFrame);
@@ -216,36 +222,35 @@ void TForm2::buildControls() {
     Memo2->viewport()->setAutoFillBackground(false);
     Memo2->setStyleSheet(QStringLiteral("background: transparent;"));
     Memo2->setFixedHeight(Memo2->fontMetrics().lineSpacing() + 8);
-    Memo2->setAccessibleName(QStringLiteral("1/Moyenne"));
+    Memo2->setAccessibleName(TAVREL_TR("1/Moyenne"));
     Edit4 = FormKit::field("Edit4", p);
 
-    Button1intervalles = FormKit::button("Button1intervalles",
-                                         QStringLiteral("Départ Mesures Intervalles de temps"), p);
+    Button1intervalles =
+        FormKit::button("Button1intervalles", TAVREL_TR("Départ Mesures Intervalles de temps"), p);
     QFont startFont = Button1intervalles->font();
     startFont.setBold(true);
     Button1intervalles->setFont(startFont);
     Button1intervalles->setMinimumHeight(36);
-    Button1ReTrace =
-        FormKit::button("Button1ReTrace", QStringLiteral("ReTrace si modif. de tr"), p);
-    Button1ReTrace->setToolTip(QStringLiteral("comme son nom l'indique !"));
-    Impression = FormKit::button("Impression", QStringLiteral("Impression_page"), p);
+    Button1ReTrace = FormKit::button("Button1ReTrace", TAVREL_TR("ReTrace si modif. de tr"), p);
+    Button1ReTrace->setToolTip(TAVREL_TR("comme son nom l'indique !"));
+    Impression = FormKit::button("Impression", TAVREL_TR("Impression_page"), p);
     // Enter right after opening goes back to the menu.
     Fin->setDefault(true);
 
     Image3 = FormKit::label("Image3", QString(), p);
     Image3->setPixmap(Pictures::logo(64));
-    Image3->setAccessibleName(QStringLiteral("Logo"));
+    Image3->setAccessibleName(TAVREL_TRANSLATE("Tavrel", "Logo"));
 
-    Compte_I = FormKit::label("Compte_I", QStringLiteral("Compte_I"), p);
+    Compte_I = FormKit::label("Compte_I", TAVREL_TR("Compte_I"), p);
     Edit8 = FormKit::field("Edit8", p);
-    No_Mesure = FormKit::label("No_Mesure", QStringLiteral("No_Mesure"), p);
+    No_Mesure = FormKit::label("No_Mesure", TAVREL_TR("No_Mesure"), p);
     Edit5 = FormKit::field("Edit5", p);
-    Reste = FormKit::label("Reste", QStringLiteral("Reste"), p);
+    Reste = FormKit::label("Reste", TAVREL_TR("Reste"), p);
     Edit_decompte = FormKit::field("Edit_decompte", p);
 
-    Button1imp = FormKit::button("Button1imp", QStringLiteral("Imprime1"), p);
-    Imprime2 = FormKit::button("Imprime2", QStringLiteral("Imprime2"), p);
-    Button1Fichier = FormKit::button("Button1Fichier", QStringLiteral("Rappel Fichier"), p);
+    Button1imp = FormKit::button("Button1imp", TAVREL_TR("Imprime1"), p);
+    Imprime2 = FormKit::button("Imprime2", TAVREL_TR("Imprime2"), p);
+    Button1Fichier = FormKit::button("Button1Fichier", TAVREL_TR("Rappel Fichier"), p);
     for (QWidget* hidden : std::initializer_list<QWidget*>{Button1imp, Imprime2, Button1Fichier})
         hidden->hide();
 }
@@ -263,69 +268,63 @@ void TForm2::buildCharts() {
         return chart;
     };
 
-    Chart2 = makeChart("Chart2", {QStringLiteral("Liste des intervalles de temps (microseconde)"),
-                                  QStringLiteral(" entre 2 désintégrations successives")});
+    Chart2 = makeChart("Chart2", {TAVREL_TR("Liste des intervalles de temps (microseconde)"),
+                                  TAVREL_TR(" entre 2 désintégrations successives")});
     Series4 = Chart2->addSeries(QStringLiteral("Series4"), {.kind = SeriesKind::Points,
-                                                            .title = QStringLiteral("Intervalles"),
+                                                            .title = TAVREL_TR("Intervalles"),
                                                             .color = NamedColours::red,
                                                             .shape = PointShape::Dot,
                                                             .pointSize = 1});
 
-    Chart1 = makeChart("Chart1", {QStringLiteral("Histogramme des intervalles de temps (ms)"),
-                                  QStringLiteral(" entre 2 désintégrations successives")});
+    Chart1 = makeChart("Chart1", {TAVREL_TR("Histogramme des intervalles de temps (ms)"),
+                                  TAVREL_TR(" entre 2 désintégrations successives")});
     Series1 = Chart1->addSeries(QStringLiteral("Series1"), {.kind = SeriesKind::Area,
-                                                            .title = QStringLiteral("Histogramme"),
+                                                            .title = TAVREL_TR("Histogramme"),
                                                             .color = NamedColours::red,
                                                             .outline = NamedColours::red,
                                                             .brush = Qt::NoBrush,
                                                             .inLegend = false});
 
-    Chart4 =
-        makeChart("Chart4", {QStringLiteral("Ln(histogramme des temps entre 2 désintégrations)")});
-    Series2 =
-        Chart4->addSeries(QStringLiteral("Series2"), {.kind = SeriesKind::Points,
-                                                      .title = QStringLiteral("Ln(histogramme)"),
-                                                      .color = NamedColours::lime,
-                                                      .shape = PointShape::Square,
-                                                      .pointSize = 2});
-    Series3 =
-        Chart4->addSeries(QStringLiteral("Series3"), {.kind = SeriesKind::Line,
-                                                      .title = QStringLiteral("Droite ajustée"),
-                                                      .color = NamedColours::blue,
-                                                      .shape = PointShape::Square,
-                                                      .pointSize = 3});
+    Chart4 = makeChart("Chart4", {TAVREL_TR("Ln(histogramme des temps entre 2 désintégrations)")});
+    Series2 = Chart4->addSeries(QStringLiteral("Series2"), {.kind = SeriesKind::Points,
+                                                            .title = TAVREL_TR("Ln(histogramme)"),
+                                                            .color = NamedColours::lime,
+                                                            .shape = PointShape::Square,
+                                                            .pointSize = 2});
+    Series3 = Chart4->addSeries(QStringLiteral("Series3"), {.kind = SeriesKind::Line,
+                                                            .title = TAVREL_TR("Droite ajustée"),
+                                                            .color = NamedColours::blue,
+                                                            .shape = PointShape::Square,
+                                                            .pointSize = 3});
 
-    Chart3 = makeChart("Chart3",
-                       {QStringLiteral("Ln (Probabilité de non-désintégration pendant la durée dt"),
-                        QStringLiteral(" entre les instants t et t+dt)   (abscisse en ms) ")});
-    Series5 =
-        Chart3->addSeries(QStringLiteral("Series5"), {.kind = SeriesKind::FastLine,
-                                                      .title = QStringLiteral("Ln(probabilité)"),
-                                                      .color = NamedColours::red,
-                                                      .penWidth = 2});
+    Chart3 =
+        makeChart("Chart3", {TAVREL_TR("Ln (Probabilité de non-désintégration pendant la durée dt"),
+                             TAVREL_TR(" entre les instants t et t+dt)   (abscisse en ms) ")});
+    Series5 = Chart3->addSeries(QStringLiteral("Series5"), {.kind = SeriesKind::FastLine,
+                                                            .title = TAVREL_TR("Ln(probabilité)"),
+                                                            .color = NamedColours::red,
+                                                            .penWidth = 2});
     // Added after the curve, so drawn over it, and as wide: a one-pixel dashed line over the
     // two-pixel curve it fits melted into it and could not be seen.
-    Series6 =
-        Chart3->addSeries(QStringLiteral("Series6"), {.kind = SeriesKind::Line,
-                                                      .title = QStringLiteral("Droite ajustée"),
-                                                      .color = NamedColours::green,
-                                                      .penWidth = 2,
-                                                      .penStyle = Qt::DashDotDotLine});
+    Series6 = Chart3->addSeries(QStringLiteral("Series6"), {.kind = SeriesKind::Line,
+                                                            .title = TAVREL_TR("Droite ajustée"),
+                                                            .color = NamedColours::green,
+                                                            .penWidth = 2,
+                                                            .penStyle = Qt::DashDotDotLine});
 
     // Exported columns. Intervals are whole microseconds and the classes start at whole
     // multiples of tr µs, so three decimals of a millisecond are exact. Ln(histogram) has the
     // decimals of its fit's ordinate field; Ln(probability) one more, for its steps from one
     // class to the next can be as small as 5·10⁻⁴ (20 decays per second, tr = 25 µs).
-    Series4->setExportColumns({QStringLiteral("N° de l'intervalle"), NumberStyle::fixed(12, 0)},
-                              {QStringLiteral("Intervalle (µs)"), NumberStyle::fixed(12, 0)});
-    const ExportColumn classStart{QStringLiteral("Début de classe (ms)"),
-                                  NumberStyle::fixed(12, 3)};
-    Series1->setExportColumns(classStart, {QStringLiteral("Nombre"), NumberStyle::fixed(12, 0)});
+    Series4->setExportColumns({TAVREL_TR("N° de l'intervalle"), NumberStyle::fixed(12, 0)},
+                              {TAVREL_TR("Intervalle (µs)"), NumberStyle::fixed(12, 0)});
+    const ExportColumn classStart{TAVREL_TR("Début de classe (ms)"), NumberStyle::fixed(12, 3)};
+    Series1->setExportColumns(classStart, {TAVREL_TR("Nombre"), NumberStyle::fixed(12, 0)});
     for (ChartSeries* s : {Series2, Series3})
-        s->setExportColumns(classStart, {QStringLiteral("Ln(nombre)"), NumberStyle::fixed(10, 3)});
+        s->setExportColumns(classStart, {TAVREL_TR("Ln(nombre)"), NumberStyle::fixed(10, 3)});
     for (ChartSeries* s : {Series5, Series6})
-        s->setExportColumns({QStringLiteral("Temps (ms)"), NumberStyle::fixed(12, 3)},
-                            {QStringLiteral("Ln(probabilité)"), NumberStyle::fixed(10, 4)});
+        s->setExportColumns({TAVREL_TR("Temps (ms)"), NumberStyle::fixed(12, 3)},
+                            {TAVREL_TR("Ln(probabilité)"), NumberStyle::fixed(10, 4)});
 
     // The fit results inside the charts, each field under its label.
     const auto resultsPanel = [](ChartPanel* chart) {
@@ -350,12 +349,12 @@ void TForm2::buildCharts() {
 
     {
         auto [panel, grid] = resultsPanel(Chart4);
-        Label1 = FormKit::label("Label1", QStringLiteral("pente"), panel);
+        Label1 = FormKit::label("Label1", TAVREL_TR("pente"), panel);
         Edit7 = FormKit::field("Edit7", panel);
-        Label2 = FormKit::label("Label2", QStringLiteral("ordonnée à l'origine"), panel);
+        Label2 = FormKit::label("Label2", TAVREL_TR("ordonnée à l'origine"), panel);
         Edit10 = FormKit::field("Edit10", panel);
         Label8 = FormKit::symbolLabel("Label8", QStringLiteral("r"), panel);
-        Label7 = FormKit::label("Label7", QStringLiteral("^2"), panel);
+        Label7 = FormKit::label("Label7", TAVREL_TR("^2"), panel);
         Edit11 = FormKit::field("Edit11", panel);
         addResult(grid, 0, Label1, Edit7);
         addResult(grid, 1, Label2, Edit10);
@@ -367,12 +366,12 @@ void TForm2::buildCharts() {
     }
     {
         auto [panel, grid] = resultsPanel(Chart3);
-        Label4 = FormKit::label("Label4", QStringLiteral("penteX"), panel);
+        Label4 = FormKit::label("Label4", TAVREL_TR("penteX"), panel);
         Edit1 = FormKit::field("Edit1", panel);
-        Label6 = FormKit::label("Label6", QStringLiteral("penteY"), panel);
+        Label6 = FormKit::label("Label6", TAVREL_TR("penteY"), panel);
         Edit3 = FormKit::field("Edit3", panel);
         Label9 = FormKit::symbolLabel("Label9", QStringLiteral("r"), panel);
-        Label5 = FormKit::label("Label5", QStringLiteral("^2"), panel);
+        Label5 = FormKit::label("Label5", TAVREL_TR("^2"), panel);
         Edit2 = FormKit::field("Edit2", panel);
         addResult(grid, 0, Label4, Edit1);
         addResult(grid, 1, Label6, Edit3);
@@ -421,7 +420,7 @@ void TForm2::layOut() {
                                                   {Reste, Edit_decompte}});
     results->addWidget(Memo2, 6, 0);
     results->addWidget(Edit4, 6, 1);
-    Accessibility::nameByParts(Edit4, {QStringLiteral("1/Moyenne")});
+    Accessibility::nameByParts(Edit4, {TAVREL_TR("1/Moyenne")});
     Memo2->setMaximumWidth(MoyenneI->sizeHint().width() + 8);
     for (QLineEdit* field : {Edit9, Edit1min, EditRecap, Edit8, Edit5, Edit_decompte, Edit4})
         field->setMaximumWidth(130);

@@ -2,6 +2,7 @@
 
 #include "frame/EventPump.h"
 #include "frame/FormKit.h"
+#include "frame/Language.h"
 #include "frame/SessionStamp.h"
 #include "frame/WarningMemo.h"
 #include "sim/ProgramWide.h"
@@ -29,7 +30,7 @@ LeadAbsorptionModel& lead() { return tavrel::ProgramWide<LeadAbsorptionModel>::i
 
 TForm5::TForm5(QWidget* parent) : SettingSeriesWindow(lead(), describe(), parent) {
     setObjectName(QStringLiteral("TForm5"));
-    setWindowTitle(QStringLiteral("Absorption par le Plomb"));
+    setWindowTitle(TAVREL_TR("Absorption par le Plomb"));
     buildControls();
     buildCharts();
     setBaseWidgets({.topRow = topRow(),
@@ -50,34 +51,34 @@ const LeadAbsorptionModel& TForm5::model() const { return lead(); }
 SettingSeriesDescription TForm5::describe() {
     SettingSeriesDescription d;
     d.captions = &FR();
-    d.countsLabel = QStringLiteral("Nb de mesures");
-    d.durationLabel = QStringLiteral("Duree_Comptage ms");
-    d.durationHint = QStringLiteral("entre 500 et 1000 000");
+    d.countsLabel = TAVREL_TR("Nb de mesures");
+    d.durationLabel = TAVREL_TR("Duree_Comptage ms");
+    d.durationHint = TAVREL_TR("entre 500 et 1000 000");
     d.settings = {{"Button0", "0mm (3mm Al)", 0, "Edit0", "Edit13"},
                   {"Button9", "5mm", 5, "Edit1", "Edit22"},
                   {"Button10", "10mm", 10, "Edit2", "Edit23"},
                   {"Button11", "15mm", 15, "Edit11", "Edit24"},
                   {"Button12", "20mm", 20, "Edit12", "Edit25"}};
     d.chartTitle =
-        QStringLiteral("Ln(Nombre  de désintégrations pour différentes épaisseurs de Plomb / N0)");
+        TAVREL_TR("Ln(Nombre  de désintégrations pour différentes épaisseurs de Plomb / N0)");
     d.seriesUnderBars = {{.kind = SeriesKind::FastLine,
-                          .title = QStringLiteral("régression"),
+                          .title = TAVREL_TR("régression"),
                           .color = NamedColours::green}};
-    d.errorBars = {{QStringLiteral("Erreur pt0"), NamedColours::yellow},
-                   {QStringLiteral("Erreur 5mm"), NamedColours::blue},
-                   {QStringLiteral("Erreur 10mm"), NamedColours::gray},
-                   {QStringLiteral("Erreur 15mm"), NamedColours::fuchsia},
-                   {QStringLiteral("Erreur 20mm"), NamedColours::teal}};
+    d.errorBars = {{TAVREL_TR("Erreur pt0"), NamedColours::yellow},
+                   {TAVREL_TR("Erreur 5mm"), NamedColours::blue},
+                   {TAVREL_TR("Erreur 10mm"), NamedColours::gray},
+                   {TAVREL_TR("Erreur 15mm"), NamedColours::fuchsia},
+                   {TAVREL_TR("Erreur 20mm"), NamedColours::teal}};
     // Ln(N/N0) with the four decimals of the fit's slope fields.
-    d.settingColumn = {QStringLiteral("Épaisseur (mm)"), NumberStyle::general(6)};
+    d.settingColumn = {TAVREL_TR("Épaisseur (mm)"), NumberStyle::general(6)};
     d.valueColumn = {QStringLiteral("Ln(N/N0)"), NumberStyle::fixed(10, 4)};
     describeResults(d);
     return d;
 }
 
 void TForm5::describeResults(SettingSeriesDescription& d) {
-    d.exportTitle = QStringLiteral("Absorption par le Plomb : moyenne et écart type par épaisseur");
-    d.exportSettingHeader = QStringLiteral("Épaisseur (mm)");
+    d.exportTitle = TAVREL_TR("Absorption par le Plomb : moyenne et écart type par épaisseur");
+    d.exportSettingHeader = TAVREL_TR("Épaisseur (mm)");
     d.valueLines = {{{QStringLiteral("0.0 mm  "), 0}},
                     // Each result is set off from the next thickness by two blanks, so that
                     // a deviation and the label after it never read as one number.
@@ -87,12 +88,13 @@ void TForm5::describeResults(SettingSeriesDescription& d) {
                     {{QStringLiteral("20 mm  "), 4}}};
     // Status controls of a series that this window keeps hidden; the caption set still
     // writes their texts.
-    d.hiddenLabels = {{"Moyenne_", "Moyenne"}, {"EcartType", "EcartType"},
-                      {"Total", "Total"},      {"No_de_mesure", "No_de_mesure"},
-                      {"Label2", "arrondi_a"}, {"Reste", "Reste"},
-                      {"Label3", "EctTh"}};
-    d.hiddenButtons = {{"Activite", "Départ Mesures Activité"},
-                       {"Button1Fichier", "Rappel Fichier"}};
+    d.hiddenLabels = {
+        {"Moyenne_", QT_TR_NOOP("Moyenne")}, {"EcartType", QT_TR_NOOP("EcartType")},
+        {"Total", QT_TR_NOOP("Total")},      {"No_de_mesure", QT_TR_NOOP("No_de_mesure")},
+        {"Label2", QT_TR_NOOP("arrondi_a")}, {"Reste", QT_TR_NOOP("Reste")},
+        {"Label3", QT_TR_NOOP("EctTh")}};
+    d.hiddenButtons = {{"Activite", QT_TR_NOOP("Départ Mesures Activité")},
+                       {"Button1Fichier", QT_TR_NOOP("Rappel Fichier")}};
 }
 
 const CaptionSet& TForm5::FR() {
@@ -101,42 +103,46 @@ const CaptionSet& TForm5::FR() {
     static const CaptionSet set{
         "FR",
         seriesCaptionRows("Absorption par le Plomb", {
-            {"Label1", P::Caption, 0, "Duree_Comptage ms"},
-            {"Label2", P::Caption, 0, "arrondi_a"},
-            {"Reste", P::Caption, 0, "Reste"},
-            {"Label3", P::Caption, 0, "EctTh"},
-            {"Label4", P::Caption, 0, "TempsTotal sec prevu"},
-            {"Label5", P::Caption, 0, "Pour chaque épaisseur on a la Moyenne"},
-            {"Label8", P::Caption, 0, "et l' EcartType"},
-            {"Label6", P::Caption, 0, "La distance est de 3cm"},
-            {"Activite", P::Caption, 0, "Départ Mesures Activité"},
-            {"Fin", P::Caption, 0, "Menu"},
-            {"SpinEdit1", P::Hint, 0, "entre 2 et 10 000"},
-            {"SpinEdit2", P::Hint, 0, "entre 500 et 1000 000"},
-            {"Impression", P::Caption, 0, "Impression_Graphique"},
-            {"Button1Imp", P::Caption, 0, "Impression_page"},
-            {"Chart1", P::TitleLine, 1, "Ln(Nombre  de désintégrations pour différentes épaisseurs de plomb / N0)"},
-            {"Pente_X", P::Hint, 0, "pente calculée par régression linéaire de Y en X (distance comptée verticalement)"},
-            {"Pente_X", P::Caption, 0, "Pente X"},
-            {"Pente_Y", P::Hint, 0, "pente calculée par régression linéaire de X en Y (distance comptée horizontalement)"},
-            {"Pente_Y", P::Caption, 0, "Pente Y"},
-            {"Label7", P::Caption, 0, "^2"},
-            {"Label9", P::Caption, 0, "pente"},
+            {"Label1", P::Caption, 0, QT_TR_NOOP("Duree_Comptage ms")},
+            {"Label2", P::Caption, 0, QT_TR_NOOP("arrondi_a")},
+            {"Reste", P::Caption, 0, QT_TR_NOOP("Reste")},
+            {"Label3", P::Caption, 0, QT_TR_NOOP("EctTh")},
+            {"Label4", P::Caption, 0, QT_TR_NOOP("TempsTotal sec prevu")},
+            {"Label5", P::Caption, 0, QT_TR_NOOP("Pour chaque épaisseur on a la Moyenne")},
+            {"Label8", P::Caption, 0, QT_TR_NOOP("et l' EcartType")},
+            {"Label6", P::Caption, 0, QT_TR_NOOP("La distance est de 3cm")},
+            {"Activite", P::Caption, 0, QT_TR_NOOP("Départ Mesures Activité")},
+            {"Fin", P::Caption, 0, QT_TR_NOOP("Menu")},
+            {"SpinEdit1", P::Hint, 0, QT_TR_NOOP("entre 2 et 10 000")},
+            {"SpinEdit2", P::Hint, 0, QT_TR_NOOP("entre 500 et 1000 000")},
+            {"Impression", P::Caption, 0, QT_TR_NOOP("Impression_Graphique")},
+            {"Button1Imp", P::Caption, 0, QT_TR_NOOP("Impression_page")},
+            {"Chart1", P::TitleLine, 1, QT_TR_NOOP("Ln(Nombre  de désintégrations pour différentes épaisseurs de plomb / N0)")},
+            {"Pente_X", P::Hint, 0, QT_TR_NOOP("pente calculée par régression linéaire de Y en X (distance comptée verticalement)")},
+            {"Pente_X", P::Caption, 0, QT_TR_NOOP("Pente X")},
+            {"Pente_Y", P::Hint, 0, QT_TR_NOOP("pente calculée par régression linéaire de X en Y (distance comptée horizontalement)")},
+            {"Pente_Y", P::Caption, 0, QT_TR_NOOP("Pente Y")},
+            {"Label7", P::Caption, 0, QT_TR_NOOP("^2")},
+            {"Label9", P::Caption, 0, QT_TR_NOOP("pente")},
             {"Label10", P::Caption, 0, "d"},
-            {"Label11", P::Caption, 0, "Ajustement linéaire y:=ax"},
-            {"Label12", P::Caption, 0, "Regression linéaire y:=ax+b"},
-            {"Series1", P::SeriesTitle, 0, "Mesures"},
-            {"Series2", P::SeriesTitle, 0, "régression"},
-            {"Series3", P::SeriesTitle, 0, "Erreur pt0"},
-            {"Series4", P::SeriesTitle, 0, "Erreur 5mm"},
-            {"Series5", P::SeriesTitle, 0, "Erreur 10mm"},
-            {"Series6", P::SeriesTitle, 0, "Erreur 15mm"},
-            {"Series7", P::SeriesTitle, 0, "Erreur 20mm"},
-            {"Button10", P::Caption, 0, "10mm"},
-            {"Button11", P::Caption, 0, "15mm"},
-            {"Button12", P::Caption, 0, "20mm"},
-            {"Button0", P::Caption, 0, "0mm (3mm Al)"},
-            {"Button14Trace", P::Caption, 0, "Trace"},
+            {"Label11", P::Caption, 0, QT_TR_NOOP("Ajustement linéaire y:=ax")},
+            {"Label12", P::Caption, 0, QT_TR_NOOP("Regression linéaire y:=ax+b")},
+            {"Series1", P::SeriesTitle, 0, QT_TR_NOOP("Mesures")},
+            {"Series2", P::SeriesTitle, 0, QT_TR_NOOP("régression")},
+            {"Series3", P::SeriesTitle, 0, QT_TR_NOOP("Erreur pt0")},
+            {"Series4", P::SeriesTitle, 0, QT_TR_NOOP("Erreur 5mm")},
+            {"Series5", P::SeriesTitle, 0, QT_TR_NOOP("Erreur 10mm")},
+            {"Series6", P::SeriesTitle, 0, QT_TR_NOOP("Erreur 15mm")},
+            {"Series7", P::SeriesTitle, 0, QT_TR_NOOP("Erreur 20mm")},
+            //: Caption of a setting button (a thickness or a distance): a narrow button.
+            {"Button10", P::Caption, 0, QT_TR_NOOP("10mm")},
+            //: Caption of a setting button (a thickness or a distance): a narrow button.
+            {"Button11", P::Caption, 0, QT_TR_NOOP("15mm")},
+            //: Caption of a setting button (a thickness or a distance): a narrow button.
+            {"Button12", P::Caption, 0, QT_TR_NOOP("20mm")},
+            //: Caption of a setting button (a thickness or a distance): a narrow button.
+            {"Button0", P::Caption, 0, QT_TR_NOOP("0mm (3mm Al)")},
+            {"Button14Trace", P::Caption, 0, QT_TR_NOOP("Trace")},
             {"Memo1", P::MemoLine, 1, "La mesure "},
             {"Memo1", P::MemoLine, 2, "avec 3mm"},
             {"Memo1", P::MemoLine, 3, "d'Aluminium "},
@@ -145,9 +151,10 @@ const CaptionSet& TForm5::FR() {
             {"Memo1", P::MemoLine, 6, "premier"},
             {"Memo1", P::MemoLine, 7, "et il faut au "},
             {"Memo1", P::MemoLine, 8, "moins 2 points"},
-            {"Button9", P::Caption, 0, "5mm"},
-            {"Button1Fichier", P::Caption, 0, "Rappel Fichier"},
-            {"Button1EffaceTout", P::Caption, 0, "Efface tout"},
+            //: Caption of a setting button (a thickness or a distance): a narrow button.
+            {"Button9", P::Caption, 0, QT_TR_NOOP("5mm")},
+            {"Button1Fichier", P::Caption, 0, QT_TR_NOOP("Rappel Fichier")},
+            {"Button1EffaceTout", P::Caption, 0, QT_TR_NOOP("Efface tout")},
             {"Memo2", P::MemoLine, 1, "DoubleClicquer sur la "},
             {"Memo2", P::MemoLine, 2, "valeur de la moyenne pour "},
             {"Memo2", P::MemoLine, 3, "supprimer la mesure"},
@@ -160,36 +167,46 @@ const CaptionSet& TForm5::FR() {
 void TForm5::buildControls() {
     buildSharedControls();
     QWidget* p = page();
-    Button14Trace = FormKit::button("Button14Trace", QStringLiteral("Trace"), p);
-    Button1EffaceTout = FormKit::button("Button1EffaceTout", QStringLiteral("Efface tout"), p);
-    Button1Imp = FormKit::button("Button1Imp", QStringLiteral("Impression_page"), p);
-    Impression = FormKit::button("Impression", QStringLiteral("Impression_Graphique"), p);
+    Button14Trace = FormKit::button("Button14Trace", TAVREL_TR("Trace"), p);
+    Button1EffaceTout = FormKit::button("Button1EffaceTout", TAVREL_TR("Efface tout"), p);
+    Button1Imp = FormKit::button("Button1Imp", TAVREL_TR("Impression_page"), p);
+    Impression = FormKit::button("Impression", TAVREL_TR("Impression_Graphique"), p);
     Impression->hide();  // until the window opens
 
-    Label4 = FormKit::label("Label4", QStringLiteral("TempsTotal prevu (sec)"), p);
+    Label4 = FormKit::label("Label4", TAVREL_TR("TempsTotal prevu (sec)"), p);
     Edit1Ect = FormKit::field("Edit1Ect", p);
     Edit1Ect->setReadOnly(true);
-    Label6 = FormKit::label("Label6", QStringLiteral("La distance est de 3cm"), p);
+    Label6 = FormKit::label("Label6", TAVREL_TR("La distance est de 3cm"), p);
     FormKit::setColour(Label6, NamedColours::red);
     N = FormKit::label("N", QStringLiteral("N"), p);
     Edit1C = FormKit::field("Edit1C", p);
     Edit1C->setReadOnly(true);
-    Edit4 = bottomLine(QStringLiteral("Date, heure et noms de la séance"));
+    Edit4 = bottomLine(TAVREL_TR("Date, heure et noms de la séance"));
     Image7 = FormKit::label("Image7", QString(), p);
     Image7->setPixmap(Pictures::logo(90));
-    Image7->setAccessibleName(QStringLiteral("Logo"));
+    Image7->setAccessibleName(TAVREL_TRANSLATE("Tavrel", "Logo"));
 
-    Memo2 = hintMemo(
-        "Memo2",
-        {QStringLiteral("DoubleClicquer sur la "), QStringLiteral("valeur de la moyenne pour "),
-         QStringLiteral("supprimer la mesure")},
-        QStringLiteral("valeur de la moyenne pour "));
-    Memo1 = FormKit::warningMemo(
-        "Memo1",
-        {QStringLiteral("La mesure "), QStringLiteral("avec 3mm"), QStringLiteral("d'Aluminium "),
-         QStringLiteral("doit être "), QStringLiteral("faite en "), QStringLiteral("premier"),
-         QStringLiteral("et il faut au "), QStringLiteral("moins 2 points")},
-        p);
+    //: A hint under the results: one sentence, broken by the window into lines as narrow
+    //: as the French ones.
+    Memo2 = hintMemo("Memo2",
+                     TAVREL_TR("DoubleClicquer sur la \n"
+                               "valeur de la moyenne pour \n"
+                               "supprimer la mesure")
+                         .split(QLatin1Char('\n')),
+                     QStringLiteral("valeur de la moyenne pour "));
+    //: A warning in red beside the chart, shown when a plot cannot be drawn: one sentence,
+    //: broken by the window into lines as narrow as the French ones.
+    Memo1 = FormKit::warningMemo("Memo1",
+                                 TAVREL_TR("La mesure \n"
+                                           "avec 3mm\n"
+                                           "d'Aluminium \n"
+                                           "doit être \n"
+                                           "faite en \n"
+                                           "premier\n"
+                                           "et il faut au \n"
+                                           "moins 2 points")
+                                     .split(QLatin1Char('\n')),
+                                 p);
 }
 
 void TForm5::buildCharts() {
@@ -202,22 +219,22 @@ void TForm5::buildCharts() {
     Chart1->hide();  // until the window opens
 
     QWidget* results = FormKit::resultPanel("resultatsAjustement");
-    Label12 = FormKit::label("Label12", QStringLiteral("Regression linéaire y=ax+b"), results);
-    Pente_X = FormKit::label("Pente_X", QStringLiteral("Pente_X"), results);
-    Pente_X->setToolTip(QStringLiteral(
+    Label12 = FormKit::label("Label12", TAVREL_TR("Regression linéaire y=ax+b"), results);
+    Pente_X = FormKit::label("Pente_X", TAVREL_TR("Pente_X"), results);
+    Pente_X->setToolTip(TAVREL_TR(
         "pente calculée par régression linéaire de Y en X (distance comptée verticalement)"));
     EditR1 = fitField("EditR1", FitFigure::PenteX, 10, 4, results);
-    Pente_Y = FormKit::label("Pente_Y", QStringLiteral("Pente_Y"), results);
-    Pente_Y->setToolTip(QStringLiteral(
+    Pente_Y = FormKit::label("Pente_Y", TAVREL_TR("Pente_Y"), results);
+    Pente_Y->setToolTip(TAVREL_TR(
         "pente calculée par régression linéaire de X en Y (distance comptée horizontalement)"));
     EditR3 = fitField("EditR3", FitFigure::PenteY, 10, 4, results);
-    Label7 = FormKit::label("Label7", QStringLiteral("^2"), results);
+    Label7 = FormKit::label("Label7", TAVREL_TR("^2"), results);
     EditR2 = fitField("EditR2", FitFigure::R2, 7, 5, results);
     Rho = FormKit::symbolLabel("Rho", QStringLiteral("r"), results);
-    Label11 = FormKit::label("Label11", QStringLiteral("Ajustement linéaire y=ax"), results);
-    Label9 = FormKit::label("Label9", QStringLiteral("pente"), results);
+    Label11 = FormKit::label("Label11", TAVREL_TR("Ajustement linéaire y=ax"), results);
+    Label9 = FormKit::label("Label9", TAVREL_TR("pente"), results);
     Edit6 = fitField("Edit6", FitFigure::Pente, 7, 5, results);
-    Label10 = FormKit::label("Label10", QStringLiteral("d"), results);
+    Label10 = FormKit::label("Label10", TAVREL_TR("d"), results);
     Edit7 = fitField("Edit7", FitFigure::D, 7, 5, results);
     layOutFitPanel(results, {{Label12},
                              {Pente_X, EditR1},
@@ -278,8 +295,8 @@ void TForm5::Trace() {
     const auto point = [](const tavrel::LogRatioPoint& p) {
         return QPointF(double(p.x), double(p.y));
     };
-    plot(QStringLiteral("Mesures"), trace.points, point);
-    plot(QStringLiteral("régression"), trace.line, point);
+    plot(TAVREL_TR("Mesures"), trace.points, point);
+    plot(TAVREL_TR("régression"), trace.line, point);
     for (const tavrel::ErrorBar& bar : trace.bars)
         errorSeries(bar.rank)->addErrorBar(double(bar.x), double(bar.centre),
                                            double(bar.upper - bar.centre));

@@ -102,7 +102,7 @@ TForm8::TForm8(QWidget* parent)
     : ExperimentWindow(0, parent),
       model_(tavrel::ProgramWide<tavrel::PopulationModel>::instance()) {
     setObjectName(QStringLiteral("TForm8"));
-    setWindowTitle(QStringLiteral("Population de noyaux radioactifs"));
+    setWindowTitle(TAVREL_TR("Population de noyaux radioactifs"));
     buildControls();
     buildCharts();
     buildConnections();
@@ -122,8 +122,8 @@ void TForm8::buildControls() {
     p->setPalette(white);
     p->setAutoFillBackground(true);
 
-    Impression = FormKit::button("Impression", QStringLiteral("Impression 1page"), p);
-    Button1 = FormKit::button("Button1", QStringLiteral("Départ "), p);
+    Impression = FormKit::button("Impression", TAVREL_TR("Impression 1page"), p);
+    Button1 = FormKit::button("Button1", TAVREL_TR("Départ "), p);
     Button1->setDefault(true);
     setEnterInFieldPresses(Button1);  // Enter in a field starts the run with its value
     QFont startFont = Button1->font();
@@ -134,42 +134,41 @@ void TForm8::buildControls() {
 
     Image3 = FormKit::label("Image3", QString(), p);
     Image3->setPixmap(Pictures::logo(56));
-    Image3->setAccessibleName(QStringLiteral("Logo"));
+    Image3->setAccessibleName(TAVREL_TRANSLATE("Tavrel", "Logo"));
 
-    RadioGroup1 =
-        new RadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("Tracé"),
-                       {QStringLiteral("Linéaire"), QStringLiteral("Semi-log")}, 2, kLinear, p);
+    RadioGroup1 = new RadioGroup(QStringLiteral("RadioGroup1"), TAVREL_TR("Tracé"),
+                                 {TAVREL_TR("Linéaire"), TAVREL_TR("Semi-log")}, 2, kLinear, p);
     FormKit::keepPlaceWhenHidden(RadioGroup1);  // hidden during a run
 
-    Label1 = FormKit::redBoldLabel("Label1", QStringLiteral("proba*1000"), p);
+    Label1 = FormKit::redBoldLabel("Label1", TAVREL_TR("proba*1000"), p);
     SpinEdit1 = new SpinEdit(QStringLiteral("SpinEdit1"), 1, 1000, kDefaultPerMille, p);
-    SpinEdit1->setToolTip(QStringLiteral("entre 1 et 1000"));
+    SpinEdit1->setToolTip(TAVREL_TR("entre 1 et 1000"));
 
-    Label5 = FormKit::label("Label5", QStringLiteral("Probabilité de désintégration"), p);
+    Label5 = FormKit::label("Label5", TAVREL_TR("Probabilité de désintégration"), p);
     Edit1 = FormKit::readOnlyField("Edit1", p);
-    Label6 = FormKit::label("Label6", QStringLiteral("pendant        t"), p);
+    Label6 = FormKit::label("Label6", TAVREL_TR("pendant        t"), p);
     // The Δ of "pendant Δt" sits in the gap that Label6 leaves for it.
     Label7 = FormKit::symbolLabel("Label7", QStringLiteral("D"), Label6);
-    Edit1->setAccessibleName(QStringLiteral("Probabilité de désintégration pendant Δt"));
+    Edit1->setAccessibleName(TAVREL_TR("Probabilité de désintégration pendant Δt"));
 
-    Taille = FormKit::redBoldLabel("Taille", QStringLiteral("Taille"), p);
+    Taille = FormKit::redBoldLabel("Taille", TAVREL_TR("Taille"), p);
     SpinEdit3 = new SpinEdit(QStringLiteral("SpinEdit3"), 10, 100, kDefaultGridSize, p);
-    SpinEdit3->setToolTip(QStringLiteral("entre 2 et 100"));
+    SpinEdit3->setToolTip(TAVREL_TR("entre 2 et 100"));
     Edit6 = borderless(FormKit::field("Edit6", p));
-    Label4 = FormKit::label("Label4", QStringLiteral("Temps de calcul (ms)"), p);
+    Label4 = FormKit::label("Label4", TAVREL_TR("Temps de calcul (ms)"), p);
     Edit4 = borderless(FormKit::field("Edit4", p));
     QFont narrow = Edit4->font();
     narrow.setStretch(QFont::Condensed);
     Edit4->setFont(narrow);
-    Edit4->setAccessibleName(QStringLiteral("Nombre de noyaux de la grille"));
+    Edit4->setAccessibleName(TAVREL_TR("Nombre de noyaux de la grille"));
 
-    Label3 = FormKit::redBoldLabel("Label3", QStringLiteral("Durée"), p);
+    Label3 = FormKit::redBoldLabel("Label3", TAVREL_TR("Durée"), p);
     SpinEdit2 = new SpinEdit(QStringLiteral("SpinEdit2"), 10, 1000, kDefaultSteps, p);
-    SpinEdit2->setToolTip(QStringLiteral("entre 10 et 1000"));
-    Label2 = FormKit::redBoldLabel("Label2", QStringLiteral("t"), p);
+    SpinEdit2->setToolTip(TAVREL_TR("entre 10 et 1000"));
+    Label2 = FormKit::redBoldLabel("Label2", TAVREL_TR("t"), p);
     Edit2 = FormKit::readOnlyField("Edit2", p);
     Edit5 = borderless(FormKit::readOnlyField("Edit5", p));
-    Edit5->setAccessibleName(QStringLiteral("No x p(t)"));
+    Edit5->setAccessibleName(TAVREL_TR("No x p(t)"));
     QFont bold = Edit5->font();
     bold.setBold(true);
     Edit5->setFont(bold);
@@ -178,7 +177,7 @@ void TForm8::buildControls() {
 void TForm8::buildCharts() {
     Chart1 = new ChartPanel(page());
     Chart1->setObjectName(QStringLiteral("Chart1"));
-    Chart1->setTitleLines({QStringLiteral("Position des noyaux radioactifs")});
+    Chart1->setTitleLines({TAVREL_TR("Position des noyaux radioactifs")});
     Chart1->setLegendVisible(false);
     Chart1->setAxisVisible(ChartPanel::Axis::Bottom, false);
     Chart1->setAxisVisible(ChartPanel::Axis::Left, false);
@@ -189,15 +188,14 @@ void TForm8::buildCharts() {
     MouseZoom::enable(Chart1);  // a corner of a large grid can be looked at closely
     // Both grids grow by single points over a run: their drawings are kept and only the
     // new points drawn at each redraw, so that a step costs what its decays cost.
-    Series1 =
-        Chart1->addSeries(QStringLiteral("Series1"), {.kind = SeriesKind::GrowingPoints,
-                                                      .title = QStringLiteral("Noyaux présents"),
-                                                      .color = NamedColours::red,
-                                                      .shape = PointShape::Circle,
-                                                      .pointSize = kLargePointSize});
+    Series1 = Chart1->addSeries(QStringLiteral("Series1"), {.kind = SeriesKind::GrowingPoints,
+                                                            .title = TAVREL_TR("Noyaux présents"),
+                                                            .color = NamedColours::red,
+                                                            .shape = PointShape::Circle,
+                                                            .pointSize = kLargePointSize});
     Series2 =
         Chart1->addSeries(QStringLiteral("Series2"), {.kind = SeriesKind::GrowingPoints,
-                                                      .title = QStringLiteral("Noyaux désintégrés"),
+                                                      .title = TAVREL_TR("Noyaux désintégrés"),
                                                       .color = QColor(0, 255, 128),
                                                       .shape = PointShape::Circle,
                                                       .pointSize = kLargePointSize});
@@ -205,29 +203,29 @@ void TForm8::buildCharts() {
     Chart2 = new ChartPanel(page());
     Chart2->setObjectName(QStringLiteral("Chart2"));
     Chart2->setTitleLines(
-        {QStringLiteral("Evolution du nombre de noyaux radioactifs en fontion du temps")});
+        {TAVREL_TR("Evolution du nombre de noyaux radioactifs en fontion du temps")});
     Chart2->setTitleColor(NamedColours::blue);
     Chart2->setLegendVisible(false);
     Chart2->setAxisRange(ChartPanel::Axis::Left, 0, 1000);
     Chart2->setAxisMinorTicks(ChartPanel::Axis::Left, 4);
     Chart2->setAxisRange(ChartPanel::Axis::Bottom, 0, 1000);
-    Series3 = Chart2->addSeries(QStringLiteral("Series3"),
-                                {.kind = SeriesKind::FastLine,
-                                 .title = QStringLiteral("Noyaux présents N(t)"),
-                                 .color = NamedColours::red,
-                                 .penWidth = 2});
+    Series3 =
+        Chart2->addSeries(QStringLiteral("Series3"), {.kind = SeriesKind::FastLine,
+                                                      .title = TAVREL_TR("Noyaux présents N(t)"),
+                                                      .color = NamedColours::red,
+                                                      .penWidth = 2});
     // Exported as the grid's places and the whole steps and counts the fields show.
     for (ChartSeries* grid : {Series1, Series2})
-        grid->setExportColumns({QStringLiteral("Colonne"), NumberStyle::fixed(12, 0)},
-                               {QStringLiteral("Ligne"), NumberStyle::fixed(12, 0)});
-    Series3->setExportColumns({QStringLiteral("t (en Δt)"), NumberStyle::fixed(12, 0)},
+        grid->setExportColumns({TAVREL_TR("Colonne"), NumberStyle::fixed(12, 0)},
+                               {TAVREL_TR("Ligne"), NumberStyle::fixed(12, 0)});
+    Series3->setExportColumns({TAVREL_TR("t (en Δt)"), NumberStyle::fixed(12, 0)},
                               {QStringLiteral("N"), NumberStyle::fixed(12, 0)});
 
     Edit3 = FormKit::field("Edit3", page());
     Edit3->setReadOnly(true);
     Edit3->setFrame(false);
-    Edit3->setToolTip(QStringLiteral("nb de noyaux présents"));
-    Edit3->setAccessibleName(QStringLiteral("nb de noyaux présents"));
+    Edit3->setToolTip(TAVREL_TR("nb de noyaux présents"));
+    Edit3->setAccessibleName(TAVREL_TR("nb de noyaux présents"));
     Edit3->setAttribute(Qt::WA_TranslucentBackground);
     QPalette clear = Edit3->palette();
     clear.setColor(QPalette::Base, Qt::transparent);
@@ -302,10 +300,12 @@ void TForm8::layOut() {
     // Read-outs as wide as their widest values: a 100 × 100 grid over 1000 steps.
     FormKit::fitReadOut(Edit1, QStringLiteral("0.999"));
     // The read-outs' texts are words as well as numbers: as wide as the language writes them.
-    FormKit::fitReadOut(Edit4, Language::text("(No=%1x%1)=%2").arg(100).arg(10000));
+    FormKit::fitReadOut(
+        Edit4, Language::text(QT_TRANSLATE_NOOP("Tavrel", "(No=%1x%1)=%2")).arg(100).arg(10000));
     FormKit::fitReadOut(Edit6, QStringLiteral("999999"));
     FormKit::fitReadOut(Edit2, QStringLiteral("1000"));
-    FormKit::fitReadOut(Edit5, Language::text("No x p(t)=%1").arg(9990));
+    FormKit::fitReadOut(Edit5,
+                        Language::text(QT_TRANSLATE_NOOP("Tavrel", "No x p(t)=%1")).arg(9990));
     FormKit::fitReadOut(Edit3, QStringLiteral("10000"));
     Edit2->setMaximumWidth(FormKit::readOutWidth(Edit2, QStringLiteral("1000")) + 20);
     for (SpinEdit* spin : {SpinEdit1, SpinEdit3, SpinEdit2}) FormKit::fitSpin(spin);
@@ -476,10 +476,11 @@ void TForm8::showRun(const SessionMeasurement& run) {
 void TForm8::onStart(std::int32_t n0, double p) {
     const int n = inputs_.gridSize;
     // N0, the number of nuclei at the start ("No" in the French texts).
-    Edit4->setText(Language::text("(No=%1x%1)=%2").arg(n).arg(n0));
+    Edit4->setText(Language::text(QT_TRANSLATE_NOOP("Tavrel", "(No=%1x%1)=%2")).arg(n).arg(n0));
     Edit3->setText(QString::number(n0));
     Edit1->setText(general(p));
-    Edit5->setText(Language::text("No x p(t)=%1").arg(general(static_cast<tavrel::Real>(n0) * p)));
+    Edit5->setText(Language::text(QT_TRANSLATE_NOOP("Tavrel", "No x p(t)=%1"))
+                       .arg(general(static_cast<tavrel::Real>(n0) * p)));
 
     // Axes from 0 to n + 1: the grid fills the chart with a margin of one cell.
     Chart1->setAxisRange(ChartPanel::Axis::Bottom, 0, n + 1);

@@ -34,7 +34,10 @@ constexpr double kDesignLeftMax = 1000;
 
 /** The grid's n × n nuclei, with "N0" once a run has started, in the interface language. */
 QString product(int n, bool initial) {
-    return Language::text(initial ? "(No=%1x%1)=%2" : "(%1x%1)=%2").arg(n).arg(n * n);
+    return Language::text(initial ? QT_TRANSLATE_NOOP("Tavrel", "(No=%1x%1)=%2")
+                                  : QT_TRANSLATE_NOOP("Tavrel", "(%1x%1)=%2"))
+        .arg(n)
+        .arg(n * n);
 }
 
 void makeBorderless(QLineEdit* edit) { edit->setFrame(false); }
@@ -54,7 +57,7 @@ const QString kIntervals = QStringLiteral("intervals");
 Tform9::Tform9(QWidget* parent)
     : ExperimentWindow(0, parent), click_(std::make_unique<ClickSound>()) {
     setObjectName(QStringLiteral("Tform9"));
-    setWindowTitle(QStringLiteral("Illustration sonore "));
+    setWindowTitle(TAVREL_TR("Illustration sonore "));
     buildControls();
     buildChart();
     buildConnections();
@@ -72,10 +75,10 @@ void Tform9::buildControls() {
     white.setColor(QPalette::Window, Qt::white);
     p->setPalette(white);
 
-    Impression = FormKit::button("Impression", QStringLiteral("Impression 1page"), p);
+    Impression = FormKit::button("Impression", TAVREL_TR("Impression 1page"), p);
     Fin->setDefault(true);  // Enter closes the window
-    Button1 = FormKit::button("Button1", QStringLiteral("Départ  Son + courbe"), p);
-    son = FormKit::button("son", QStringLiteral("Son uniquement"), p);
+    Button1 = FormKit::button("Button1", TAVREL_TR("Départ  Son + courbe"), p);
+    son = FormKit::button("son", TAVREL_TR("Son uniquement"), p);
     for (QPushButton* start : {Button1, son}) {
         QFont bold = start->font();
         bold.setBold(true);
@@ -85,7 +88,7 @@ void Tform9::buildControls() {
     }
     Impression->setAutoDefault(false);
 
-    Taille = FormKit::redBoldLabel("Taille", QStringLiteral("Taille"), p);
+    Taille = FormKit::redBoldLabel("Taille", TAVREL_TR("Taille"), p);
     SpinEdit3 = new SpinEdit(QStringLiteral("SpinEdit3"), 10, 60, kDefaultGridSize, p);
     SpinEdit3->setIncrement(2);
     Edit4 = FormKit::field("Edit4", p);
@@ -94,48 +97,48 @@ void Tform9::buildControls() {
     QFont narrow = Edit4->font();
     narrow.setStretch(QFont::Condensed);
     Edit4->setFont(narrow);
-    Edit4->setAccessibleName(QStringLiteral("Nombre de noyaux"));
+    Edit4->setAccessibleName(TAVREL_TR("Nombre de noyaux"));
 
-    Label1 = FormKit::redBoldLabel("Label1", QStringLiteral("Période (s)"), p);
+    Label1 = FormKit::redBoldLabel("Label1", TAVREL_TR("Période (s)"), p);
     SpinEdit4 = new SpinEdit(QStringLiteral("SpinEdit4"), 3, 20, kDefaultHalfLifeS, p);
 
-    Label8 = FormKit::label("Label8", QStringLiteral("Activité initiale"), p);
+    Label8 = FormKit::label("Label8", TAVREL_TR("Activité initiale"), p);
     Edit11 = FormKit::field("Edit11", p);
-    Label9 = FormKit::label("Label9", QStringLiteral("Activité en cours"), p);
+    Label9 = FormKit::label("Label9", TAVREL_TR("Activité en cours"), p);
     Edit12 = FormKit::field("Edit12", p);
-    Label11 = FormKit::label("Label11", QStringLiteral("Durée simulation (s)"), p);
+    Label11 = FormKit::label("Label11", TAVREL_TR("Durée simulation (s)"), p);
     Edit6 = FormKit::field("Edit6", p);
     makeBorderless(Edit6);
-    Label10 = FormKit::label("Label10", QStringLiteral("durée cumulée des désintégrations ms"), p);
+    Label10 = FormKit::label("Label10", TAVREL_TR("durée cumulée des désintégrations ms"), p);
     Edit13 = FormKit::field("Edit13", p);
     makeBorderless(Edit13);
-    Label13 = FormKit::label("Label13", QStringLiteral("Noyaux présents"), p);
+    Label13 = FormKit::label("Label13", TAVREL_TR("Noyaux présents"), p);
     Edit3 = FormKit::field("Edit3", p);
     makeBorderless(Edit3);
     Edit3->setStyleSheet(QStringLiteral("background: transparent;"));
 
-    Label12 = FormKit::redBoldLabel("Label12", QStringLiteral("C'est fini"), p, 10);
+    Label12 = FormKit::redBoldLabel("Label12", TAVREL_TR("C'est fini"), p, 10);
     Label12->hide();
     Image3 = FormKit::label("Image3", QString(), p);
     Image3->setPixmap(Pictures::logo(100));
-    Image3->setAccessibleName(QStringLiteral("Logo"));
+    Image3->setAccessibleName(TAVREL_TRANSLATE("Tavrel", "Logo"));
 }
 
 void Tform9::buildChart() {
     Chart2 = new ChartPanel(page());
     Chart2->setObjectName(QStringLiteral("Chart2"));
     Chart2->setTitleLines(
-        {QStringLiteral("Evolution du nombre de noyaux radioactifs en fonction du temps")});
+        {TAVREL_TR("Evolution du nombre de noyaux radioactifs en fonction du temps")});
     Chart2->setLegendVisible(false);
     Chart2->setAxisRange(ChartPanel::Axis::Left, 0, kDesignLeftMax);
     Chart2->setAxisMinorTicks(ChartPanel::Axis::Left, 4);
     Chart2->setAxisAutomatic(ChartPanel::Axis::Bottom);
     Series3 = Chart2->addSeries(QStringLiteral("Series3"), {.kind = SeriesKind::FastLine,
-                                                            .title = QStringLiteral("N(t)"),
+                                                            .title = TAVREL_TR("N(t)"),
                                                             .color = NamedColours::lime,
                                                             .penWidth = 2,
                                                             .inLegend = false});
-    Series3->setExportColumns({QStringLiteral("Temps (ms)"), NumberStyle::fixed(12, 0)},
+    Series3->setExportColumns({TAVREL_TR("Temps (ms)"), NumberStyle::fixed(12, 0)},
                               {QStringLiteral("N"), NumberStyle::fixed(12, 0)});
 }
 
