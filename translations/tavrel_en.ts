@@ -1409,5 +1409,89 @@ measurements</translation>
         <source>t (en Δt)</source>
         <translation>t (in Δt)</translation>
     </message>
+    <message>
+        <source>Compteur réel : %1</source>
+        <translation>Real counter: %1</translation>
+    </message>
+    <message>
+        <source>Simulation (césium 137)</source>
+        <translation>Simulation (caesium-137)</translation>
+    </message>
+    <message>
+        <source>Impulsions sur adaptateur série</source>
+        <translation>Pulses on a serial adapter</translation>
+    </message>
+    <message>
+        <source>Carte son</source>
+        <translation>Sound card</translation>
+    </message>
+    <message>
+        <source>entrée par défaut</source>
+        <translation>default input</translation>
+    </message>
+    <message>
+        <source>Le taux d&apos;impulsions dépasse ce que le compteur résout : des impulsions sont perdues.</source>
+        <translation>The pulse rate is beyond what the counter can resolve: pulses are lost.</translation>
+    </message>
+    <message>
+        <source>Le compteur %1 ne donne que des comptages par seconde : il ne mesure pas les intervalles entre impulsions.</source>
+        <translation>The counter %1 gives counts per second only: it cannot measure the intervals between pulses.</translation>
+    </message>
+    <message>
+        <source>Un intervalle de %1 µs dépasse ce que l&apos;histogramme tient (%2 µs) : rapprochez la source du compteur.</source>
+        <translation>An interval of %1 µs is longer than the histogram holds (%2 µs): bring the source closer to the counter.</translation>
+    </message>
+    <message>
+        <source>Aucun compteur au port %1 : il ne s&apos;ouvre pas.</source>
+        <translation>No counter at the port %1: it does not open.</translation>
+    </message>
+    <message>
+        <source>Le port %1 refuse la vitesse demandée.</source>
+        <translation>The port %1 refuses the speed asked for.</translation>
+    </message>
+    <message>
+        <source>Le compteur du port %1 ne reçoit plus : le câble est-il débranché ?</source>
+        <translation>The counter at the port %1 no longer receives: is the cable unplugged?</translation>
+    </message>
+    <message>
+        <source>Le compteur du port %1 a disparu : le câble est-il débranché ?</source>
+        <translation>The counter at the port %1 has gone: is the cable unplugged?</translation>
+    </message>
+    <message>
+        <source>Le compteur du port %1 ne donne plus rien depuis 5 s.</source>
+        <translation>The counter at the port %1 has sent nothing for 5 s.</translation>
+    </message>
+    <message>
+        <source>Aucun compteur ne répond au port %1.</source>
+        <translation>No counter answers at the port %1.</translation>
+    </message>
+    <message>
+        <source>L&apos;appareil du port %1 ne répond pas comme un compteur GMC.</source>
+        <translation>The device at the port %1 does not answer as a GMC counter does.</translation>
+    </message>
+    <message>
+        <source>Le compteur du port %1 envoie une trame invalide (bits réservés).</source>
+        <translation>The counter at the port %1 sends an invalid frame (reserved bits set).</translation>
+    </message>
+    <message>
+        <source>L&apos;appareil du port %1 ne répond pas comme un compteur Rad Pro.</source>
+        <translation>The device at the port %1 does not answer as a Rad Pro counter does.</translation>
+    </message>
+    <message>
+        <source>Le compteur du port %1 donne une réponse invalide au lieu du nombre d&apos;impulsions.</source>
+        <translation>The counter at the port %1 gives an invalid answer instead of its pulse count.</translation>
+    </message>
+    <message>
+        <source>La carte son (%1) n&apos;est pas encore prise en charge.</source>
+        <translation>The sound card (%1) is not supported yet.</translation>
+    </message>
+    <message>
+        <source>%1 : il manque le compteur (simulation, gmc:PORT, radpro:PORT, impulsions:PORT ou audio[:SOURCE])</source>
+        <translation>%1: the counter is missing (simulation, gmc:PORT, radpro:PORT, impulsions:PORT or audio[:SOURCE])</translation>
+    </message>
+    <message>
+        <source>--compteur : compteur inconnu « %1 » (simulation, gmc:PORT, radpro:PORT, impulsions:PORT ou audio[:SOURCE])</source>
+        <translation>--counter: unknown counter “%1” (simulation, gmc:PORT, radpro:PORT, impulsions:PORT or audio[:SOURCE])</translation>
+    </message>
 </context>
 </TS>

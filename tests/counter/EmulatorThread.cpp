@@ -10,6 +10,7 @@ EmulatorThread::EmulatorThread(CounterEmulator::Dialect dialect)
               int fd = -1;
               {
                   std::lock_guard lock(mutex_);
+                  if (step_) step_(emulator_);
                   if (!emulator_.serve())
                       fd = -1;
                   else
@@ -23,6 +24,11 @@ EmulatorThread::EmulatorThread(CounterEmulator::Dialect dialect)
 EmulatorThread::~EmulatorThread() {
     done_ = true;
     thread_.join();
+}
+
+void EmulatorThread::play(std::function<void(CounterEmulator&)> step) {
+    std::lock_guard lock(mutex_);
+    step_ = std::move(step);
 }
 
 void EmulatorThread::with(const std::function<void(CounterEmulator&)>& action) {
