@@ -7,7 +7,7 @@
  * one byte, whatever its value. A pulse's time is the byte's arrival; bytes that arrive
  * together came at least one byte time apart (10 bits at the line's speed, about 11 µs at
  * 921600 baud), which bounds the time resolution. More bytes than the line could carry since
- * the previous pulse means pulses merged: said, not hidden. A pulse line may stay quiet for
+ * the previous reading means pulses merged: said, not hidden. A pulse line may stay quiet for
  * long at a low rate: only a device that went away is a fault.
  *
  * The adapter's driver delivers what it received in packets (on FTDI adapters every
@@ -32,4 +32,5 @@ public:
 private:
     std::int64_t startNs_ = 0;
     std::int64_t lastPulseNs_ = -1;
+    std::int64_t lastReadNs_ = 0;
 };
