@@ -10,6 +10,7 @@
 #include "experiments/activity/UnitActivite.h"
 #include "experiments/interval/UnitInterval.h"
 #include "frame/CountSourceChoice.h"
+#include "frame/SettingSeriesWindow.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/SpinEdit.h"
 
@@ -38,14 +39,15 @@ std::atomic<std::int64_t> pinnedNs{kSecond};
 class WatchedSource : public tavrel::CountSource {
 public:
     WatchedSource(std::unique_ptr<tavrel::CountSource> inner, std::atomic<std::size_t>& delivered,
-                  std::atomic<bool>& started)
-        : inner_(std::move(inner)), delivered_(delivered), started_(started) {}
+                  std::atomic<bool>& started, std::atomic<int>& starts)
+        : inner_(std::move(inner)), delivered_(delivered), started_(started), starts_(starts) {}
     std::string description() const override { return inner_->description(); }
     bool givesPulseTimes() const override { return inner_->givesPulseTimes(); }
     std::int32_t durationStepMs() const override { return inner_->durationStepMs(); }
     void start() override {
         inner_->start();
         started_ = true;
+        ++starts_;
     }
     tavrel::CountReading read(int maxWaitMs) override {
         tavrel::CountReading reading = inner_->read(maxWaitMs);
@@ -58,6 +60,7 @@ private:
     std::unique_ptr<tavrel::CountSource> inner_;
     std::atomic<std::size_t>& delivered_;
     std::atomic<bool>& started_;
+    std::atomic<int>& starts_;
 };
 
 /** A counter on the emulator, chosen as the program's count source while it lives. */
@@ -72,7 +75,8 @@ struct ChosenCounter {
                 auto source = spec.open();
                 if (auto* radPro = dynamic_cast<RadProCounter*>(source.get()))
                     radPro->setReadingPeriodNs(0);
-                return std::make_unique<WatchedSource>(std::move(source), delivered, started);
+                return std::make_unique<WatchedSource>(std::move(source), delivered, started,
+                                                       starts);
             });
     }
     ~ChosenCounter() {
@@ -115,6 +119,20 @@ struct ChosenCounter {
     EmulatorThread emulator;
     std::atomic<std::size_t> delivered{0};
     std::atomic<bool> started{false};
+    std::atomic<int> starts{0};
+
+    /** GMC: the seconds of run r sent once the r-th run has started, none between runs. */
+    void playRuns(std::vector<std::vector<std::int32_t>> runs) {
+        emulator.play([this, runs = std::move(runs), r = std::size_t{0},
+                       k = std::size_t{0}](CounterEmulator& e) mutable {
+            if (!e.heartbeat() || r >= runs.size() || starts != static_cast<int>(r + 1)) return;
+            e.endSecond(runs[r][k]);
+            if (++k == runs[r].size()) {
+                ++r;
+                k = 0;
+            }
+        });
+    }
 };
 
 const std::vector<std::int32_t> kSeconds = {3, 0, 7, 12, 1, 250, 16000, 4, 9, 0, 2, 5};
@@ -141,6 +159,8 @@ private slots:
     void intervalsRefusedFromCountsPerSecond();
     void pulledCableKeepsWhatWasMeasured();
     void menuEndsARunAtOnce();
+    void settingSeriesCountsFromTheCounter_data();
+    void settingSeriesCountsFromTheCounter();
 
 private:
     WindowTestSession session_;
@@ -281,6 +301,54 @@ void TestCounterWindows::menuEndsARunAtOnce() {
     QVERIFY(window.isNull());
     // The counter was told to stop.
     QVERIFY(counter.emulator.waitFor([](CounterEmulator& e) { return !e.heartbeat(); }));
+}
+
+void TestCounterWindows::settingSeriesCountsFromTheCounter_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<Dialect>("dialect");
+    QTest::addColumn<QString>("kind");
+    for (const char* window : {"TForm4", "TForm5", "TForm6"}) {
+        QTest::addRow("%s, gmc", window) << window << Dialect::Gmc << "gmc";
+        QTest::addRow("%s, rad pro", window) << window << Dialect::RadPro << "radpro";
+    }
+}
+
+void TestCounterWindows::settingSeriesCountsFromTheCounter() {
+    QFETCH(QString, window);
+    QFETCH(Dialect, dialect);
+    QFETCH(QString, kind);
+    InstalledJournal journal{window};
+    ChosenCounter counter(dialect, kind.toLatin1().constData());
+    // Two settings measured by hand: 3 counts of 2 s each (asked 1.9 s), then 2 of 1 s. Rad
+    // Pro: the second run's first reading ends the second between the runs (99), not counted.
+    const std::vector<std::int32_t> seconds = {10, 12, 9, 11, 10, 8, 99, 40, 2};
+    std::size_t next = 0;
+    if (dialect == Dialect::Gmc)
+        counter.playRuns({{10, 12, 9, 11, 10, 8}, {40, 2}});
+    else
+        counter.emulator.with([&](CounterEmulator& e) {
+            e.setLockStep([&] { return seconds[next++ % seconds.size()]; });
+        });
+
+    TableWindow<SettingSeriesWindow> w(window, QSize());
+    QVERIFY(w.window.CompteurReel->text().contains(counter.port()));
+    w.window.SpinEdit1->setValue(3);
+    w.window.SpinEdit2->setValue(1900);
+    TestSupport::click(w.window.Buttons[1]);
+    QCOMPARE(w.window.SpinEdit2->value(), 2000);
+    // 22, 20, 18: mean 20, deviation √(8/3) (divisor n). No simulated background is added.
+    QCOMPARE(w.window.MeanEdits[1]->text(), FormKit::fixed(20, 12, 3));
+    QCOMPARE(w.window.DeviationEdits[1]->text(), FormKit::fixed(std::sqrt(8.0L / 3), 12, 3));
+    w.window.SpinEdit1->setValue(2);
+    w.window.SpinEdit2->setValue(1000);
+    TestSupport::click(w.window.Buttons[2]);
+    // 40 and 2: mean 21; the first setting's result stays.
+    QCOMPARE(w.window.MeanEdits[2]->text(), FormKit::fixed(21, 12, 3));
+    QCOMPARE(w.window.MeanEdits[1]->text(), FormKit::fixed(20, 12, 3));
+    const QList<SessionMeasurement> stored = journal.stored();
+    QVERIFY(!stored.isEmpty());
+    QVERIFY(
+        stored.last().values.value(QStringLiteral("counter")).toString().contains(counter.port()));
 }
 
 QTEST_MAIN(TestCounterWindows)
