@@ -161,6 +161,7 @@ private slots:
     void menuEndsARunAtOnce();
     void settingSeriesCountsFromTheCounter_data();
     void settingSeriesCountsFromTheCounter();
+    void settingSeriesComesBackFromTheSession();
 
 private:
     WindowTestSession session_;
@@ -349,6 +350,28 @@ void TestCounterWindows::settingSeriesCountsFromTheCounter() {
     QVERIFY(!stored.isEmpty());
     QVERIFY(
         stored.last().values.value(QStringLiteral("counter")).toString().contains(counter.port()));
+}
+
+void TestCounterWindows::settingSeriesComesBackFromTheSession() {
+    InstalledJournal journal{QStringLiteral("TForm6")};
+    {
+        ChosenCounter counter(Dialect::Gmc, "gmc");
+        counter.playRuns({{7, 9, 11}});
+        visitFromMenu("TForm6", [](ExperimentWindow& w) {
+            auto& series = static_cast<SettingSeriesWindow&>(w);
+            series.SpinEdit1->setValue(3);
+            series.SpinEdit2->setValue(1000);
+            TestSupport::click(series.Buttons[0]);
+            QCOMPARE(series.MeanEdits[0]->text(), FormKit::fixed(9, 12, 3));
+        });
+    }
+    // Back with the simulation chosen: the counted series comes back as it was, drawn from nothing.
+    visitFromMenu("TForm6", [](ExperimentWindow& w) {
+        auto& series = static_cast<SettingSeriesWindow&>(w);
+        TestSupport::click(series.Reprendre);
+        QCOMPARE(series.MeanEdits[0]->text(), FormKit::fixed(9, 12, 3));
+        QCOMPARE(series.DeviationEdits[0]->text(), FormKit::fixed(std::sqrt(8.0L / 3), 12, 3));
+    });
 }
 
 QTEST_MAIN(TestCounterWindows)
