@@ -353,11 +353,11 @@ void TestCounterWindows::settingSeriesCountsFromTheCounter() {
 }
 
 void TestCounterWindows::settingSeriesComesBackFromTheSession() {
-    InstalledJournal journal{QStringLiteral("TForm6")};
+    InstalledJournal journal{QStringLiteral("TForm4")};
     {
         ChosenCounter counter(Dialect::Gmc, "gmc");
         counter.playRuns({{7, 9, 11}});
-        visitFromMenu("TForm6", [](ExperimentWindow& w) {
+        visitFromMenu("TForm4", [](ExperimentWindow& w) {
             auto& series = static_cast<SettingSeriesWindow&>(w);
             series.SpinEdit1->setValue(3);
             series.SpinEdit2->setValue(1000);
@@ -365,8 +365,9 @@ void TestCounterWindows::settingSeriesComesBackFromTheSession() {
             QCOMPARE(series.MeanEdits[0]->text(), FormKit::fixed(9, 12, 3));
         });
     }
-    // Back with the simulation chosen: the counted series comes back as it was, drawn from nothing.
-    visitFromMenu("TForm6", [](ExperimentWindow& w) {
+    // Back with the simulation chosen: the counted series comes back as it was, drawn from
+    // nothing, with no simulated background added to it.
+    visitFromMenu("TForm4", [](ExperimentWindow& w) {
         auto& series = static_cast<SettingSeriesWindow&>(w);
         TestSupport::click(series.Reprendre);
         QCOMPARE(series.MeanEdits[0]->text(), FormKit::fixed(9, 12, 3));
