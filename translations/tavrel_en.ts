@@ -1493,5 +1493,33 @@ measurements</translation>
         <source>--compteur : compteur inconnu « %1 » (simulation, gmc:PORT, radpro:PORT, impulsions:PORT ou audio[:SOURCE])</source>
         <translation>--counter: unknown counter “%1” (simulation, gmc:PORT, radpro:PORT, impulsions:PORT or audio[:SOURCE])</translation>
     </message>
+    <message>
+        <source>Source des comptages</source>
+        <translation>Count source</translation>
+    </message>
+    <message>
+        <source>Compteur réel…</source>
+        <translation>Real counter…</translation>
+    </message>
+    <message>
+        <source>Compteur réel</source>
+        <translation>Real counter</translation>
+    </message>
+    <message>
+        <source>Tester</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Seconde %1 : %2 coups</source>
+        <translation>Second %1: %2 counts</translation>
+    </message>
 </context>
 </TS>

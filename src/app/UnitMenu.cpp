@@ -1,5 +1,8 @@
 #include "app/UnitMenu.h"
 
+#include "app/CounterDialog.h"
+#include "frame/CountSourceChoice.h"
+
 #include "app/SessionKeeper.h"
 
 #include "frame/Accessibility.h"
@@ -14,12 +17,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -195,6 +200,8 @@ void TForm3::buildControls() {
     buildNamesField(side);
     side->addSpacing(24);
     buildSessionButtons(side);
+    side->addSpacing(24);
+    buildCountSource(side);
     side->addStretch(1);
     body->addLayout(side);
     body->addStretch(1);
@@ -363,6 +370,45 @@ void TForm3::buildSessionButtons(QBoxLayout* column) {
     }
 }
 
+void TForm3::buildCountSource(QBoxLayout* column) {
+    SourceComptages = new QGroupBox(QStringLiteral("Source des comptages"), this);
+    SourceComptages->setObjectName(QStringLiteral("SourceComptages"));
+    RadioSimulation = new QRadioButton(QStringLiteral("Simulation (césium 137)"), SourceComptages);
+    RadioSimulation->setObjectName(QStringLiteral("RadioSimulation"));
+    RadioCompteur = new QRadioButton(QStringLiteral("Compteur réel…"), SourceComptages);
+    RadioCompteur->setObjectName(QStringLiteral("RadioCompteur"));
+    CompteurChoisi = new QLabel(SourceComptages);
+    CompteurChoisi->setObjectName(QStringLiteral("CompteurChoisi"));
+    Language::keepUntranslated(CompteurChoisi);
+    auto* box = new QVBoxLayout(SourceComptages);
+    box->addWidget(RadioSimulation);
+    box->addWidget(RadioCompteur);
+    box->addWidget(CompteurChoisi);
+    SourceComptages->setMinimumWidth(Edit1->minimumWidth());
+    column->addWidget(SourceComptages, 0, Qt::AlignLeft);
+    showCountSource();
+}
+
+void TForm3::showCountSource() {
+    const CounterSpec spec = CountSourceChoice::current();
+    RadioSimulation->setChecked(spec.isSimulation());
+    RadioCompteur->setChecked(!spec.isSimulation());
+    CompteurChoisi->setText(spec.isSimulation() ? QString() : CountSourceChoice::describe(spec));
+    CompteurChoisi->setVisible(!spec.isSimulation());
+}
+
+void TForm3::RadioSimulationClick() {
+    CountSourceChoice::set(CounterSpec{}, true);
+    showCountSource();
+}
+
+void TForm3::RadioCompteurClick() {
+    CounterDialog dialog(CountSourceChoice::current(), this);
+    if (dialog.exec() == QDialog::Accepted && !dialog.spec().port.isEmpty())
+        CountSourceChoice::set(dialog.spec(), true);
+    showCountSource();
+}
+
 void TForm3::buildConnections() {
     for (QPushButton* button : experimentButtons_) {
         const QString windowClass = button->property("windowClass").toString();
@@ -373,6 +419,8 @@ void TForm3::buildConnections() {
     connect(Fin, &QPushButton::clicked, this, &TForm3::FinClick);
     connect(ButtonSave, &QPushButton::clicked, this, &TForm3::ButtonSaveClick);
     connect(ButtonOpen, &QPushButton::clicked, this, &TForm3::ButtonOpenClick);
+    connect(RadioSimulation, &QRadioButton::clicked, this, &TForm3::RadioSimulationClick);
+    connect(RadioCompteur, &QRadioButton::clicked, this, &TForm3::RadioCompteurClick);
     connect(Edit1, &QLineEdit::textChanged, this, &TForm3::userNamesChanged);
 }
 

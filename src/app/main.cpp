@@ -86,6 +86,7 @@ int main(int argc, char* argv[]) {
                          .constData());
         return 2;
     }
+    CountSourceChoice::setPersistent(true);
     CountSourceChoice::loadKept();
     if (counter.spec) CountSourceChoice::set(*counter.spec, false);
 

@@ -13,6 +13,8 @@ CounterSpec& chosen() {
     return spec;
 }
 
+bool persistent = false;
+
 CountSourceChoice::Opener& opener() {
     static CountSourceChoice::Opener o;
     return o;
@@ -31,7 +33,10 @@ void set(const CounterSpec& spec, bool keep) {
             .setValue(kSettingsKey, spec.toString());
 }
 
+void setPersistent(bool on) { persistent = on; }
+
 void loadKept() {
+    if (!persistent) return;
     const auto kept =
         CounterSpec::parse(QSettings(QStringLiteral("Tavrel"), QStringLiteral("Tavrel"))
                                .value(kSettingsKey)

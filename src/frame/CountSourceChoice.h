@@ -21,6 +21,11 @@ CounterSpec current();
 void set(const CounterSpec& spec, bool keep);
 /** The choice kept in the settings, made current (the simulation when none was kept). */
 void loadKept();
+/**
+ * Whether a kept choice goes to the user's settings: the program turns it on at start; off
+ * (the default) a choice lasts as long as the process, so that tests leave no settings.
+ */
+void setPersistent(bool persistent);
 
 /** The pinned row's text for a source: "Compteur réel : GMC-300Re 4.20 — /dev/ttyUSB0". */
 QString pinnedText(const QString& description);

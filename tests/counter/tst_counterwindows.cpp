@@ -5,6 +5,7 @@
 
 #include "EmulatorThread.h"
 #include "WindowFixture.h"
+#include "app/CounterDialog.h"
 #include "counter/CounterClock.h"
 #include "counter/RadProCounter.h"
 #include "experiments/activity/UnitActivite.h"
@@ -17,9 +18,13 @@
 #include "frame/FormKit.h"
 #include "sim/ProgramWide.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QtTest>
 
@@ -162,6 +167,7 @@ private slots:
     void settingSeriesCountsFromTheCounter_data();
     void settingSeriesCountsFromTheCounter();
     void settingSeriesComesBackFromTheSession();
+    void menuChoosesAndTestsTheCounter();
 
 private:
     WindowTestSession session_;
@@ -373,6 +379,36 @@ void TestCounterWindows::settingSeriesComesBackFromTheSession() {
         QCOMPARE(series.MeanEdits[0]->text(), FormKit::fixed(9, 12, 3));
         QCOMPARE(series.DeviationEdits[0]->text(), FormKit::fixed(std::sqrt(8.0L / 3), 12, 3));
     });
+}
+
+void TestCounterWindows::menuChoosesAndTestsTheCounter() {
+    ChosenCounter counter(Dialect::Gmc, "gmc");
+    CountSourceChoice::set(CounterSpec{}, false);
+    CountSourceChoice::setOpener({});
+    counter.playSeconds({5, 6, 7, 8, 9});
+    WindowFixture menu(QString::fromLatin1(kMenuClass));
+    QString tested;
+    // The dialog as the user fills it: the kind, the port typed, "Tester", then OK.
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<CounterDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        dialog->Kind->setCurrentIndex(0);
+        dialog->Port->setEditText(counter.port());
+        TestSupport::click(dialog->Tester);
+        tested = dialog->TestOutput->toPlainText();
+        dialog->accept();
+    });
+    TestSupport::click(menu.child<QRadioButton>("RadioCompteur"));
+    QCOMPARE(tested,
+             QStringLiteral("GMC-300Re 4.20 — %1\nSeconde 1 : 5 coups\nSeconde 2 : 6 coups\n"
+                            "Seconde 3 : 7 coups\nSeconde 4 : 8 coups\nSeconde 5 : 9 coups")
+                 .arg(counter.port()));
+    QCOMPARE(CountSourceChoice::current().toString(), QStringLiteral("gmc:") + counter.port());
+    QCOMPARE(menu.text("CompteurChoisi"), QStringLiteral("GMC — ") + counter.port());
+    QVERIFY(menu.child<QRadioButton>("RadioCompteur")->isChecked());
+    // Back to the simulation.
+    TestSupport::click(menu.child<QRadioButton>("RadioSimulation"));
+    QVERIFY(CountSourceChoice::current().isSimulation());
 }
 
 QTEST_MAIN(TestCounterWindows)
