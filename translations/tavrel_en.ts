@@ -1482,10 +1482,6 @@ measurements</translation>
         <translation>The counter at the port %1 gives an invalid answer instead of its pulse count.</translation>
     </message>
     <message>
-        <source>La carte son (%1) n&apos;est pas encore prise en charge.</source>
-        <translation>The sound card (%1) is not supported yet.</translation>
-    </message>
-    <message>
         <source>%1 : il manque le compteur (simulation, gmc:PORT, radpro:PORT, impulsions:PORT ou audio[:SOURCE])</source>
         <translation>%1: the counter is missing (simulation, gmc:PORT, radpro:PORT, impulsions:PORT or audio[:SOURCE])</translation>
     </message>
@@ -1520,6 +1516,14 @@ measurements</translation>
     <message>
         <source>Seconde %1 : %2 coups</source>
         <translation>Second %1: %2 counts</translation>
+    </message>
+    <message>
+        <source>La carte son (%1) ne peut pas enregistrer : pas de serveur de son, ou pas d&apos;entrée.</source>
+        <translation>The sound card (%1) cannot record: no sound server, or no input.</translation>
+    </message>
+    <message>
+        <source>La carte son (%1) n&apos;enregistre plus.</source>
+        <translation>The sound card (%1) no longer records.</translation>
     </message>
 </context>
 </TS>

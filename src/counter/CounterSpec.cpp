@@ -1,5 +1,6 @@
 #include "counter/CounterSpec.h"
 
+#include "counter/AudioCounter.h"
 #include "counter/GmcCounter.h"
 #include "counter/PulseCounter.h"
 #include "counter/RadProCounter.h"
@@ -90,8 +91,7 @@ std::unique_ptr<tavrel::CountSource> CounterSpec::open() const {
         case Kind::Pulses:
             return std::make_unique<PulseCounter>(port);
         case Kind::Audio:
-            throw tavrel::CountSourceError("La carte son (%1) n'est pas encore prise en charge.",
-                                           port.toStdString());
+            return std::make_unique<AudioCounter>(port, ClickDetector::Settings{});
     }
     return nullptr;
 }

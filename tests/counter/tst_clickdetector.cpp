@@ -2,6 +2,7 @@
 // samples, noise under the threshold, clicks inside the hold-off, and buffers of any length.
 
 #include "counter/ClickDetector.h"
+#include "counter/CounterSpec.h"
 
 #include <QtTest>
 
@@ -39,6 +40,7 @@ class TestClickDetector : public QObject {
 private slots:
     void clicksAtTheirSamples_data();
     void clicksAtTheirSamples();
+    void recordingWithoutASoundServerIsRefused();
 };
 
 void TestClickDetector::clicksAtTheirSamples_data() {
@@ -88,5 +90,21 @@ void TestClickDetector::clicksAtTheirSamples() {
     QCOMPARE(detector.samplesSeen(), static_cast<std::int64_t>(signal.size()));
 }
 
-QTEST_APPLESS_MAIN(TestClickDetector)
+// The tests run with no sound server (PULSE_SERVER names none): the recording is refused with a
+// message that names the input, as on a machine without a sound card.
+void TestClickDetector::recordingWithoutASoundServerIsRefused() {
+    const auto spec = CounterSpec::parse(QStringLiteral("audio:tavrel-test-input"));
+    QVERIFY(spec);
+    QString caught;
+    try {
+        spec->open();
+    } catch (const tavrel::CountSourceError& e) {
+        caught = QString::fromUtf8(e.what());
+    }
+    QVERIFY2(caught.contains(QStringLiteral("carte son")) &&
+                 caught.contains(QStringLiteral("tavrel-test-input")),
+             qPrintable(caught));
+}
+
+QTEST_GUILESS_MAIN(TestClickDetector)
 #include "tst_clickdetector.moc"
