@@ -19,7 +19,7 @@ namespace {
 
 /** The kinds offered, in the order of the list. */
 constexpr CounterSpec::Kind kKinds[] = {CounterSpec::Kind::Gmc, CounterSpec::Kind::RadPro,
-                                        CounterSpec::Kind::Pulses};
+                                        CounterSpec::Kind::Pulses, CounterSpec::Kind::Audio};
 /** How long "Tester" counts, in s. */
 constexpr int kTestSeconds = 5;
 
@@ -33,6 +33,8 @@ CounterDialog::CounterDialog(const CounterSpec& current, QWidget* parent) : QDia
     Kind->addItem(QStringLiteral("GMC (GQ GMC-300, GMC-320…)"));
     Kind->addItem(QStringLiteral("Rad Pro"));
     Kind->addItem(Language::text("Impulsions sur adaptateur série"));
+    // The sound card's "port" is its input's name, empty for the default input.
+    Kind->addItem(Language::text("Carte son"));
     for (int i = 0; i < static_cast<int>(std::size(kKinds)); ++i)
         if (kKinds[i] == current.kind) Kind->setCurrentIndex(i);
     Port = new QComboBox(this);
@@ -40,8 +42,7 @@ CounterDialog::CounterDialog(const CounterSpec& current, QWidget* parent) : QDia
     Port->setEditable(true);
     Port->setMinimumWidth(260);
     listPorts();
-    if (!current.isSimulation() && current.kind != CounterSpec::Kind::Audio)
-        Port->setEditText(current.port);
+    if (!current.isSimulation()) Port->setEditText(current.port);
     Tester = new QPushButton(Language::text("Tester"), this);
     Tester->setObjectName(QStringLiteral("Tester"));
     Tester->setAutoDefault(false);
@@ -88,7 +89,7 @@ void CounterDialog::TesterClick() {
     Tester->setEnabled(false);
     try {
         const CounterSpec chosen = spec();
-        if (chosen.port.isEmpty())
+        if (chosen.port.isEmpty() && chosen.kind != CounterSpec::Kind::Audio)
             throw tavrel::CountSourceError("Aucun compteur au port %1 : il ne s'ouvre pas.", "");
         std::unique_ptr<tavrel::CountSource> source = chosen.open();
         TestOutput->appendPlainText(QString::fromStdString(source->description()));

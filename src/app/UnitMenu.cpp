@@ -404,8 +404,12 @@ void TForm3::RadioSimulationClick() {
 
 void TForm3::RadioCompteurClick() {
     CounterDialog dialog(CountSourceChoice::current(), this);
-    if (dialog.exec() == QDialog::Accepted && !dialog.spec().port.isEmpty())
-        CountSourceChoice::set(dialog.spec(), true);
+    if (dialog.exec() == QDialog::Accepted) {
+        // A serial counter needs its port; the sound card takes its default input.
+        const CounterSpec spec = dialog.spec();
+        if (!spec.port.isEmpty() || spec.kind == CounterSpec::Kind::Audio)
+            CountSourceChoice::set(spec, true);
+    }
     showCountSource();
 }
 

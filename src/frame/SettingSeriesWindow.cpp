@@ -154,8 +154,12 @@ void SettingSeriesWindow::setBaseWidgets(const SettingSeriesWidgets& widgets) {
     runFields_ = std::make_unique<SeriesRunFields>(w_.runFields, [this] { pumpRun(); });
     // The settings' results, as the plot reads them: measured slots only.
     DataExport::offerTables(Chart1, [this] {
-        return QList<ExportTable>{DataExport::measuredSlots(d_.exportTitle, d_.exportSettingHeader,
-                                                            model_.table(), row_->size())};
+        // Counted by a real counter: the table's title says which.
+        const QString title = CompteurReel->text().isEmpty()
+                                  ? d_.exportTitle
+                                  : d_.exportTitle + QStringLiteral(" — ") + CompteurReel->text();
+        return QList<ExportTable>{
+            DataExport::measuredSlots(title, d_.exportSettingHeader, model_.table(), row_->size())};
     });
 }
 
@@ -779,6 +783,9 @@ QStringList SettingSeriesWindow::valuePageLines() const {
     QStringList lines = {
         m + Language::text(".      Durée de comptage = ") + durationText() + QStringLiteral("  ms"),
         m + Language::text(".      Nombre de mesures = ") + QString::number(SpinEdit1->value())};
+    // Counted by a real counter: the page says which, and at which port.
+    if (!CompteurReel->text().isEmpty())
+        lines.prepend(m + QStringLiteral(".      ") + CompteurReel->text());
     for (const QList<ValueEntry>& entries : d_.valueLines) {
         QString line = prefix;
         for (const ValueEntry& e : entries)
