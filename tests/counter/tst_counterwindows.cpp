@@ -166,6 +166,8 @@ private slots:
     void menuEndsARunAtOnce();
     void settingSeriesCountsFromTheCounter_data();
     void settingSeriesCountsFromTheCounter();
+    void settingSeriesFromPulses_data();
+    void settingSeriesFromPulses();
     void settingSeriesComesBackFromTheSession();
     void menuChoosesAndTestsTheCounter();
 
@@ -356,6 +358,27 @@ void TestCounterWindows::settingSeriesCountsFromTheCounter() {
     QVERIFY(!stored.isEmpty());
     QVERIFY(
         stored.last().values.value(QStringLiteral("counter")).toString().contains(counter.port()));
+}
+
+void TestCounterWindows::settingSeriesFromPulses_data() {
+    QTest::addColumn<QString>("window");
+    for (const char* window : {"TForm4", "TForm5", "TForm6"}) QTest::addRow("%s", window) << window;
+}
+
+void TestCounterWindows::settingSeriesFromPulses() {
+    QFETCH(QString, window);
+    ChosenCounter counter(Dialect::Pulses, "impulsions");
+    // 3 counts of 500 ms: 2, 0 and 4 pulses (their smallest duration is 500 ms).
+    counter.playPulses(
+        {100'000'000, 499'000'000, 1'000'000'000, 1'200'000'000, 1'300'000'000, 1'499'999'000},
+        1'500'000'000);
+    TableWindow<SettingSeriesWindow> w(window, QSize());
+    w.window.SpinEdit1->setValue(3);
+    w.window.SpinEdit2->setValue(500);
+    TestSupport::click(w.window.Buttons[0]);
+    QCOMPARE(w.window.SpinEdit2->value(), 500);
+    QCOMPARE(w.window.MeanEdits[0]->text(), FormKit::fixed(2, 12, 3));
+    QCOMPARE(w.window.DeviationEdits[0]->text(), FormKit::fixed(std::sqrt(8.0L / 3), 12, 3));
 }
 
 void TestCounterWindows::settingSeriesComesBackFromTheSession() {
