@@ -88,6 +88,7 @@ private slots:
     void countsAreWhatTheCounterSent();
     void intervalsAreTheEmittedSpacing();
     void pulsesFasterThanTheLineAreSaid();
+    void fullGmcFrameIsSaid();
     void poissonStreamGivesItsRate();
     void faultsEndTheReadingNamingThePort_data();
     void faultsEndTheReadingNamingThePort();
@@ -213,6 +214,22 @@ void TestSerialCounters::pulsesFasterThanTheLineAreSaid() {
     // 50 bytes within 10 byte times: more than the line can carry.
     reader.pulseAt(emulator, pinnedNs + 10 * source.byteTimeNs(), 50);
     QCOMPARE(reader.pulses, std::size_t{51});
+    QVERIFY(counting.beyondResolution());
+}
+
+void TestSerialCounters::fullGmcFrameIsSaid() {
+    // 14 bits hold 16383 at most: a second that fills them lost counts.
+    EmulatorThread emulator(Dialect::Gmc);
+    GmcCounter source(QString::fromStdString(emulator.port()));
+    tavrel::RealTimeCounting counting(1000, source.durationStepMs());
+    Reader reader{source, counting};
+    source.start();
+    QVERIFY(emulator.waitFor([](CounterEmulator& e) { return e.heartbeat(); }));
+    emulator.with([](CounterEmulator& e) { e.endSecond(16382); });
+    reader.until([&] { return counting.counts().size() == 1; });
+    QVERIFY(!counting.beyondResolution());
+    emulator.with([](CounterEmulator& e) { e.endSecond(16383); });
+    reader.until([&] { return counting.counts().size() == 2; });
     QVERIFY(counting.beyondResolution());
 }
 
