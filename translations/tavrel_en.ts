@@ -1525,5 +1525,37 @@ measurements</translation>
         <source>La carte son (%1) n&apos;enregistre plus.</source>
         <translation>The sound card (%1) no longer records.</translation>
     </message>
+    <message>
+        <source>positive</source>
+        <translation>positive</translation>
+    </message>
+    <message>
+        <source>négative</source>
+        <translation>negative</translation>
+    </message>
+    <message>
+        <source>Signal des 50 dernières ms</source>
+        <translation>Signal of the last 50 ms</translation>
+    </message>
+    <message>
+        <source>Signal</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <source>Seuil</source>
+        <translation>Threshold</translation>
+    </message>
+    <message>
+        <source>Seuil (fraction de la pleine échelle)</source>
+        <translation>Threshold (fraction of full scale)</translation>
+    </message>
+    <message>
+        <source>Polarité des clics</source>
+        <translation>Polarity of the clicks</translation>
+    </message>
+    <message>
+        <source>Temps mort après un clic</source>
+        <translation>Dead time after a click</translation>
+    </message>
 </context>
 </TS>

@@ -1,5 +1,9 @@
 #include "app/CounterDialog.h"
 
+#include "counter/AudioCounter.h"
+#include "widgets/ChartPanel.h"
+#include "widgets/ChartSeries.h"
+
 #include "frame/CountSourceChoice.h"
 #include "frame/EventPump.h"
 #include "frame/Language.h"
@@ -8,11 +12,14 @@
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSerialPortInfo>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace {
@@ -26,6 +33,7 @@ constexpr int kTestSeconds = 5;
 }  // namespace
 
 CounterDialog::CounterDialog(const CounterSpec& current, QWidget* parent) : QDialog(parent) {
+    const ClickDetector::Settings clicks = CountSourceChoice::clickSettings();
     setObjectName(QStringLiteral("CounterDialog"));
     setWindowTitle(Language::text("Compteur réel"));
     Kind = new QComboBox(this);
@@ -51,6 +59,50 @@ CounterDialog::CounterDialog(const CounterSpec& current, QWidget* parent) : QDia
     TestOutput->setReadOnly(true);
     TestOutput->setMinimumHeight(120);
 
+    SoundCard = new QGroupBox(Language::text("Carte son"), this);
+    SoundCard->setObjectName(QStringLiteral("SoundCard"));
+    Threshold = new QDoubleSpinBox(SoundCard);
+    Threshold->setObjectName(QStringLiteral("Threshold"));
+    Threshold->setRange(0.01, 1.0);
+    Threshold->setSingleStep(0.05);
+    Threshold->setDecimals(2);
+    Threshold->setValue(clicks.threshold);
+    Polarity = new QComboBox(SoundCard);
+    Polarity->setObjectName(QStringLiteral("Polarity"));
+    Polarity->addItem(Language::text("positive"));
+    Polarity->addItem(Language::text("négative"));
+    Polarity->setCurrentIndex(clicks.polarity == ClickDetector::Polarity::Negative ? 1 : 0);
+    HoldOff = new QSpinBox(SoundCard);
+    HoldOff->setObjectName(QStringLiteral("HoldOff"));
+    HoldOff->setRange(20, 20000);
+    HoldOff->setSingleStep(50);
+    HoldOff->setSuffix(QStringLiteral(" µs"));
+    HoldOff->setValue(static_cast<int>(clicks.holdOffUs));
+    Signal = new ChartPanel(SoundCard);
+    Signal->setObjectName(QStringLiteral("Signal"));
+    Signal->setTitleLines({Language::text("Signal des 50 dernières ms")});
+    Signal->setAxisRange(ChartPanel::Axis::Bottom, 0, 50);
+    Signal->setAxisRange(ChartPanel::Axis::Left, -1, 1);
+    Signal->setMinimumHeight(160);
+    signalSeries_ = Signal->addSeries(
+        QStringLiteral("SignalSeries"),
+        {.kind = SeriesKind::FastLine, .title = Language::text("Signal"), .color = Qt::blue});
+    thresholdSeries_ = Signal->addSeries(
+        QStringLiteral("ThresholdSeries"),
+        {.kind = SeriesKind::Line, .title = Language::text("Seuil"), .color = Qt::red});
+    auto* sound = new QFormLayout(SoundCard);
+    const auto soundRow = [&](const char* french, QWidget* field) {
+        auto* label = new QLabel(Language::text(french), SoundCard);
+        label->setBuddy(field);
+        field->setAccessibleName(label->text());
+        sound->addRow(label, field);
+    };
+    soundRow("Seuil (fraction de la pleine échelle)", Threshold);
+    soundRow("Polarité des clics", Polarity);
+    soundRow("Temps mort après un clic", HoldOff);
+    sound->addRow(Signal);
+    showSignal({});
+
     auto* form = new QFormLayout;
     auto* kindLabel = new QLabel(Language::text("Type"), this);
     auto* portLabel = new QLabel(Language::text("Port"), this);
@@ -64,12 +116,41 @@ CounterDialog::CounterDialog(const CounterSpec& current, QWidget* parent) : QDia
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
+    layout->addWidget(SoundCard);
     layout->addWidget(Tester, 0, Qt::AlignLeft);
     layout->addWidget(TestOutput, 1);
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(Tester, &QPushButton::clicked, this, &CounterDialog::TesterClick);
+    connect(Kind, &QComboBox::currentIndexChanged, this, &CounterDialog::showKindFields);
+    connect(Threshold, &QDoubleSpinBox::valueChanged, this, [this] { showSignal({}); });
+    showKindFields();
+}
+
+void CounterDialog::showKindFields() {
+    SoundCard->setVisible(spec().kind == CounterSpec::Kind::Audio);
+}
+
+ClickDetector::Settings CounterDialog::clickSettings() const {
+    ClickDetector::Settings s;
+    s.threshold = static_cast<float>(Threshold->value());
+    s.polarity = Polarity->currentIndex() == 1 ? ClickDetector::Polarity::Negative
+                                               : ClickDetector::Polarity::Positive;
+    s.holdOffUs = HoldOff->value();
+    return s;
+}
+
+void CounterDialog::showSignal(const std::vector<float>& samples) {
+    signalSeries_->clear();
+    const double msPerSample = 1000.0 / AudioCounter::kSampleRate;
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        signalSeries_->addXY(static_cast<double>(i) * msPerSample, samples[i]);
+    // The threshold on the side the clicks go.
+    const double level = Polarity->currentIndex() == 1 ? -Threshold->value() : Threshold->value();
+    thresholdSeries_->clear();
+    thresholdSeries_->addXY(0, level);
+    thresholdSeries_->addXY(50, level);
 }
 
 void CounterDialog::listPorts() {
@@ -91,7 +172,8 @@ void CounterDialog::TesterClick() {
         const CounterSpec chosen = spec();
         if (chosen.port.isEmpty() && chosen.kind != CounterSpec::Kind::Audio)
             throw tavrel::CountSourceError("Aucun compteur au port %1 : il ne s'ouvre pas.", "");
-        std::unique_ptr<tavrel::CountSource> source = chosen.open();
+        std::unique_ptr<tavrel::CountSource> source = chosen.open(clickSettings());
+        auto* soundCard = dynamic_cast<AudioCounter*>(source.get());
         TestOutput->appendPlainText(QString::fromStdString(source->description()));
         tavrel::RealTimeCounting counting(1000, source->durationStepMs());
         source->start();
@@ -105,6 +187,7 @@ void CounterDialog::TesterClick() {
                 TestOutput->appendPlainText(Language::text("Seconde %1 : %2 coups")
                                                 .arg(shown + 1)
                                                 .arg(counting.counts()[shown]));
+            if (soundCard) showSignal(soundCard->recentSignal());
             EventPump::pump();
         }
         source->stop();

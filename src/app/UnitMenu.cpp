@@ -409,6 +409,7 @@ void TForm3::RadioCompteurClick() {
         const CounterSpec spec = dialog.spec();
         if (!spec.port.isEmpty() || spec.kind == CounterSpec::Kind::Audio)
             CountSourceChoice::set(spec, true);
+        CountSourceChoice::setClickSettings(dialog.clickSettings(), true);
     }
     showCountSource();
 }

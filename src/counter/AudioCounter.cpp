@@ -109,6 +109,9 @@ void AudioCounter::record() {
         }
         const std::vector<std::int64_t> clicks = detector_.process(buffer);
         std::lock_guard lock(mutex_);
+        recent_.insert(recent_.end(), buffer.begin(), buffer.end());
+        if (recent_.size() > static_cast<std::size_t>(kRecentSamples))
+            recent_.erase(recent_.begin(), recent_.end() - kRecentSamples);
         for (const std::int64_t c : clicks) pulses_.push_back(c * 1'000'000'000LL / kSampleRate);
         coveredNs_ = detector_.samplesSeen() * 1'000'000'000LL / kSampleRate;
         missed_ = detector_.missed();
@@ -131,6 +134,11 @@ tavrel::CountReading AudioCounter::read(int maxWaitMs) {
     reading.beyondResolution = missed_ > missedSeen_;
     missedSeen_ = missed_;
     return reading;
+}
+
+std::vector<float> AudioCounter::recentSignal() const {
+    std::lock_guard lock(mutex_);
+    return recent_;
 }
 
 void AudioCounter::stop() {

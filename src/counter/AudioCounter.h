@@ -35,6 +35,12 @@ public:
     tavrel::CountReading read(int maxWaitMs) override;
     void stop() override;
 
+    /** Samples in the live view: the last 50 ms of signal. */
+    static constexpr int kRecentSamples = kSampleRate / 20;
+    /** The last 50 ms of the signal, oldest first (fewer before the first 50 ms are in). */
+    std::vector<float> recentSignal() const;
+    const ClickDetector::Settings& settings() const { return detector_.settings(); }
+
 private:
     void record();
 
@@ -42,7 +48,8 @@ private:
     ClickDetector detector_;
     void* stream_ = nullptr;
     std::thread thread_;
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
+    std::vector<float> recent_;
     std::condition_variable arrived_;
     std::vector<std::int64_t> pulses_;
     std::int64_t coveredNs_ = 0;

@@ -80,7 +80,8 @@ CounterChoice CounterSpec::fromArguments(const QStringList& arguments) {
     return choice;
 }
 
-std::unique_ptr<tavrel::CountSource> CounterSpec::open() const {
+std::unique_ptr<tavrel::CountSource> CounterSpec::open(
+    const ClickDetector::Settings& clicks) const {
     switch (kind) {
         case Kind::Simulation:
             return nullptr;
@@ -91,7 +92,7 @@ std::unique_ptr<tavrel::CountSource> CounterSpec::open() const {
         case Kind::Pulses:
             return std::make_unique<PulseCounter>(port);
         case Kind::Audio:
-            return std::make_unique<AudioCounter>(port, ClickDetector::Settings{});
+            return std::make_unique<AudioCounter>(port, clicks);
     }
     return nullptr;
 }

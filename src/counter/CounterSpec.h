@@ -1,5 +1,6 @@
 #pragma once
 
+#include "counter/ClickDetector.h"
 #include "sim/CountSource.h"
 
 #include <QString>
@@ -33,9 +34,9 @@ struct CounterSpec {
     /**
      * Opens the counter and checks that it is the device named: a source ready to start.
      * Throws CountSourceError for a fault (the port named in it). The simulation opens nothing
-     * here: null.
+     * here: null. `clicks`: how the sound card's clicks are told (threshold, polarity, hold-off).
      */
-    std::unique_ptr<tavrel::CountSource> open() const;
+    std::unique_ptr<tavrel::CountSource> open(const ClickDetector::Settings& clicks = {}) const;
 };
 
 /** The command line's choice of a count source. */

@@ -4,6 +4,8 @@
 
 #include <QSettings>
 
+#include <algorithm>
+
 namespace {
 
 const QString kSettingsKey = QStringLiteral("countSource");
@@ -14,6 +16,15 @@ CounterSpec& chosen() {
 }
 
 bool persistent = false;
+
+ClickDetector::Settings& clicks() {
+    static ClickDetector::Settings settings;
+    return settings;
+}
+
+QSettings programSettings() {
+    return QSettings(QStringLiteral("Tavrel"), QStringLiteral("Tavrel"));
+}
 
 CountSourceChoice::Opener& opener() {
     static CountSourceChoice::Opener o;
@@ -34,6 +45,18 @@ void set(const CounterSpec& spec, bool keep) {
 }
 
 void setPersistent(bool on) { persistent = on; }
+
+ClickDetector::Settings clickSettings() { return clicks(); }
+
+void setClickSettings(const ClickDetector::Settings& settings, bool keep) {
+    clicks() = settings;
+    if (!keep || !persistent) return;
+    QSettings s = programSettings();
+    s.setValue(QStringLiteral("clickThreshold"), settings.threshold);
+    s.setValue(QStringLiteral("clickNegative"),
+               settings.polarity == ClickDetector::Polarity::Negative);
+    s.setValue(QStringLiteral("clickHoldOffUs"), static_cast<qlonglong>(settings.holdOffUs));
+}
 
 void loadKept() {
     if (!persistent) return;
@@ -70,7 +93,7 @@ QString describe(const CounterSpec& spec) {
 std::unique_ptr<tavrel::CountSource> open() {
     const CounterSpec spec = chosen();
     if (const Opener& o = opener()) return o(spec);
-    return spec.open();
+    return spec.open(clicks());
 }
 
 QString message(const tavrel::CountSourceError& error) {

@@ -27,6 +27,11 @@ void loadKept();
  */
 void setPersistent(bool persistent);
 
+/** How the sound card's clicks are told: threshold, polarity, hold-off. */
+ClickDetector::Settings clickSettings();
+/** Sets them for this run of the program; `keep`: also for the next starts. */
+void setClickSettings(const ClickDetector::Settings& settings, bool keep);
+
 /** The pinned row's text for a source: "Compteur réel : GMC-300Re 4.20 — /dev/ttyUSB0". */
 QString pinnedText(const QString& description);
 /** The description of a chosen source before it is opened: its kind and port. */

@@ -20,11 +20,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTimer>
 #include <QtTest>
 
@@ -170,6 +173,7 @@ private slots:
     void settingSeriesFromPulses();
     void settingSeriesComesBackFromTheSession();
     void menuChoosesAndTestsTheCounter();
+    void soundCardInTheDialog();
 
 private:
     WindowTestSession session_;
@@ -432,6 +436,28 @@ void TestCounterWindows::menuChoosesAndTestsTheCounter() {
     // Back to the simulation.
     TestSupport::click(menu.child<QRadioButton>("RadioSimulation"));
     QVERIFY(CountSourceChoice::current().isSimulation());
+}
+
+void TestCounterWindows::soundCardInTheDialog() {
+    CounterDialog dialog(CounterSpec{});
+    dialog.show();
+    QVERIFY(!dialog.SoundCard->isVisible());
+    dialog.Kind->setCurrentIndex(3);
+    QVERIFY(dialog.SoundCard->isVisible());
+    QCOMPARE(dialog.spec().toString(), QStringLiteral("audio"));
+    dialog.Threshold->setValue(0.45);
+    dialog.Polarity->setCurrentIndex(1);
+    dialog.HoldOff->setValue(350);
+    const ClickDetector::Settings clicks = dialog.clickSettings();
+    QCOMPARE(clicks.threshold, 0.45f);
+    QCOMPARE(clicks.polarity, ClickDetector::Polarity::Negative);
+    QCOMPARE(clicks.holdOffUs, 350);
+    // The tests have no sound server: "Tester" says the sound card cannot record.
+    dialog.Port->setEditText(QStringLiteral("tavrel-test-input"));
+    TestSupport::click(dialog.Tester);
+    QVERIFY2(
+        dialog.TestOutput->toPlainText().contains(QStringLiteral("carte son (tavrel-test-input)")),
+        qPrintable(dialog.TestOutput->toPlainText()));
 }
 
 QTEST_MAIN(TestCounterWindows)
