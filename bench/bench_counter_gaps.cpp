@@ -39,8 +39,8 @@ void BM_LongestGapDuringRealTimeRun(benchmark::State& state) {
                 emulator.pulse();
             }
         });
-        CountSourceChoice::set(*CounterSpec::parse(QStringLiteral("impulsions:") +
-                                                   QString::fromStdString(emulator.slavePath())),
+        CountSourceChoice::set(*CounterAddress::parse(QStringLiteral("impulsions:") +
+                                                      QString::fromStdString(emulator.slavePath())),
                                false);
         TForm1 window;
         window.show();
@@ -66,7 +66,7 @@ void BM_LongestGapDuringRealTimeRun(benchmark::State& state) {
         state.counters["passes"] = static_cast<double>(passes);
         state.counters["counts"] = window.model().measurementCount();
     }
-    CountSourceChoice::set(CounterSpec{}, false);
+    CountSourceChoice::set(CounterAddress{}, false);
 }
 BENCHMARK(BM_LongestGapDuringRealTimeRun)->Iterations(3)->Unit(benchmark::kMillisecond);
 

@@ -25,14 +25,15 @@
 namespace {
 
 /** The kinds offered, in the order of the list. */
-constexpr CounterSpec::Kind kKinds[] = {CounterSpec::Kind::Gmc, CounterSpec::Kind::RadPro,
-                                        CounterSpec::Kind::Pulses, CounterSpec::Kind::Audio};
+constexpr CounterAddress::Kind kKinds[] = {CounterAddress::Kind::Gmc, CounterAddress::Kind::RadPro,
+                                           CounterAddress::Kind::Pulses,
+                                           CounterAddress::Kind::Audio};
 /** How long "Tester" counts, in s. */
 constexpr int kTestSeconds = 5;
 
 }  // namespace
 
-CounterDialog::CounterDialog(const CounterSpec& current, QWidget* parent) : QDialog(parent) {
+CounterDialog::CounterDialog(const CounterAddress& current, QWidget* parent) : QDialog(parent) {
     const ClickDetector::Settings clicks = CountSourceChoice::clickSettings();
     setObjectName(QStringLiteral("CounterDialog"));
     setWindowTitle(Language::text("Compteur réel"));
@@ -129,7 +130,7 @@ CounterDialog::CounterDialog(const CounterSpec& current, QWidget* parent) : QDia
 }
 
 void CounterDialog::showKindFields() {
-    SoundCard->setVisible(spec().kind == CounterSpec::Kind::Audio);
+    SoundCard->setVisible(address().kind == CounterAddress::Kind::Audio);
 }
 
 ClickDetector::Settings CounterDialog::clickSettings() const {
@@ -161,16 +162,16 @@ void CounterDialog::listPorts() {
     Port->setEditText(typed);
 }
 
-CounterSpec CounterDialog::spec() const {
-    return CounterSpec{kKinds[std::max(Kind->currentIndex(), 0)], Port->currentText().trimmed()};
+CounterAddress CounterDialog::address() const {
+    return CounterAddress{kKinds[std::max(Kind->currentIndex(), 0)], Port->currentText().trimmed()};
 }
 
 void CounterDialog::TesterClick() {
     TestOutput->clear();
     Tester->setEnabled(false);
     try {
-        const CounterSpec chosen = spec();
-        if (chosen.port.isEmpty() && chosen.kind != CounterSpec::Kind::Audio)
+        const CounterAddress chosen = address();
+        if (chosen.port.isEmpty() && chosen.kind != CounterAddress::Kind::Audio)
             throw tavrel::CountSourceError("Aucun compteur au port %1 : il ne s'ouvre pas.", "");
         std::unique_ptr<tavrel::CountSource> source = chosen.open(clickSettings());
         auto* soundCard = dynamic_cast<AudioCounter*>(source.get());

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "counter/ClickDetector.h"
-#include "counter/CounterSpec.h"
+#include "counter/CounterAddress.h"
 
 #include <QDialog>
 
@@ -24,10 +24,10 @@ class QPushButton;
 class CounterDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit CounterDialog(const CounterSpec& current, QWidget* parent = nullptr);
+    explicit CounterDialog(const CounterAddress& current, QWidget* parent = nullptr);
 
     /** The counter as the fields say. */
-    CounterSpec spec() const;
+    CounterAddress address() const;
     /** The sound card's click settings as the fields say. */
     ClickDetector::Settings clickSettings() const;
     /** "Tester": five seconds of counts, one line a second, in the dialog's text. */

@@ -390,15 +390,16 @@ void TForm3::buildCountSource(QBoxLayout* column) {
 }
 
 void TForm3::showCountSource() {
-    const CounterSpec spec = CountSourceChoice::current();
-    RadioSimulation->setChecked(spec.isSimulation());
-    RadioCompteur->setChecked(!spec.isSimulation());
-    CompteurChoisi->setText(spec.isSimulation() ? QString() : CountSourceChoice::describe(spec));
-    CompteurChoisi->setVisible(!spec.isSimulation());
+    const CounterAddress address = CountSourceChoice::current();
+    RadioSimulation->setChecked(address.isSimulation());
+    RadioCompteur->setChecked(!address.isSimulation());
+    CompteurChoisi->setText(address.isSimulation() ? QString()
+                                                   : CountSourceChoice::describe(address));
+    CompteurChoisi->setVisible(!address.isSimulation());
 }
 
 void TForm3::RadioSimulationClick() {
-    CountSourceChoice::set(CounterSpec{}, true);
+    CountSourceChoice::set(CounterAddress{}, true);
     showCountSource();
 }
 
@@ -406,9 +407,9 @@ void TForm3::RadioCompteurClick() {
     CounterDialog dialog(CountSourceChoice::current(), this);
     if (dialog.exec() == QDialog::Accepted) {
         // A serial counter needs its port; the sound card takes its default input.
-        const CounterSpec spec = dialog.spec();
-        if (!spec.port.isEmpty() || spec.kind == CounterSpec::Kind::Audio)
-            CountSourceChoice::set(spec, true);
+        const CounterAddress address = dialog.address();
+        if (!address.port.isEmpty() || address.kind == CounterAddress::Kind::Audio)
+            CountSourceChoice::set(address, true);
         CountSourceChoice::setClickSettings(dialog.clickSettings(), true);
     }
     showCountSource();

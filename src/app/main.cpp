@@ -77,7 +77,7 @@ int main(int argc, char* argv[]) {
 
     // Where the counting windows take their counts: the choice kept from the last time, or
     // `--compteur` for this run (`--compteur simulation` goes back to the simulation).
-    const CounterChoice counter = CounterSpec::fromArguments(QApplication::arguments());
+    const CounterChoice counter = CounterAddress::fromArguments(QApplication::arguments());
     if (!counter.error.isEmpty()) {
         std::fprintf(stderr, "%s\n",
                      Language::translate(language.code, counter.error)
@@ -88,7 +88,7 @@ int main(int argc, char* argv[]) {
     }
     CountSourceChoice::setPersistent(true);
     CountSourceChoice::loadKept();
-    if (counter.spec) CountSourceChoice::set(*counter.spec, false);
+    if (counter.address) CountSourceChoice::set(*counter.address, false);
 
     // The size chosen last with Ctrl++ / Ctrl+−, else one that fills a large screen.
     ProgramZoom::setPersistent(true);

@@ -10,9 +10,9 @@ namespace {
 
 const QString kSettingsKey = QStringLiteral("countSource");
 
-CounterSpec& chosen() {
-    static CounterSpec spec;
-    return spec;
+CounterAddress& chosen() {
+    static CounterAddress address;
+    return address;
 }
 
 bool persistent = false;
@@ -35,13 +35,13 @@ CountSourceChoice::Opener& opener() {
 
 namespace CountSourceChoice {
 
-CounterSpec current() { return chosen(); }
+CounterAddress current() { return chosen(); }
 
-void set(const CounterSpec& spec, bool keep) {
-    chosen() = spec;
+void set(const CounterAddress& address, bool keep) {
+    chosen() = address;
     if (keep)
         QSettings(QStringLiteral("Tavrel"), QStringLiteral("Tavrel"))
-            .setValue(kSettingsKey, spec.toString());
+            .setValue(kSettingsKey, address.toString());
 }
 
 void setPersistent(bool on) { persistent = on; }
@@ -61,39 +61,39 @@ void setClickSettings(const ClickDetector::Settings& settings, bool keep) {
 void loadKept() {
     if (!persistent) return;
     const auto kept =
-        CounterSpec::parse(QSettings(QStringLiteral("Tavrel"), QStringLiteral("Tavrel"))
-                               .value(kSettingsKey)
-                               .toString());
-    chosen() = kept ? *kept : CounterSpec{};
+        CounterAddress::parse(QSettings(QStringLiteral("Tavrel"), QStringLiteral("Tavrel"))
+                                  .value(kSettingsKey)
+                                  .toString());
+    chosen() = kept ? *kept : CounterAddress{};
 }
 
 QString pinnedText(const QString& description) {
     return Language::text(QStringLiteral("Compteur réel : %1")).arg(description);
 }
 
-QString describe(const CounterSpec& spec) {
-    switch (spec.kind) {
-        case CounterSpec::Kind::Simulation:
+QString describe(const CounterAddress& address) {
+    switch (address.kind) {
+        case CounterAddress::Kind::Simulation:
             return Language::text(QStringLiteral("Simulation (césium 137)"));
-        case CounterSpec::Kind::Gmc:
-            return QStringLiteral("GMC — ") + spec.port;
-        case CounterSpec::Kind::RadPro:
-            return QStringLiteral("Rad Pro — ") + spec.port;
-        case CounterSpec::Kind::Pulses:
+        case CounterAddress::Kind::Gmc:
+            return QStringLiteral("GMC — ") + address.port;
+        case CounterAddress::Kind::RadPro:
+            return QStringLiteral("Rad Pro — ") + address.port;
+        case CounterAddress::Kind::Pulses:
             return Language::text(QStringLiteral("Impulsions sur adaptateur série")) +
-                   QStringLiteral(" — ") + spec.port;
-        case CounterSpec::Kind::Audio:
+                   QStringLiteral(" — ") + address.port;
+        case CounterAddress::Kind::Audio:
             return Language::text(QStringLiteral("Carte son")) + QStringLiteral(" — ") +
-                   (spec.port.isEmpty() ? Language::text(QStringLiteral("entrée par défaut"))
-                                        : spec.port);
+                   (address.port.isEmpty() ? Language::text(QStringLiteral("entrée par défaut"))
+                                           : address.port);
     }
     return {};
 }
 
 std::unique_ptr<tavrel::CountSource> open() {
-    const CounterSpec spec = chosen();
-    if (const Opener& o = opener()) return o(spec);
-    return spec.open(clicks());
+    const CounterAddress address = chosen();
+    if (const Opener& o = opener()) return o(address);
+    return address.open(clicks());
 }
 
 QString message(const tavrel::CountSourceError& error) {

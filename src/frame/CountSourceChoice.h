@@ -1,6 +1,6 @@
 #pragma once
 
-#include "counter/CounterSpec.h"
+#include "counter/CounterAddress.h"
 #include "sim/CountSource.h"
 
 #include <QString>
@@ -16,9 +16,9 @@
 namespace CountSourceChoice {
 
 /** The source chosen now. */
-CounterSpec current();
+CounterAddress current();
 /** Chooses a source for this run of the program; `keep`: also for the next starts. */
-void set(const CounterSpec& spec, bool keep);
+void set(const CounterAddress& address, bool keep);
 /** The choice kept in the settings, made current (the simulation when none was kept). */
 void loadKept();
 /**
@@ -35,7 +35,7 @@ void setClickSettings(const ClickDetector::Settings& settings, bool keep);
 /** The pinned row's text for a source: "Compteur réel : GMC-300Re 4.20 — /dev/ttyUSB0". */
 QString pinnedText(const QString& description);
 /** The description of a chosen source before it is opened: its kind and port. */
-QString describe(const CounterSpec& spec);
+QString describe(const CounterAddress& address);
 
 /**
  * Opens the chosen counter for a run: a source ready to start. Throws CountSourceError, whose
@@ -46,7 +46,7 @@ std::unique_ptr<tavrel::CountSource> open();
 QString message(const tavrel::CountSourceError& error);
 
 /** Replaces the way a source is opened (tests set up a counter of their own); empty: the usual. */
-using Opener = std::function<std::unique_ptr<tavrel::CountSource>(const CounterSpec&)>;
+using Opener = std::function<std::unique_ptr<tavrel::CountSource>(const CounterAddress&)>;
 void setOpener(Opener opener);
 
 }  // namespace CountSourceChoice

@@ -434,7 +434,7 @@ void SettingSeriesWindow::openingSequence() {
     Chart1->show();
     openSpecific();
     showStopPicture();
-    const CounterSpec source = CountSourceChoice::current();
+    const CounterAddress source = CountSourceChoice::current();
     showCountSource(source.isSimulation()
                         ? QString()
                         : CountSourceChoice::pinnedText(CountSourceChoice::describe(source)));

@@ -2,7 +2,7 @@
 // samples, noise under the threshold, clicks inside the hold-off, and buffers of any length.
 
 #include "counter/ClickDetector.h"
-#include "counter/CounterSpec.h"
+#include "counter/CounterAddress.h"
 
 #include <QtTest>
 
@@ -93,11 +93,11 @@ void TestClickDetector::clicksAtTheirSamples() {
 // The tests run with no sound server (PULSE_SERVER names none): the recording is refused with a
 // message that names the input, as on a machine without a sound card.
 void TestClickDetector::recordingWithoutASoundServerIsRefused() {
-    const auto spec = CounterSpec::parse(QStringLiteral("audio:tavrel-test-input"));
-    QVERIFY(spec);
+    const auto address = CounterAddress::parse(QStringLiteral("audio:tavrel-test-input"));
+    QVERIFY(address);
     QString caught;
     try {
-        spec->open();
+        address->open();
     } catch (const tavrel::CountSourceError& e) {
         caught = QString::fromUtf8(e.what());
     }

@@ -77,10 +77,10 @@ struct ChosenCounter {
         pinnedNs = kSecond;
         CounterClock::setSource([] { return pinnedNs.load(); });
         CountSourceChoice::set(
-            *CounterSpec::parse(QString::fromLatin1(kind) + QLatin1Char(':') + port()), false);
+            *CounterAddress::parse(QString::fromLatin1(kind) + QLatin1Char(':') + port()), false);
         CountSourceChoice::setOpener(
-            [this](const CounterSpec& spec) -> std::unique_ptr<tavrel::CountSource> {
-                auto source = spec.open();
+            [this](const CounterAddress& address) -> std::unique_ptr<tavrel::CountSource> {
+                auto source = address.open();
                 if (auto* radPro = dynamic_cast<RadProCounter*>(source.get()))
                     radPro->setReadingPeriodNs(0);
                 return std::make_unique<WatchedSource>(std::move(source), delivered, started,
@@ -90,7 +90,7 @@ struct ChosenCounter {
     ~ChosenCounter() {
         emulator.play(nullptr);
         CountSourceChoice::setOpener({});
-        CountSourceChoice::set(CounterSpec{}, false);
+        CountSourceChoice::set(CounterAddress{}, false);
         CounterClock::setSource({});
     }
     QString port() const { return QString::fromStdString(emulator.port()); }
@@ -410,7 +410,7 @@ void TestCounterWindows::settingSeriesComesBackFromTheSession() {
 
 void TestCounterWindows::menuChoosesAndTestsTheCounter() {
     ChosenCounter counter(Dialect::Gmc, "gmc");
-    CountSourceChoice::set(CounterSpec{}, false);
+    CountSourceChoice::set(CounterAddress{}, false);
     CountSourceChoice::setOpener({});
     counter.playSeconds({5, 6, 7, 8, 9});
     WindowFixture menu(QString::fromLatin1(kMenuClass));
@@ -439,12 +439,12 @@ void TestCounterWindows::menuChoosesAndTestsTheCounter() {
 }
 
 void TestCounterWindows::soundCardInTheDialog() {
-    CounterDialog dialog(CounterSpec{});
+    CounterDialog dialog(CounterAddress{});
     dialog.show();
     QVERIFY(!dialog.SoundCard->isVisible());
     dialog.Kind->setCurrentIndex(3);
     QVERIFY(dialog.SoundCard->isVisible());
-    QCOMPARE(dialog.spec().toString(), QStringLiteral("audio"));
+    QCOMPARE(dialog.address().toString(), QStringLiteral("audio"));
     dialog.Threshold->setValue(0.45);
     dialog.Polarity->setCurrentIndex(1);
     dialog.HoldOff->setValue(350);

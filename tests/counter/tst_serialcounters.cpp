@@ -3,8 +3,8 @@
 // the reading with a message naming the port.
 
 #include "EmulatorThread.h"
+#include "counter/CounterAddress.h"
 #include "counter/CounterClock.h"
-#include "counter/CounterSpec.h"
 #include "counter/GmcCounter.h"
 #include "counter/PulseCounter.h"
 #include "counter/RadProCounter.h"
@@ -321,13 +321,13 @@ void TestSerialCounters::faultsEndTheReadingNamingThePort() {
     const QString port = fault == QLatin1String("no device")
                              ? QStringLiteral("/dev/tavrel-no-such-port")
                              : QString::fromStdString(emulator.port());
-    const auto spec = CounterSpec::parse(kind + QLatin1Char(':') + port);
-    QVERIFY(spec);
+    const auto address = CounterAddress::parse(kind + QLatin1Char(':') + port);
+    QVERIFY(address);
 
     std::vector<std::int32_t> before;
     QString caught;
     try {
-        auto source = spec->open();
+        auto source = address->open();
         if (auto* radPro = dynamic_cast<RadProCounter*>(source.get()))
             radPro->setReadingPeriodNs(0);
         tavrel::RealTimeCounting counting(1000, source->durationStepMs());
@@ -374,11 +374,11 @@ void TestSerialCounters::faultsEndTheReadingNamingThePort() {
 
 void TestSerialCounters::commandLine_data() {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("spec");  // as written back, or empty when not given
+    QTest::addColumn<QString>("address");  // as written back, or empty when not given
     QTest::addColumn<bool>("error");
-    const auto row = [](const char* name, QStringList args, const char* spec, bool error) {
+    const auto row = [](const char* name, QStringList args, const char* address, bool error) {
         args.prepend(QStringLiteral("tavrel"));
-        QTest::addRow("%s", name) << args << QString::fromUtf8(spec) << error;
+        QTest::addRow("%s", name) << args << QString::fromUtf8(address) << error;
     };
     row("not given", {"--langue", "FR"}, "", false);
     row("simulation", {"--compteur", "simulation"}, "simulation", false);
@@ -398,11 +398,11 @@ void TestSerialCounters::commandLine_data() {
 
 void TestSerialCounters::commandLine() {
     QFETCH(QStringList, arguments);
-    QFETCH(QString, spec);
+    QFETCH(QString, address);
     QFETCH(bool, error);
-    const CounterChoice choice = CounterSpec::fromArguments(arguments);
+    const CounterChoice choice = CounterAddress::fromArguments(arguments);
     QCOMPARE(!choice.error.isEmpty(), error);
-    QCOMPARE(choice.spec ? choice.spec->toString() : QString(), spec);
+    QCOMPARE(choice.address ? choice.address->toString() : QString(), address);
 }
 
 QTEST_GUILESS_MAIN(TestSerialCounters)

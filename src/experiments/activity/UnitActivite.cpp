@@ -348,7 +348,7 @@ void TForm1::Init() {
     Edit2->setText(SessionStamp());
     clearSeries();
     showStopPicture();
-    const CounterSpec source = CountSourceChoice::current();
+    const CounterAddress source = CountSourceChoice::current();
     showCountSource(source.isSimulation()
                         ? QString()
                         : CountSourceChoice::pinnedText(CountSourceChoice::describe(source)));

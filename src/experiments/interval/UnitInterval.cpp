@@ -531,7 +531,7 @@ void TForm2::Init() {
     clearSeries();
     model_.setReuse(false);
     showStopPicture();
-    const CounterSpec source = CountSourceChoice::current();
+    const CounterAddress source = CountSourceChoice::current();
     showCountSource(source.isSimulation()
                         ? QString()
                         : CountSourceChoice::pinnedText(CountSourceChoice::describe(source)));

@@ -1,4 +1,4 @@
-#include "counter/CounterSpec.h"
+#include "counter/CounterAddress.h"
 
 #include "counter/AudioCounter.h"
 #include "counter/GmcCounter.h"
@@ -8,19 +8,19 @@
 namespace {
 
 struct Prefix {
-    CounterSpec::Kind kind;
+    CounterAddress::Kind kind;
     const char* text;
 };
 constexpr Prefix kPrefixes[] = {
-    {CounterSpec::Kind::Gmc, "gmc"},
-    {CounterSpec::Kind::RadPro, "radpro"},
-    {CounterSpec::Kind::Pulses, "impulsions"},
-    {CounterSpec::Kind::Audio, "audio"},
+    {CounterAddress::Kind::Gmc, "gmc"},
+    {CounterAddress::Kind::RadPro, "radpro"},
+    {CounterAddress::Kind::Pulses, "impulsions"},
+    {CounterAddress::Kind::Audio, "audio"},
 };
 
 }  // namespace
 
-QString CounterSpec::toString() const {
+QString CounterAddress::toString() const {
     if (kind == Kind::Simulation) return QStringLiteral("simulation");
     for (const Prefix& p : kPrefixes)
         if (p.kind == kind)
@@ -29,8 +29,8 @@ QString CounterSpec::toString() const {
     return {};
 }
 
-std::optional<CounterSpec> CounterSpec::parse(const QString& text) {
-    if (text == QLatin1String("simulation")) return CounterSpec{};
+std::optional<CounterAddress> CounterAddress::parse(const QString& text) {
+    if (text == QLatin1String("simulation")) return CounterAddress{};
     const qsizetype colon = text.indexOf(QLatin1Char(':'));
     const QString head = colon < 0 ? text : text.left(colon);
     const QString tail = colon < 0 ? QString() : text.mid(colon + 1);
@@ -39,12 +39,12 @@ std::optional<CounterSpec> CounterSpec::parse(const QString& text) {
         // A serial counter needs its port; the sound card takes its default input.
         if (p.kind != Kind::Audio && tail.isEmpty()) return std::nullopt;
         if (p.kind == Kind::Audio && colon >= 0 && tail.isEmpty()) return std::nullopt;
-        return CounterSpec{p.kind, tail};
+        return CounterAddress{p.kind, tail};
     }
     return std::nullopt;
 }
 
-CounterChoice CounterSpec::fromArguments(const QStringList& arguments) {
+CounterChoice CounterAddress::fromArguments(const QStringList& arguments) {
     CounterChoice choice;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& a = arguments[i];
@@ -54,7 +54,7 @@ CounterChoice CounterSpec::fromArguments(const QStringList& arguments) {
             if (a == name) {
                 given = true;
                 if (i + 1 >= arguments.size()) {
-                    choice.spec.reset();
+                    choice.address.reset();
                     choice.error = QStringLiteral(
                         "%1 : il manque le compteur (simulation, gmc:PORT, radpro:PORT, "
                         "impulsions:PORT ou audio[:SOURCE])");
@@ -68,8 +68,8 @@ CounterChoice CounterSpec::fromArguments(const QStringList& arguments) {
             }
         }
         if (!given) continue;
-        choice.spec = parse(value);
-        if (!choice.spec) {
+        choice.address = parse(value);
+        if (!choice.address) {
             choice.error = QStringLiteral(
                 "--compteur : compteur inconnu « %1 » (simulation, gmc:PORT, radpro:PORT, "
                 "impulsions:PORT ou audio[:SOURCE])");
@@ -80,7 +80,7 @@ CounterChoice CounterSpec::fromArguments(const QStringList& arguments) {
     return choice;
 }
 
-std::unique_ptr<tavrel::CountSource> CounterSpec::open(
+std::unique_ptr<tavrel::CountSource> CounterAddress::open(
     const ClickDetector::Settings& clicks) const {
     switch (kind) {
         case Kind::Simulation:

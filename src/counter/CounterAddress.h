@@ -14,7 +14,7 @@
  * `simulation`, `gmc:PORT`, `radpro:PORT`, `impulsions:PORT` (pulses on a serial adapter) or
  * `audio[:SOURCE]` (the sound card's input; the default input without a source).
  */
-struct CounterSpec {
+struct CounterAddress {
     enum class Kind { Simulation, Gmc, RadPro, Pulses, Audio };
 
     Kind kind = Kind::Simulation;
@@ -26,7 +26,7 @@ struct CounterSpec {
     /** The written form, the inverse of parse(). */
     QString toString() const;
     /** The written form read; nothing for a text that names no source. */
-    static std::optional<CounterSpec> parse(const QString& text);
+    static std::optional<CounterAddress> parse(const QString& text);
 
     /** What `--compteur VALUE` (or `--counter VALUE`, `--compteur=VALUE`) asks for, if given. */
     static struct CounterChoice fromArguments(const QStringList& arguments);
@@ -41,7 +41,7 @@ struct CounterSpec {
 
 /** The command line's choice of a count source. */
 struct CounterChoice {
-    std::optional<CounterSpec> spec;
+    std::optional<CounterAddress> address;
     /** A French message with %1 for `value`, when the option is wrong. */
     QString error;
     QString value;
