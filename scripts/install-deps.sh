@@ -8,6 +8,7 @@ packages=(
   libqt6sql6-sqlite  # the SQLite driver of Qt SQL: the session journal
   qt6-l10n-tools qt6-tools-dev  # lrelease and its CMake package: the translations
   libpulse-dev
+  qt6-serialport-dev  # Qt SerialPort: real counters on USB serial ports
   libbenchmark-dev
   poppler-utils
   fonts-dejavu-core

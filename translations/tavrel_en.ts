@@ -13,216 +13,216 @@
 <context>
     <name>TForm1</name>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="59"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="75"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="63"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="79"/>
         <source>Activité</source>
         <translation>Activity</translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="76"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="175"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="80"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="179"/>
         <source>Moyenne</source>
         <translation>Mean</translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="77"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="177"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="81"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="181"/>
         <source>EcartType</source>
         <translation>Standard deviation</translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="78"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="181"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="82"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="185"/>
         <source>Total</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="79"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="146"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="83"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="150"/>
         <source>Nb de mesures</source>
         <translation>Number of readings</translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="80"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="173"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="84"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="177"/>
         <source>No_de_mesure</source>
         <translation>Reading number</translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="81"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="150"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="85"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="154"/>
         <source>Duree Comptage ms</source>
         <translation>Counting time (ms)</translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="82"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="202"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="86"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="206"/>
         <source>arrondi_a</source>
         <translation>rounded to</translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="83"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="203"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="87"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="207"/>
         <source>Reste</source>
         <translation>Remaining</translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="84"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="179"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="88"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="183"/>
         <source>EctTh</source>
         <translation>Expected s.d. (√mean)</translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="85"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="183"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="89"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="187"/>
         <source>TempsTotal (sec)</source>
         <translation>Total time (s)</translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="86"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="139"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="90"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="143"/>
         <source>Mesure en cours</source>
         <translation>Counting…</translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="87"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="91"/>
         <source>Arret d&apos;urgence et sortie du programme</source>
         <translation>Emergency stop: quit the program</translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="88"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="148"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="92"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="152"/>
         <source>entre 2 et 60 000</source>
         <translation>2 to 60 000</translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="89"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="153"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="93"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="157"/>
         <source>entre 50 et 100 000</source>
         <translation>50 to 100 000</translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="90"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="228"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="94"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="232"/>
         <source>Diagramme en batons des nombres de désintégrations par unité</source>
         <translation>Number of counts in each counting</translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="93"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="229"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="97"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="233"/>
         <source> de temps de comptage</source>
         <extracomment>Line 2 of the title of the chart Chart1: the title&apos;s sentence goes on from line 1, &quot;Diagramme en batons des nombres de désintégrations par unité&quot;.</extracomment>
         <translation> period (bar chart)</translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="94"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="95"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="236"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="241"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="98"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="99"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="240"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="245"/>
         <source>Mesures</source>
         <translation>Counts</translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="96"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="245"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="100"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="249"/>
         <source>Gauss</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="97"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="251"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="101"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="255"/>
         <source>Poisson</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="105"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="216"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="109"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="220"/>
         <source>Impression_Graphique</source>
         <translation>Print results and graph</translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="106"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="186"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="110"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="190"/>
         <source>Impression_page</source>
         <translation>Print page</translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="107"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="217"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="111"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="221"/>
         <source>Rappel Fichier</source>
         <translation>Recall File</translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="108"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="159"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="112"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="163"/>
         <source>choix de la distance source-compteur</source>
         <translation>Source–detector distance</translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="109"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="155"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="113"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="159"/>
         <source>Distance en cm</source>
         <translation>Distance (cm)</translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="110"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="164"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="114"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="168"/>
         <source>affiche ou n&apos;affiche pas la construction de l&apos;histogramme</source>
         <translation>Draw the histogram as the counts come in</translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="111"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="162"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="115"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="166"/>
         <source>Tracé temps réel</source>
         <translation>Show histogram while counting</translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="112"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="163"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="116"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="167"/>
         <source>oui</source>
         <translation>Yes</translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="113"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="163"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="117"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="167"/>
         <source>non</source>
         <translation>No</translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="114"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="166"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="118"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="170"/>
         <source>Départ Mesures Activité</source>
         <translation>Start counting</translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="115"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="119"/>
         <source>Menu</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="116"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="218"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="120"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="222"/>
         <source>STOP</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="117"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="190"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="121"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="194"/>
         <source>Gauss ou Poisson ?</source>
         <translation>Gaussian or Poisson?</translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="130"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="134"/>
         <source>Date, heure et noms de la séance</source>
         <translation>Date, time and names</translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="198"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="202"/>
         <source>Réponse à la question Gauss ou Poisson</source>
         <translation>Answer: Gaussian or Poisson?</translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="207"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="211"/>
         <source>La 
 moyenne 
 max 
@@ -234,17 +234,17 @@ est 1754</source>
         <translation>Mean too large: at most 1754</translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="258"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="262"/>
         <source>Nombre de désintégrations</source>
         <translation>Count</translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="261"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="265"/>
         <source>Nombre de mesures</source>
         <translation>Number of readings</translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="264"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="268"/>
         <source>Nombre de mesures attendu</source>
         <translation>Expected number of readings</translation>
     </message>
@@ -252,96 +252,96 @@ est 1754</source>
 <context>
     <name>TForm2</name>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="108"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="123"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="113"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="128"/>
         <source>Intervalles de temps entre deux désintégrations</source>
         <translation>Time between successive decays</translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="124"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="192"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="129"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="197"/>
         <source>Nb de mesures</source>
         <translation>Number of readings</translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="125"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="203"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="130"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="208"/>
         <source>Moyenne en microseconde</source>
         <translation>Mean interval (µs)</translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="126"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="131"/>
         <source>Compte I</source>
         <translation>Count</translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="127"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="207"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="132"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="212"/>
         <source>max</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="128"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="133"/>
         <source>Largeur des classes de l&apos;histogramme en microseconde=tr </source>
         <translation>Bin width tr (µs) </translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="129"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="205"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="134"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="210"/>
         <source>min</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="130"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="246"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="135"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="251"/>
         <source>No_Mesure</source>
         <translation>Reading number</translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="131"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="248"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="136"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="253"/>
         <source>Reste</source>
         <translation>Remaining</translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="132"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="137"/>
         <source>Arret d&apos;urgence et sortie du programme</source>
         <translation>Emergency stop: quit the program</translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="133"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="138"/>
         <source>Menu</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="134"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="195"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="139"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="200"/>
         <source>entre 100 et 64 000</source>
         <translation>100 to 64 000</translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="135"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="229"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="140"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="234"/>
         <source>Départ Mesures Intervalles de temps</source>
         <translation>Start measuring intervals</translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="136"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="201"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="141"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="206"/>
         <source>entre 25 et 1000</source>
         <translation>25 to 1000</translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="137"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="271"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="142"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="276"/>
         <source>Liste des intervalles de temps (microseconde)</source>
         <translation>Intervals in order (µs)</translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="140"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="160"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="272"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="280"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="145"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="165"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="277"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="285"/>
         <source> entre 2 désintégrations successives</source>
         <extracomment>Line 2 of the title of the chart Chart2: the title&apos;s sentence goes on from line 1, &quot;Liste des intervalles de temps (microseconde)&quot;.
 ----------
@@ -349,214 +349,214 @@ Line 2 of the title of the chart Chart1: the title&apos;s sentence goes on from 
         <translation> between successive decays</translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="141"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="301"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="146"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="306"/>
         <source>Ln (Probabilité de non-désintégration pendant la durée dt</source>
         <translation>ln(probability of no decay</translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="144"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="302"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="149"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="307"/>
         <source> entre les instants t et t+dt)   (abscisse en ms) </source>
         <extracomment>Line 2 of the title of the chart Chart3: the title&apos;s sentence goes on from line 1, &quot;Ln (Probabilité de non-désintégration pendant la durée dt&quot;.</extracomment>
         <translation> between t and t + dt) against t (ms)</translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="145"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="369"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="150"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="374"/>
         <source>penteX</source>
         <translation>Gradient (y on x)</translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="146"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="164"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="357"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="374"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="151"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="169"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="362"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="379"/>
         <source>^2</source>
         <translation>²</translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="147"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="371"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="152"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="376"/>
         <source>penteY</source>
         <translation>Gradient (x on y)</translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="149"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="251"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="154"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="256"/>
         <source>Imprime1</source>
         <translation>Print1</translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="150"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="236"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="155"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="241"/>
         <source>Impression_page</source>
         <translation>Print page</translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="151"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="252"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="156"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="257"/>
         <source>Imprime2</source>
         <translation>Print2</translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="152"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="253"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="157"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="258"/>
         <source>Rappel Fichier</source>
         <translation>Recall File</translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="153"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="235"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="158"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="240"/>
         <source>comme son nom l&apos;indique !</source>
         <translation>Draws the histograms again with the new bin width</translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="154"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="234"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="159"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="239"/>
         <source>ReTrace si modif. de tr</source>
         <translation>Replot after changing tr</translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="155"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="190"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="160"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="195"/>
         <source>choix de la distance</source>
         <translation>Source–detector distance</translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="156"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="186"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="161"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="191"/>
         <source>Distance en cm</source>
         <translation>Distance (cm)</translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="157"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="279"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="162"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="284"/>
         <source>Histogramme des intervalles de temps (ms)</source>
         <translation>Histogram of the intervals (ms)</translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="161"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="288"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="166"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="293"/>
         <source>Ln(histogramme des temps entre 2 désintégrations)</source>
         <translation>ln(number of intervals in each bin)</translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="162"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="352"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="167"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="357"/>
         <source>pente</source>
         <translation>gradient</translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="163"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="354"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="168"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="359"/>
         <source>ordonnée à l&apos;origine</source>
         <translation>y-intercept</translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="165"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="170"/>
         <source>Le compteur Geiger a un temps mort de 0,1ms</source>
         <translation>The Geiger counter has a dead time of 0.1 ms</translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="166"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="182"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="171"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="187"/>
         <source>Choix de la distribution</source>
         <translation>Detector</translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="167"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="183"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="172"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="188"/>
         <source>Distribution théorique</source>
         <translation>Ideal detector</translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="168"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="183"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="173"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="188"/>
         <source>Compteur Geiger (delta T mini=0.1ms)</source>
         <translation>Geiger counter (dead time 0.1 ms)</translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="179"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="184"/>
         <source>Arret d&apos;urgence et sortie du progra</source>
         <translation>Emergency stop: quit the program</translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="185"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="190"/>
         <source>Le compteuur Geiger a un temps mort de 0,1ms</source>
         <translation>The Geiger counter has a dead time of 0.1 ms</translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="197"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="202"/>
         <source>Largeur des classes de l&apos;histogramme en ms (tr) </source>
         <translation>Bin width tr (ms) </translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="214"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="225"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="423"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="219"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="230"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="428"/>
         <source>1/Moyenne</source>
         <translation>1/mean</translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="244"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="249"/>
         <source>Compte_I</source>
         <translation>Count</translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="274"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="279"/>
         <source>Intervalles</source>
         <translation>Intervals</translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="282"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="287"/>
         <source>Histogramme</source>
         <translation>Histogram</translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="290"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="295"/>
         <source>Ln(histogramme)</source>
         <translation>ln(histogram)</translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="295"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="310"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="300"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="315"/>
         <source>Droite ajustée</source>
         <translation>Best-fit line</translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="304"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="327"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="309"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="332"/>
         <source>Ln(probabilité)</source>
         <translation>ln(probability)</translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="319"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="324"/>
         <source>N° de l&apos;intervalle</source>
         <translation>Interval number</translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="320"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="325"/>
         <source>Intervalle (µs)</source>
         <translation>Interval (µs)</translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="321"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="326"/>
         <source>Début de classe (ms)</source>
         <translation>Bin start (ms)</translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="322"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="327"/>
         <source>Nombre</source>
         <translation>Number</translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="324"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="329"/>
         <source>Ln(nombre)</source>
         <translation>ln(number)</translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="326"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="331"/>
         <source>Temps (ms)</source>
         <translation>Time (ms)</translation>
     </message>
@@ -564,18 +564,18 @@ Line 2 of the title of the chart Chart1: the title&apos;s sentence goes on from 
 <context>
     <name>TForm3</name>
     <message>
-        <location filename="../src/app/UnitMenu.cpp" line="36"/>
+        <location filename="../src/app/UnitMenu.cpp" line="41"/>
         <source>Noms des élèves : ils suivent la date et l&apos;heure sur les fenêtres, les impressions et les noms de fichier proposés</source>
         <extracomment>The hint of the menu&apos;s field where the students type their names.</extracomment>
         <translation>Names of the students: they follow the date and time on the windows, the prints and the proposed file names</translation>
     </message>
     <message>
-        <location filename="../src/app/UnitMenu.cpp" line="91"/>
+        <location filename="../src/app/UnitMenu.cpp" line="96"/>
         <source>Menu de la séance de TP</source>
         <translation>Radioactivity practical — menu</translation>
     </message>
     <message>
-        <location filename="../src/app/UnitMenu.cpp" line="116"/>
+        <location filename="../src/app/UnitMenu.cpp" line="121"/>
         <source>Désintégration du Cesium 137 :
 D&apos;une façon très générale un corps radioactif qui se désintègre émet&#xa0;:
 * des particules alpha chargées positivement. Ce sont des noyaux d&apos;hélium qui ont
@@ -617,77 +617,92 @@ On average, for every 1000 caesium-137 atoms that decay to barium-137, 1085 beta
 70 betas of 1.176 MeV, 930 of 0.514 MeV and 85 of 0.625 MeV (conversion electrons).</translation>
     </message>
     <message>
-        <location filename="../src/app/UnitMenu.cpp" line="174"/>
+        <location filename="../src/app/UnitMenu.cpp" line="179"/>
         <source>Fin</source>
         <translation>Quit</translation>
     </message>
     <message>
-        <location filename="../src/app/UnitMenu.cpp" line="202"/>
-        <location filename="../src/app/UnitMenu.cpp" line="452"/>
+        <location filename="../src/app/UnitMenu.cpp" line="209"/>
+        <location filename="../src/app/UnitMenu.cpp" line="506"/>
         <source>non</source>
         <translation>No</translation>
     </message>
     <message>
-        <location filename="../src/app/UnitMenu.cpp" line="219"/>
+        <location filename="../src/app/UnitMenu.cpp" line="226"/>
         <source>Etude des désintégrations Béta 
 et  Gamma du Césium 137.</source>
         <translation>Beta and gamma decay of caesium-137</translation>
     </message>
     <message>
-        <location filename="../src/app/UnitMenu.cpp" line="223"/>
+        <location filename="../src/app/UnitMenu.cpp" line="230"/>
         <source>Simulation numérique</source>
         <translation>Computer simulation</translation>
     </message>
     <message>
-        <location filename="../src/app/UnitMenu.cpp" line="248"/>
+        <location filename="../src/app/UnitMenu.cpp" line="255"/>
         <source>Démonstration (env. 3min)</source>
         <translation>Demonstration (about 3 min)</translation>
     </message>
     <message>
-        <location filename="../src/app/UnitMenu.cpp" line="280"/>
+        <location filename="../src/app/UnitMenu.cpp" line="287"/>
         <source>Désintégration du Cesium 137 :</source>
         <extracomment>The physics panel&apos;s name for screen readers: the first line of its text.</extracomment>
         <translation>Decay of caesium-137</translation>
     </message>
     <message>
-        <location filename="../src/app/UnitMenu.cpp" line="311"/>
+        <location filename="../src/app/UnitMenu.cpp" line="318"/>
         <source>Coefficient d&apos;imprimante</source>
         <translation>Printer scale</translation>
     </message>
     <message>
-        <location filename="../src/app/UnitMenu.cpp" line="312"/>
+        <location filename="../src/app/UnitMenu.cpp" line="319"/>
         <source>Boucles de démo.</source>
         <translation>Demo loops</translation>
     </message>
     <message>
-        <location filename="../src/app/UnitMenu.cpp" line="313"/>
+        <location filename="../src/app/UnitMenu.cpp" line="320"/>
         <source>Tempo (+30s)</source>
         <translation>Demo pauses (+30 s each)</translation>
     </message>
     <message>
-        <location filename="../src/app/UnitMenu.cpp" line="329"/>
+        <location filename="../src/app/UnitMenu.cpp" line="336"/>
         <source>Noms</source>
         <translation>Names</translation>
     </message>
     <message>
-        <location filename="../src/app/UnitMenu.cpp" line="348"/>
+        <location filename="../src/app/UnitMenu.cpp" line="355"/>
         <source>Enregistrer la séance…</source>
         <translation>Save session…</translation>
     </message>
     <message>
-        <location filename="../src/app/UnitMenu.cpp" line="350"/>
+        <location filename="../src/app/UnitMenu.cpp" line="357"/>
         <source>Toutes les mesures de la séance dans un fichier, pour les reprendre une autre fois</source>
         <translation>Every measurement of the session in a file, to take it up again another day</translation>
     </message>
     <message>
-        <location filename="../src/app/UnitMenu.cpp" line="352"/>
+        <location filename="../src/app/UnitMenu.cpp" line="359"/>
         <source>Ouvrir une séance…</source>
         <translation>Open session…</translation>
     </message>
     <message>
-        <location filename="../src/app/UnitMenu.cpp" line="355"/>
+        <location filename="../src/app/UnitMenu.cpp" line="362"/>
         <source>Reprendre une séance enregistrée : ses mesures, et celles qui suivront</source>
         <translation>Take up a saved session again: its measurements, and those that follow</translation>
+    </message>
+    <message>
+        <location filename="../src/app/UnitMenu.cpp" line="370"/>
+        <source>Source des comptages</source>
+        <translation>Count source</translation>
+    </message>
+    <message>
+        <location filename="../src/app/UnitMenu.cpp" line="372"/>
+        <source>Simulation (césium 137)</source>
+        <translation>Simulation (caesium-137)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/UnitMenu.cpp" line="374"/>
+        <source>Compteur réel…</source>
+        <translation>Real counter…</translation>
     </message>
     <message>
         <location filename="../src/app/WindowTable.cpp" line="27"/>
@@ -2375,27 +2390,27 @@ measurements</translation>
         <translation>Sessions cannot be kept: Qt&apos;s SQLite driver (package libqt6sql6-sqlite) is missing.</translation>
     </message>
     <message>
-        <location filename="../src/frame/SettingSeriesWindow.cpp" line="238"/>
+        <location filename="../src/frame/SettingSeriesWindow.cpp" line="250"/>
         <source>Mesures</source>
         <translation>Measurements</translation>
     </message>
     <message>
-        <location filename="../src/frame/SettingSeriesWindow.cpp" line="177"/>
+        <location filename="../src/frame/SettingSeriesWindow.cpp" line="189"/>
         <source>Pour chaque épaisseur on a la Moyenne</source>
         <translation>For each column: the mean</translation>
     </message>
     <message>
-        <location filename="../src/frame/SettingSeriesWindow.cpp" line="179"/>
+        <location filename="../src/frame/SettingSeriesWindow.cpp" line="191"/>
         <source>et l&apos; EcartType</source>
         <translation>and the standard deviation</translation>
     </message>
     <message>
-        <location filename="../src/frame/SettingSeriesWindow.cpp" line="662"/>
+        <location filename="../src/frame/SettingSeriesWindow.cpp" line="788"/>
         <source>.      Durée de comptage = %1  ms</source>
         <translation>.      Counting time: %1  ms</translation>
     </message>
     <message>
-        <location filename="../src/frame/SettingSeriesWindow.cpp" line="664"/>
+        <location filename="../src/frame/SettingSeriesWindow.cpp" line="790"/>
         <source>.      Nombre de mesures = %1</source>
         <translation>.      Number of readings = %1</translation>
     </message>
@@ -2416,7 +2431,7 @@ measurements</translation>
         <translation type="vanished">Duration of the last draw (ms)</translation>
     </message>
     <message>
-        <location filename="../src/frame/SettingSeriesWindow.cpp" line="158"/>
+        <location filename="../src/frame/SettingSeriesWindow.cpp" line="170"/>
         <source>entre 2 et 10 000</source>
         <translation>2 to 10 000</translation>
     </message>
@@ -2599,7 +2614,7 @@ measurements</translation>
         <translation> years</translation>
     </message>
     <message>
-        <location filename="../src/frame/SettingSeriesWindow.cpp" line="659"/>
+        <location filename="../src/frame/SettingSeriesWindow.cpp" line="785"/>
         <source>.      Moyennes Ect </source>
         <translation>.      Mean, s.d.: </translation>
     </message>
@@ -2657,6 +2672,7 @@ et l&apos; EcartType</source>
         <translation type="vanished">For each column: the mean and the standard deviation</translation>
     </message>
     <message>
+        <location filename="../src/experiments/population/UnitReseau.cpp" line="362"/>
         <location filename="../src/experiments/sound/UnitSon.cpp" line="38"/>
         <source>(%1x%1)=%2</source>
         <translation>%1 × %1 = %2</translation>
@@ -2677,15 +2693,194 @@ et l&apos; EcartType</source>
         <translation>curve</translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="144"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="148"/>
         <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="216"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="242"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="247"/>
         <location filename="../src/experiments/lead/UnitPLomb.cpp" line="187"/>
         <location filename="../src/experiments/population/UnitReseau.cpp" line="137"/>
         <location filename="../src/experiments/sound/UnitSon.cpp" line="124"/>
-        <location filename="../src/frame/SettingSeriesWindow.cpp" line="211"/>
+        <location filename="../src/frame/SettingSeriesWindow.cpp" line="223"/>
         <source>Logo</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/frame/CountSourceChoice.cpp" line="76"/>
+        <source>Compteur réel : %1</source>
+        <translation>Real counter: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/frame/CountSourceChoice.cpp" line="83"/>
+        <source>Simulation (césium 137)</source>
+        <translation>Simulation (caesium-137)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CounterDialog.cpp" line="44"/>
+        <location filename="../src/frame/CountSourceChoice.cpp" line="89"/>
+        <source>Impulsions sur adaptateur série</source>
+        <translation>Pulses on a serial adapter</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CounterDialog.cpp" line="46"/>
+        <location filename="../src/app/CounterDialog.cpp" line="63"/>
+        <location filename="../src/frame/CountSourceChoice.cpp" line="92"/>
+        <source>Carte son</source>
+        <translation>Sound card</translation>
+    </message>
+    <message>
+        <location filename="../src/frame/CountSourceChoice.cpp" line="95"/>
+        <source>entrée par défaut</source>
+        <translation>default input</translation>
+    </message>
+    <message>
+        <location filename="../src/frame/SettingSeriesWindow.cpp" line="558"/>
+        <source>Le taux d&apos;impulsions dépasse ce que le compteur résout : des impulsions sont perdues.</source>
+        <translation>The pulse rate is beyond what the counter can resolve: pulses are lost.</translation>
+    </message>
+    <message>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="587"/>
+        <source>Le compteur %1 ne donne que des comptages par seconde : il ne mesure pas les intervalles entre impulsions.</source>
+        <translation>The counter %1 gives counts per second only: it cannot measure the intervals between pulses.</translation>
+    </message>
+    <message>
+        <source>Un intervalle de %1 µs dépasse ce que l&apos;histogramme tient (%2 µs) : rapprochez la source du compteur.</source>
+        <translation type="vanished">An interval of %1 µs is longer than the histogram holds (%2 µs): bring the source closer to the counter.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CounterDialog.cpp" line="181"/>
+        <location filename="../src/counter/SerialCounter.cpp" line="24"/>
+        <source>Aucun compteur au port %1 : il ne s&apos;ouvre pas.</source>
+        <translation>No counter at the port %1: it does not open.</translation>
+    </message>
+    <message>
+        <location filename="../src/counter/SerialCounter.cpp" line="30"/>
+        <source>Le port %1 refuse la vitesse demandée.</source>
+        <translation>The port %1 refuses the speed asked for.</translation>
+    </message>
+    <message>
+        <location filename="../src/counter/SerialCounter.cpp" line="35"/>
+        <source>Le compteur du port %1 ne reçoit plus : le câble est-il débranché ?</source>
+        <translation>The counter at the port %1 no longer receives: is the cable unplugged?</translation>
+    </message>
+    <message>
+        <location filename="../src/counter/SerialCounter.cpp" line="46"/>
+        <source>Le compteur du port %1 a disparu : le câble est-il débranché ?</source>
+        <translation>The counter at the port %1 has gone: is the cable unplugged?</translation>
+    </message>
+    <message>
+        <location filename="../src/counter/RadProCounter.cpp" line="54"/>
+        <location filename="../src/counter/RadProCounter.cpp" line="82"/>
+        <location filename="../src/counter/SerialCounter.cpp" line="62"/>
+        <source>Le compteur du port %1 ne donne plus rien depuis 5 s.</source>
+        <translation>The counter at the port %1 has sent nothing for 5 s.</translation>
+    </message>
+    <message>
+        <location filename="../src/counter/GmcCounter.cpp" line="27"/>
+        <location filename="../src/counter/RadProCounter.cpp" line="18"/>
+        <source>Aucun compteur ne répond au port %1.</source>
+        <translation>No counter answers at the port %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/counter/GmcCounter.cpp" line="29"/>
+        <source>L&apos;appareil du port %1 ne répond pas comme un compteur GMC.</source>
+        <translation>The device at the port %1 does not answer as a GMC counter does.</translation>
+    </message>
+    <message>
+        <location filename="../src/counter/GmcCounter.cpp" line="61"/>
+        <source>Le compteur du port %1 envoie une trame invalide (bits réservés).</source>
+        <translation>The counter at the port %1 sends an invalid frame (reserved bits set).</translation>
+    </message>
+    <message>
+        <location filename="../src/counter/RadProCounter.cpp" line="22"/>
+        <source>L&apos;appareil du port %1 ne répond pas comme un compteur Rad Pro.</source>
+        <translation>The device at the port %1 does not answer as a Rad Pro counter does.</translation>
+    </message>
+    <message>
+        <location filename="../src/counter/RadProCounter.cpp" line="36"/>
+        <source>Le compteur du port %1 donne une réponse invalide au lieu du nombre d&apos;impulsions.</source>
+        <translation>The counter at the port %1 gives an invalid answer instead of its pulse count.</translation>
+    </message>
+    <message>
+        <source>%1 : il manque le compteur (simulation, gmc:PORT, radpro:PORT, impulsions:PORT ou audio[:SOURCE])</source>
+        <translation type="vanished">%1: the counter is missing (simulation, gmc:PORT, radpro:PORT, impulsions:PORT or audio[:SOURCE])</translation>
+    </message>
+    <message>
+        <source>--compteur : compteur inconnu « %1 » (simulation, gmc:PORT, radpro:PORT, impulsions:PORT ou audio[:SOURCE])</source>
+        <translation type="vanished">--counter: unknown counter “%1” (simulation, gmc:PORT, radpro:PORT, impulsions:PORT or audio[:SOURCE])</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CounterDialog.cpp" line="39"/>
+        <source>Compteur réel</source>
+        <translation>Real counter</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CounterDialog.cpp" line="55"/>
+        <source>Tester</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CounterDialog.cpp" line="113"/>
+        <source>Type</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CounterDialog.cpp" line="114"/>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CounterDialog.cpp" line="195"/>
+        <source>Seconde %1 : %2 coups</source>
+        <translation>Second %1: %2 counts</translation>
+    </message>
+    <message>
+        <location filename="../src/counter/AudioCounter.cpp" line="14"/>
+        <source>La carte son (%1) ne peut pas enregistrer : pas de serveur de son, ou pas d&apos;entrée.</source>
+        <translation>The sound card (%1) cannot record: no sound server, or no input.</translation>
+    </message>
+    <message>
+        <location filename="../src/counter/AudioCounter.cpp" line="17"/>
+        <source>La carte son (%1) n&apos;enregistre plus.</source>
+        <translation>The sound card (%1) no longer records.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CounterDialog.cpp" line="73"/>
+        <source>positive</source>
+        <translation>positive</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CounterDialog.cpp" line="74"/>
+        <source>négative</source>
+        <translation>negative</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CounterDialog.cpp" line="85"/>
+        <source>Signal des 50 dernières ms</source>
+        <translation>Signal of the last 50 ms</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CounterDialog.cpp" line="92"/>
+        <source>Signal</source>
+        <translation>Signal</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CounterDialog.cpp" line="97"/>
+        <source>Seuil</source>
+        <translation>Threshold</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CounterDialog.cpp" line="106"/>
+        <source>Seuil (fraction de la pleine échelle)</source>
+        <translation>Threshold (fraction of full scale)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CounterDialog.cpp" line="107"/>
+        <source>Polarité des clics</source>
+        <translation>Polarity of the clicks</translation>
+    </message>
+    <message>
+        <location filename="../src/app/CounterDialog.cpp" line="108"/>
+        <source>Temps mort après un clic</source>
+        <translation>Dead time after a click</translation>
     </message>
 </context>
 <context>

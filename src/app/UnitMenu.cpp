@@ -1,5 +1,8 @@
 #include "app/UnitMenu.h"
 
+#include "app/CounterDialog.h"
+#include "frame/CountSourceChoice.h"
+
 #include "app/SessionKeeper.h"
 
 #include "frame/Accessibility.h"
@@ -14,12 +17,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -190,6 +195,8 @@ void TForm3::buildControls() {
     buildNamesField(side);
     side->addSpacing(24);
     buildSessionButtons(side);
+    side->addSpacing(24);
+    buildCountSource(side);
     side->addStretch(1);
     body->addLayout(side);
     body->addStretch(1);
@@ -359,6 +366,51 @@ void TForm3::buildSessionButtons(QBoxLayout* column) {
     }
 }
 
+void TForm3::buildCountSource(QBoxLayout* column) {
+    SourceComptages = new QGroupBox(TAVREL_TR("Source des comptages"), this);
+    SourceComptages->setObjectName(QStringLiteral("SourceComptages"));
+    RadioSimulation = new QRadioButton(TAVREL_TR("Simulation (césium 137)"), SourceComptages);
+    RadioSimulation->setObjectName(QStringLiteral("RadioSimulation"));
+    RadioCompteur = new QRadioButton(TAVREL_TR("Compteur réel…"), SourceComptages);
+    RadioCompteur->setObjectName(QStringLiteral("RadioCompteur"));
+    CompteurChoisi = new QLabel(SourceComptages);
+    CompteurChoisi->setObjectName(QStringLiteral("CompteurChoisi"));
+    Language::keepUntranslated(CompteurChoisi);
+    auto* box = new QVBoxLayout(SourceComptages);
+    box->addWidget(RadioSimulation);
+    box->addWidget(RadioCompteur);
+    box->addWidget(CompteurChoisi);
+    SourceComptages->setMinimumWidth(Edit1->minimumWidth());
+    column->addWidget(SourceComptages, 0, Qt::AlignLeft);
+    showCountSource();
+}
+
+void TForm3::showCountSource() {
+    const CounterAddress address = CountSourceChoice::current();
+    RadioSimulation->setChecked(address.isSimulation());
+    RadioCompteur->setChecked(!address.isSimulation());
+    CompteurChoisi->setText(address.isSimulation() ? QString()
+                                                   : CountSourceChoice::describe(address));
+    CompteurChoisi->setVisible(!address.isSimulation());
+}
+
+void TForm3::RadioSimulationClick() {
+    CountSourceChoice::set(CounterAddress{}, true);
+    showCountSource();
+}
+
+void TForm3::RadioCompteurClick() {
+    CounterDialog dialog(CountSourceChoice::current(), this);
+    if (dialog.exec() == QDialog::Accepted) {
+        // A serial counter needs its port; the sound card takes its default input.
+        const CounterAddress address = dialog.address();
+        if (!address.port.isEmpty() || address.kind == CounterAddress::Kind::Audio)
+            CountSourceChoice::set(address, true);
+        CountSourceChoice::setClickSettings(dialog.clickSettings(), true);
+    }
+    showCountSource();
+}
+
 void TForm3::buildConnections() {
     for (QPushButton* button : experimentButtons_) {
         const QString windowClass = button->property("windowClass").toString();
@@ -369,6 +421,8 @@ void TForm3::buildConnections() {
     connect(Fin, &QPushButton::clicked, this, &TForm3::FinClick);
     connect(ButtonSave, &QPushButton::clicked, this, &TForm3::ButtonSaveClick);
     connect(ButtonOpen, &QPushButton::clicked, this, &TForm3::ButtonOpenClick);
+    connect(RadioSimulation, &QRadioButton::clicked, this, &TForm3::RadioSimulationClick);
+    connect(RadioCompteur, &QRadioButton::clicked, this, &TForm3::RadioCompteurClick);
     connect(Edit1, &QLineEdit::textChanged, this, &TForm3::userNamesChanged);
 }
 

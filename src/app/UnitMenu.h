@@ -13,7 +13,9 @@ class QBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QGroupBox;
 class QPushButton;
+class QRadioButton;
 class SpinEdit;
 
 /**
@@ -86,6 +88,13 @@ public:
     void ButtonSaveClick();
     /** "Ouvrir une séance…": a saved session becomes the current one. */
     void ButtonOpenClick();
+    /** "Simulation (césium 137)": the counting windows count from the simulation again. */
+    void RadioSimulationClick();
+    /**
+     * "Compteur réel…": the dialog of the counter; accepted, the counting windows count from
+     * it (kept for the next starts); cancelled, the choice stays as it was.
+     */
+    void RadioCompteurClick();
 
 signals:
     /** The names in the field "Noms" changed, typed or written by setUserNames(). */
@@ -108,6 +117,10 @@ private:
     void buildNamesField(QBoxLayout* column);
     /** "Enregistrer la séance…" and "Ouvrir une séance…", one above the other. */
     void buildSessionButtons(QBoxLayout* column);
+    /** The row "Source des comptages": the simulation or a real counter, and which. */
+    void buildCountSource(QBoxLayout* column);
+    /** The row shows the source chosen now. */
+    void showCountSource();
     /** The session's names in the field "Noms" when it has none. */
     void showSessionNames();
     /** Refuses a click during the demonstration or while a window is open over the menu. */
@@ -127,6 +140,10 @@ private:
     QPushButton* Fin = nullptr;
     QPushButton* ButtonSave = nullptr;
     QPushButton* ButtonOpen = nullptr;
+    QGroupBox* SourceComptages = nullptr;
+    QRadioButton* RadioSimulation = nullptr;
+    QRadioButton* RadioCompteur = nullptr;
+    QLabel* CompteurChoisi = nullptr;
     SessionKeeper* session_ = nullptr;
     QPlainTextEdit* RichEdit1 = nullptr;
     QLabel* StaticText1 = nullptr;  // RunMode

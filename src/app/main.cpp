@@ -1,5 +1,6 @@
 #include "app/SessionKeeper.h"
 #include "app/UnitMenu.h"
+#include "frame/CountSourceChoice.h"
 #include "frame/ExperimentWindow.h"
 #include "frame/Language.h"
 #include "widgets/ProgramZoom.h"
@@ -73,6 +74,21 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     Language::installToolkitTranslations(language.code);
+
+    // Where the counting windows take their counts: the choice kept from the last time, or
+    // `--compteur` for this run (`--compteur simulation` goes back to the simulation).
+    const CounterChoice counter = CounterAddress::fromArguments(QApplication::arguments());
+    if (!counter.error.isEmpty()) {
+        std::fprintf(stderr, "%s\n",
+                     Language::translate(language.code, counter.error)
+                         .arg(counter.value)
+                         .toLocal8Bit()
+                         .constData());
+        return 2;
+    }
+    CountSourceChoice::setPersistent(true);
+    CountSourceChoice::loadKept();
+    if (counter.address) CountSourceChoice::set(*counter.address, false);
 
     // The size chosen last with Ctrl++ / Ctrl+−, else one that fills a large screen.
     ProgramZoom::setPersistent(true);

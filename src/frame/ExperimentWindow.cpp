@@ -183,6 +183,9 @@ ExperimentWindow::ExperimentWindow(int stopExitStatus, QWidget* parent)
     Reprendre->setObjectName(QStringLiteral("Reprendre"));
     Reprendre->setAutoDefault(false);
     Reprendre->hide();
+    CompteurReel = new QLabel(page_);
+    CompteurReel->setObjectName(QStringLiteral("CompteurReel"));
+    CompteurReel->hide();
     static_cast<PinnedStrip*>(pinnedStrip_)->keepInView({Fin, Image1});
 
     // Neither goes through the run guard: both must answer in the middle of a run.
@@ -364,6 +367,12 @@ void ExperimentWindow::release() {
 
 void ExperimentWindow::showStopPicture() { Image1->show(); }
 
+void ExperimentWindow::showCountSource(const QString& text) {
+    CompteurReel->setText(text);
+    CompteurReel->setAccessibleName(text);
+    CompteurReel->setVisible(!text.isEmpty());
+}
+
 void ExperimentWindow::pinRow(QLayout* row) {
     if (!row) return;
     delete pinned_->layout();
@@ -386,6 +395,7 @@ void ExperimentWindow::pinRow(QLayout* row) {
     } else {
         row->addWidget(Reprendre);
     }
+    row->addWidget(CompteurReel);
     // Setting the layout moves the row's widgets from the page onto the strip.
     pinned_->setLayout(row);
     const QMargins page =

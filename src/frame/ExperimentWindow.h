@@ -21,6 +21,7 @@
  */
 void showMaximizedOnScreen(QWidget* window);
 
+class QLabel;
 class QPushButton;
 class QScrollArea;
 class StopPicture;
@@ -90,6 +91,8 @@ public:
      * brings them all back, as they were shown when the window was last left.
      */
     QPushButton* Reprendre = nullptr;
+    /** In the pinned row while the window counts from a real counter: which, and at which port. */
+    QLabel* CompteurReel = nullptr;
 
     /** Brings the last chain of this window's measurements back (what "Reprendre" does). */
     void ReprendreClick();
@@ -173,6 +176,8 @@ protected:
 
     /** Makes the stop picture visible. */
     void showStopPicture();
+    /** Says in the pinned row where the counts come from ("Compteur réel : …"); empty hides it. */
+    void showCountSource(const QString& text);
 
     /**
      * Enter in a field of this window confirms the field and then presses `button` (a

@@ -1,14 +1,18 @@
 #include "frame/SettingSeriesWindow.h"
 
 #include "frame/Accessibility.h"
+#include "frame/CountSourceChoice.h"
 #include "frame/DataExport.h"
 #include "frame/EventPump.h"
 #include "frame/FormKit.h"
 #include "frame/Language.h"
 #include "frame/Pauses.h"
 #include "frame/Printing.h"
+#include "frame/SharedSettings.h"
 #include "frame/WarningMemo.h"
 #include "sim/FloatError.h"
+#include "sim/RealTimeCounting.h"
+#include "sim/TickClock.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/NamedColours.h"
 #include "widgets/Pictures.h"
@@ -38,6 +42,10 @@ constexpr int kDefaultCounts = 5;
 
 // The kinds of the session's records and their arrays (SettingSeriesWindow's description).
 const QString kSeries = QStringLiteral("series");
+/** A series counted by a real counter: which one ("GMC-300Re 4.20 — /dev/ttyUSB0"). */
+const QString kCounter = QStringLiteral("counter");
+/** How long a run from a counter waits for it at a time before giving the interface control. */
+constexpr int kCounterReadMs = 5;
 const QString kCleared = QStringLiteral("cleared");
 const QString kTrace = QStringLiteral("trace");
 const QString kEraseAll = QStringLiteral("eraseAll");
@@ -146,8 +154,12 @@ void SettingSeriesWindow::setBaseWidgets(const SettingSeriesWidgets& widgets) {
     runFields_ = std::make_unique<SeriesRunFields>(w_.runFields, [this] { pumpRun(); });
     // The settings' results, as the plot reads them: measured slots only.
     DataExport::offerTables(Chart1, [this] {
-        return QList<ExportTable>{DataExport::measuredSlots(d_.exportTitle, d_.exportSettingHeader,
-                                                            model_.table(), row_->size())};
+        // Counted by a real counter: the table's title says which.
+        const QString title = CompteurReel->text().isEmpty()
+                                  ? d_.exportTitle
+                                  : d_.exportTitle + QStringLiteral(" — ") + CompteurReel->text();
+        return QList<ExportTable>{
+            DataExport::measuredSlots(title, d_.exportSettingHeader, model_.table(), row_->size())};
     });
 }
 
@@ -423,6 +435,10 @@ void SettingSeriesWindow::openingSequence() {
     Chart1->show();
     openSpecific();
     showStopPicture();
+    const CounterAddress source = CountSourceChoice::current();
+    showCountSource(source.isSimulation()
+                        ? QString()
+                        : CountSourceChoice::pinnedText(CountSourceChoice::describe(source)));
 }
 
 void SettingSeriesWindow::showPredictedTime() {
@@ -431,6 +447,11 @@ void SettingSeriesWindow::showPredictedTime() {
 }
 
 void SettingSeriesWindow::ButtonClick(int k) {
+    // A connected counter counts in a run of its own; the simulation's series below is untouched.
+    if (!CountSourceChoice::current().isSimulation() && !sharedSettings().isDemo()) {
+        countFromCounter(k);
+        return;
+    }
     // A series that ends early (an error, the user leaving) leaves its slot empty: if a result
     // was shown there, the session is told, so that bringing the window back shows it empty.
     const bool showedResult = !DeviationEdits[k]->text().isEmpty();
@@ -455,6 +476,101 @@ tavrel::SeriesStatistics SettingSeriesWindow::showSeries(
     const tavrel::SeriesStatistics s = run();
     runFields_->finish(s, model_.bench().lastElapsedSeconds());
     row_->showResult(k, fixed(s.mean, 12, 3), fixed(s.deviation, 12, 3));
+    return s;
+}
+
+void SettingSeriesWindow::countFromCounter(int k) {
+    const bool showedResult = !DeviationEdits[k]->text().isEmpty();
+    EditChange(k);
+    EventPump::pumpNow();
+    std::unique_ptr<tavrel::CountSource> source;
+    try {
+        source = CountSourceChoice::open();
+    } catch (const tavrel::CountSourceError& e) {
+        if (showedResult) recordCleared(k);
+        throw std::runtime_error(CountSourceChoice::message(e).toStdString());
+    }
+    const QString counter = QString::fromStdString(source->description());
+    showCountSource(CountSourceChoice::pinnedText(counter));
+    // A counter that reports counts per second counts whole seconds: the field shows the
+    // duration it counts.
+    tavrel::RealTimeCounting counting(SpinEdit2->value(), source->durationStepMs());
+    SpinEdit2->setValue(counting.durationUsedMs());
+    const tavrel::SeriesInputs inputs{SpinEdit1->value(), counting.durationUsedMs()};
+    const auto n = static_cast<std::size_t>(inputs.n);
+    seriesStarting(inputs);
+    runFields_->begin(inputs.n);
+    const std::int64_t startTick = tavrel::tickCountMs();
+
+    // The student has placed the screen or the source by hand: the counter counts n × D, the
+    // fields following each count, the interface answering between readings. Nothing is added
+    // to what the counter counts (no simulated background).
+    QString fault;
+    try {
+        source->start();
+        tavrel::CountAccumulator running;
+        std::size_t shown = 0;
+        while (counting.counts().size() < n) {
+            counting.add(source->read(kCounterReadMs));
+            for (; shown < counting.counts().size() && shown < n; ++shown) {
+                running.add(counting.counts()[shown]);
+                runFields_->onCount(static_cast<std::int32_t>(shown + 1), counting.counts()[shown],
+                                    running.sum());
+            }
+            pumpRun();
+        }
+    } catch (const tavrel::CountSourceError& e) {
+        fault = CountSourceChoice::message(e);
+    } catch (...) {
+        if (showedResult) recordCleared(k);
+        throw;
+    }
+    source->stop();
+    // A series cut short leaves its slot empty, as a simulated one that ends early.
+    if (counting.counts().size() < n) {
+        if (showedResult) recordCleared(k);
+        throw std::runtime_error(fault.toStdString());
+    }
+    const std::vector<std::int32_t> counts(counting.counts().begin(),
+                                           counting.counts().begin() + static_cast<long>(n));
+    const std::int64_t elapsedMs = tavrel::tickCountMs() - startTick;
+    const tavrel::SeriesStatistics s = showCounted(k, inputs, counts, elapsedMs);
+
+    SessionMeasurement m;
+    m.kind = kSeries;
+    m.values = {{QStringLiteral("slot"), k},
+                {QStringLiteral("setting"), static_cast<double>(model_.bench().setting(k))},
+                {QStringLiteral("n"), inputs.n},
+                {QStringLiteral("durationMs"), inputs.durationMs},
+                {QStringLiteral("elapsedMs"), static_cast<qint64>(elapsedMs)},
+                {QStringLiteral("mean"), exactText(s.mean)},
+                {QStringLiteral("deviation"), exactText(s.deviation)},
+                {QStringLiteral("theoreticalDeviation"), exactText(s.theoreticalDeviation)},
+                {QStringLiteral("total"), exactText(s.total)},
+                {QStringLiteral("lastCount"), counts.back()},
+                {QStringLiteral("shownMean"), MeanEdits[k]->text()},
+                {QStringLiteral("shownDeviation"), DeviationEdits[k]->text()},
+                {kCounter, counter}};
+    m.intArrays.insert(kCounts, QList<qint32>(counts.begin(), counts.end()));
+    record(m);
+    if (counting.beyondResolution())
+        throw std::runtime_error(
+            Language::text(QT_TRANSLATE_NOOP("Tavrel",
+                                             "Le taux d'impulsions dépasse ce que le compteur "
+                                             "résout : des impulsions sont perdues."))
+                .toStdString());
+}
+
+tavrel::SeriesStatistics SettingSeriesWindow::showCounted(int k, const tavrel::SeriesInputs& inputs,
+                                                          const std::vector<std::int32_t>& counts,
+                                                          std::int64_t elapsedMs) {
+    (void)inputs;
+    tavrel::CountAccumulator accumulator;
+    for (const std::int32_t c : counts) accumulator.add(c);
+    const tavrel::SeriesStatistics s = accumulator.statistics();
+    runFields_->finish(s, static_cast<tavrel::Real>(elapsedMs) / 1000);
+    row_->showResult(k, fixed(s.mean, 12, 3), fixed(s.deviation, 12, 3));
+    model_.store(k, s.mean, s.deviation);
     return s;
 }
 
@@ -585,6 +701,16 @@ void SettingSeriesWindow::replaySeries(const SessionMeasurement& m) {
     SpinEdit2->setValue(inputs.durationMs);
     EditChange(k);
     EventPump::pumpNow();
+    // Counted by a real counter: its counts, as they came, give the result again.
+    if (m.values.contains(kCounter)) {
+        const QList<qint32>& array = m.intArrays.value(kCounts);
+        if (array.size() != inputs.n || inputs.n < 1)
+            throw tavrel::FloatError(tavrel::FloatError::Kind::RangeCheck);
+        seriesStarting(inputs);
+        runFields_->begin(inputs.n);
+        showCounted(k, inputs, std::vector<std::int32_t>(array.begin(), array.end()), elapsedMs);
+        return;
+    }
     showSeries(k, inputs, [&] { return model_.replay(k, inputs, counts, elapsedMs, *runFields_); });
 }
 
@@ -663,6 +789,9 @@ QStringList SettingSeriesWindow::valuePageLines() const {
                 .arg(durationText()),
         m + Language::text(QT_TRANSLATE_NOOP("Tavrel", ".      Nombre de mesures = %1"))
                 .arg(SpinEdit1->value())};
+    // Counted by a real counter: the page says which, and at which port.
+    if (!CompteurReel->text().isEmpty())
+        lines.prepend(m + QStringLiteral(".      ") + CompteurReel->text());
     for (const QList<ValueEntry>& entries : d_.valueLines) {
         QString line = prefix;
         for (const ValueEntry& e : entries)

@@ -317,6 +317,16 @@ private:
     tavrel::SeriesStatistics showSeries(int k, const tavrel::SeriesInputs& inputs,
                                         const std::function<tavrel::SeriesStatistics()>& run);
     /** The session's record of the series just shown at slot k. */
+    /**
+     * Setting button k with a connected counter: n counts of D (rounded up to the counter's
+     * step) as the counter counts them, then the same result as a simulated series. A fault
+     * leaves the slot empty and says so, naming the port; the other slots stay.
+     */
+    void countFromCounter(int k);
+    /** Shows and stores the result of counts counted by a real counter at slot k. */
+    tavrel::SeriesStatistics showCounted(int k, const tavrel::SeriesInputs& inputs,
+                                         const std::vector<std::int32_t>& counts,
+                                         std::int64_t elapsedMs);
     SessionMeasurement seriesRecord(int k, const tavrel::SeriesInputs& inputs,
                                     const tavrel::SeriesStatistics& s) const;
     /** Writes `m` to the session with the line under the chart as shown. */

@@ -1,5 +1,6 @@
 #include "experiments/activity/UnitActivite.h"
 
+#include "frame/CountSourceChoice.h"
 #include "frame/EventPump.h"
 #include "frame/FormKit.h"
 #include "frame/Language.h"
@@ -11,6 +12,7 @@
 #include "frame/WarningMemo.h"
 #include "sim/FloatError.h"
 #include "sim/ProgramWide.h"
+#include "sim/RealTimeCounting.h"
 #include "sim/TickClock.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/ChartSeries.h"
@@ -46,6 +48,8 @@ constexpr int kRealTimeYes = 0;
 constexpr int kRealTimeNo = 1;
 /** Above this mean the final histogram is drawn as an area: bars would be thinner than a pixel. */
 constexpr Real kAreaAboveMean = 5000;
+/** How long a run from a counter waits for it at a time before giving the interface control. */
+constexpr int kCounterReadMs = 5;
 
 /** The kind of a run in the session. */
 const QString kRunKind = QStringLiteral("run");
@@ -357,6 +361,10 @@ void TForm1::Init() {
     Edit2->setText(SessionStamp());
     clearSeries();
     showStopPicture();
+    const CounterAddress source = CountSourceChoice::current();
+    showCountSource(source.isSimulation()
+                        ? QString()
+                        : CountSourceChoice::pinnedText(CountSourceChoice::describe(source)));
     playScript([this] {
         // A short real-time run at 8.5 cm, so that the histogram is seen building up.
         RadioGroup2->setItemIndex(kRealTimeYes);
@@ -378,6 +386,11 @@ void TForm1::Init() {
 }
 
 void TForm1::ActiviteClick() {
+    // A connected counter counts in a run of its own; the simulation's run below is untouched.
+    if (!CountSourceChoice::current().isSimulation() && !sharedSettings().isDemo()) {
+        countFromCounter();
+        return;
+    }
     // The generator forms π = 4·arctan 1 itself.
     Label5->show();
     clearSeries();
@@ -415,6 +428,83 @@ void TForm1::ActiviteClick() {
         TempoX(10000);
         TempoX(10000);
     }
+}
+
+void TForm1::countFromCounter() {
+    Label5->show();
+    clearSeries();
+    emptyFields();
+    tavrel::ActivityInputs inputs;
+    inputs.measurementCount = SpinEdit1->value();
+    inputs.distanceIndex = RadioGroup1->itemIndex();
+    inputs.realTime = RadioGroup2->itemIndex() == kRealTimeYes;
+    inputs.durationMs = SpinEdit2->value();
+
+    std::unique_ptr<tavrel::CountSource> source;
+    try {
+        source = CountSourceChoice::open();
+    } catch (const tavrel::CountSourceError& e) {
+        Label5->hide();
+        throw std::runtime_error(CountSourceChoice::message(e).toStdString());
+    }
+    const QString counter = QString::fromStdString(source->description());
+    showCountSource(CountSourceChoice::pinnedText(counter));
+    // A counter that reports counts per second counts whole seconds: the field shows the
+    // duration it counts.
+    tavrel::RealTimeCounting counting(inputs.durationMs, source->durationStepMs());
+    inputs.durationMs = counting.durationUsedMs();
+    SpinEdit2->setValue(inputs.durationMs);
+    realTimeRedraws_ = 0;
+    const std::int64_t startTick = tavrel::tickCountMs();
+    const auto n = static_cast<std::size_t>(inputs.measurementCount);
+
+    // The run lasts as long as the counter counts: it reads for a few ms at a time and gives
+    // the interface control back between readings; the fields grow with each measurement.
+    QString fault;
+    try {
+        source->start();
+        std::size_t shown = 0;
+        Real runningSum = 0;
+        while (counting.counts().size() < n) {
+            counting.add(source->read(kCounterReadMs));
+            const std::vector<std::int32_t>& counts = counting.counts();
+            const std::size_t before = shown;
+            for (; shown < counts.size() && shown < n; ++shown) {
+                runningSum += counts[shown];
+                onMeasurement(static_cast<std::int32_t>(shown + 1), counts[shown], runningSum);
+            }
+            if (inputs.realTime && shown > before && shown > 5) {
+                model_.restore(std::span<const std::int32_t>(counts).first(shown));
+                const auto range = model_.range();
+                Series1->clear();
+                for (std::int32_t k = range->lo; k <= range->hi; ++k)
+                    Series1->addXY(k, model_.histogram()[k]);
+                ++realTimeRedraws_;
+            }
+            pumpRun();
+        }
+    } catch (const tavrel::CountSourceError& e) {
+        // The measurements taken before the fault stay: they are shown and kept.
+        fault = CountSourceChoice::message(e);
+    }
+    source->stop();
+    const std::size_t taken = std::min(counting.counts().size(), n);
+    if (taken >= 1) {
+        model_.restore(std::span<const std::int32_t>(counting.counts()).first(taken));
+        showStatistics(model_.statistics());
+        std::int64_t elapsedMs = 0;
+        if (taken >= 2) elapsedMs = drawFinalChart(startTick);
+        tavrel::ActivityInputs taken_inputs = inputs;
+        taken_inputs.measurementCount = static_cast<std::int32_t>(taken);
+        recordRun(taken_inputs, 0, elapsedMs, counter);
+    }
+    Label5->hide();
+    if (counting.beyondResolution())
+        fault += (fault.isEmpty() ? QString() : QStringLiteral("\n")) +
+                 Language::text(
+                     "Le taux d'impulsions dépasse ce que le compteur résout : des "
+                     "impulsions sont perdues.");
+    if (!fault.isEmpty()) throw std::runtime_error(fault.toStdString());
 }
 
 void TForm1::showStatistics(const tavrel::SeriesStatistics& statistics) {
@@ -455,7 +545,7 @@ void TForm1::showFinalChart(std::int64_t elapsedMs, std::int32_t nPrime, const Q
 }
 
 void TForm1::recordRun(const tavrel::ActivityInputs& inputs, std::int32_t mean,
-                       std::int64_t elapsedMs) {
+                       std::int64_t elapsedMs, const QString& counter) {
     SessionMeasurement m;
     m.kind = kRunKind;
     // The run's inputs, then the controls as they read at its end (the user may change them
@@ -483,6 +573,8 @@ void TForm1::recordRun(const tavrel::ActivityInputs& inputs, std::int32_t mean,
                                               {QStringLiteral("Edit4T"), Edit4T->text()},
                                               {QStringLiteral("Edit1"), Edit1->text()}}},
     };
+    // Counted by a real counter: which one, for whoever reads the session.
+    if (!counter.isEmpty()) m.values.insert(QStringLiteral("counter"), counter);
     const auto& counts = model_.counts();
     MeasurementJournal::putPieces(m, kCountsArray,
                                   std::span<const std::int32_t>(counts).subspan(

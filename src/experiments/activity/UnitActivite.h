@@ -122,7 +122,14 @@ private:
      */
     void showFinalChart(std::int64_t elapsedMs, std::int32_t nPrime, const QString& stamp);
     /** Writes the run just shown to the session: its inputs, its counts and what it shows. */
-    void recordRun(const tavrel::ActivityInputs& inputs, std::int32_t mean, std::int64_t elapsedMs);
+    void recordRun(const tavrel::ActivityInputs& inputs, std::int32_t mean, std::int64_t elapsedMs,
+                   const QString& counter = {});
+    /**
+     * The run from a connected counter: N counts of D (rounded up to the counter's step) as the
+     * counter counts them, then the same statistics and chart as a simulated run. A fault ends
+     * it with a message naming the port; the measurements taken before it stay.
+     */
+    void countFromCounter();
 
     // ActivityObserver: the counting loop's report of each measurement.
     void onMeasurement(std::int32_t i, std::int32_t count, tavrel::Real runningSum) override;

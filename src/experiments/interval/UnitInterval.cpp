@@ -1,14 +1,17 @@
 #include "experiments/interval/UnitInterval.h"
 
 #include "frame/Accessibility.h"
+#include "frame/CountSourceChoice.h"
 #include "frame/EventPump.h"
 #include "frame/FormKit.h"
 #include "frame/Language.h"
 #include "frame/MeasurementJournal.h"
 #include "frame/Pauses.h"
 #include "frame/Printing.h"
+#include "frame/SharedSettings.h"
 #include "sim/FloatError.h"
 #include "sim/ProgramWide.h"
+#include "sim/RealTimeCounting.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/ChartSeries.h"
 #include "widgets/NamedColours.h"
@@ -45,6 +48,8 @@ namespace {
 constexpr int kDefaultIntervals = 4000;
 constexpr int kDefaultClassWidthUs = 100;
 constexpr int kDefaultDistance = 3;  // 8.5 cm
+/** How long a run from a counter waits for it at a time before giving the interface control. */
+constexpr int kCounterReadMs = 5;
 /** Where the demonstration scrolls to: the two lower charts come into view. */
 constexpr int kDemoScrollPosition = 300;
 /** The lower charts' share of the visible height, and their least height. */
@@ -524,6 +529,10 @@ void TForm2::Init() {
     clearSeries();
     model_.setReuse(false);
     showStopPicture();
+    const CounterAddress source = CountSourceChoice::current();
+    showCountSource(source.isSimulation()
+                        ? QString()
+                        : CountSourceChoice::pinnedText(CountSourceChoice::describe(source)));
     playScript([this] {
         press(Button1intervalles);
         EventPump::pumpNow();
@@ -551,11 +560,99 @@ void TForm2::Button1intervallesClick() {
     if (model_.reuse() && model_.drawnCount() == 0) throw tavrel::NothingToAnalyse();
 
     const bool reused = model_.reuse();
+    // A connected counter measures in a run of its own; the simulation's run below is untouched.
+    if (!reused && !CountSourceChoice::current().isSimulation() && !sharedSettings().isDemo()) {
+        measureFromCounter();
+        return;
+    }
     // A new drawing replaces the one the session's chain may hold.
     if (!reused) drawingInChain_ = false;
     const tavrel::IntervalInputs inputs = readInputs();
     analyseAndShow(inputs);
     recordAnalysis(inputs, reused);
+}
+
+void TForm2::measureFromCounter() {
+    std::unique_ptr<tavrel::CountSource> source;
+    try {
+        source = CountSourceChoice::open();
+    } catch (const tavrel::CountSourceError& e) {
+        throw std::runtime_error(CountSourceChoice::message(e).toStdString());
+    }
+    const QString counter = QString::fromStdString(source->description());
+    showCountSource(CountSourceChoice::pinnedText(counter));
+    // Intervals need each pulse's time: a counter that reports counts per second has none.
+    if (!source->givesPulseTimes())
+        throw std::runtime_error(
+            Language::text(QT_TRANSLATE_NOOP("Tavrel",
+                                             "Le compteur %1 ne donne que des comptages par "
+                                             "seconde : il ne mesure pas les intervalles entre "
+                                             "impulsions."))
+                .arg(counter)
+                .toStdString());
+
+    tavrel::IntervalInputs inputs = readInputs();
+    const auto n = static_cast<std::size_t>(inputs.intervalCount);
+    clearSeries();
+    emptyFields();
+    tavrel::RealTimeCounting counting(1000, source->durationStepMs());
+    // The run lasts as long as the pulses take to come; the interval list grows as they do.
+    QString fault;
+    try {
+        source->start();
+        std::size_t shown = 0;
+        while (counting.intervalsUs().size() < n) {
+            counting.add(source->read(kCounterReadMs));
+            const std::vector<std::int64_t>& got = counting.intervalsUs();
+            for (; shown < got.size() && shown < n; ++shown)
+                Series4->addXY(static_cast<double>(shown + 1),
+                               static_cast<double>(got[shown]) / 1000);
+            Edit5->setText(QString::number(shown));
+            pumpRun();
+        }
+    } catch (const tavrel::CountSourceError& e) {
+        // The intervals measured before the fault stay: they are analysed and kept.
+        fault = CountSourceChoice::message(e);
+    }
+    source->stop();
+    Edit5->clear();
+    const std::vector<std::int64_t>& got = counting.intervalsUs();
+    const std::size_t taken = std::min(got.size(), n);
+    // The histogram's classes reach so far at the narrowest width: a longer wait is said.
+    const std::int64_t longest =
+        static_cast<std::int64_t>(tavrel::IntervalModel::kHistogramClasses) *
+            tavrel::IntervalModel::kNarrowestClassUs -
+        1;
+    std::vector<std::int32_t> intervals;
+    for (std::size_t i = 0; i < taken; ++i) {
+        if (got[i] > longest) {
+            fault += (fault.isEmpty() ? QString() : QStringLiteral("\n")) +
+                     Language::text(
+                         "Un intervalle de %1 µs dépasse ce que l'histogramme tient "
+                         "(%2 µs) : rapprochez la source du compteur.")
+                         .arg(got[i])
+                         .arg(longest);
+            intervals.clear();
+            break;
+        }
+        intervals.push_back(static_cast<std::int32_t>(got[i]));
+    }
+    if (!intervals.empty()) {
+        model_.restoreDrawing(intervals);
+        drawingInChain_ = false;
+        inputs.intervalCount = static_cast<std::int32_t>(intervals.size());
+        {
+            ReuseScope reuse(model_);
+            analyseAndShow(inputs);
+        }
+        recordAnalysis(inputs, false, counter);
+    }
+    if (counting.beyondResolution())
+        fault += (fault.isEmpty() ? QString() : QStringLiteral("\n")) +
+                 Language::text(
+                     "Le taux d'impulsions dépasse ce que le compteur résout : des "
+                     "impulsions sont perdues.");
+    if (!fault.isEmpty()) throw std::runtime_error(fault.toStdString());
 }
 
 void TForm2::analyseAndShow(const tavrel::IntervalInputs& inputs) {
@@ -592,7 +689,8 @@ void TForm2::analyseAndShow(const tavrel::IntervalInputs& inputs) {
     pumpRun();
 }
 
-void TForm2::recordAnalysis(const tavrel::IntervalInputs& inputs, bool reused) {
+void TForm2::recordAnalysis(const tavrel::IntervalInputs& inputs, bool reused,
+                            const QString& counter) {
     SessionMeasurement m;
     m.kind = reused ? kRetraceKind : kRunKind;
     const QJsonObject shown = MeasurementJournal::shownTexts(
@@ -610,6 +708,8 @@ void TForm2::recordAnalysis(const tavrel::IntervalInputs& inputs, bool reused) {
         {QStringLiteral("drawnCount"), model_.drawnCount()},
         {QStringLiteral("shown"), shown},
     };
+    // Measured by a real counter: which one, for whoever reads the session.
+    if (!counter.isEmpty()) m.values.insert(QStringLiteral("counter"), counter);
     // The drawing goes with the first measurement of the chain that analyses it; a re-trace
     // of it later in the chain refers to it.
     if (!drawingInChain_) {

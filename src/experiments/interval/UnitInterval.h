@@ -135,7 +135,15 @@ private:
     /** Analyses (drawing first unless the reuse flag is up) and shows the fields and charts. */
     void analyseAndShow(const tavrel::IntervalInputs& inputs);
     /** Writes the run or re-trace just shown to the session. */
-    void recordAnalysis(const tavrel::IntervalInputs& inputs, bool reused);
+    void recordAnalysis(const tavrel::IntervalInputs& inputs, bool reused,
+                        const QString& counter = {});
+    /**
+     * The run from a connected counter that gives each pulse's time: N intervals between
+     * successive pulses, as they come, then the same analysis as a simulated drawing. A counter
+     * that reports counts per second is refused before anything starts; a fault ends the run
+     * with a message naming the port, the intervals measured before it analysed.
+     */
+    void measureFromCounter();
 
     tavrel::IntervalModel& model_;
     /**

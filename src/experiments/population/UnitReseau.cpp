@@ -359,7 +359,7 @@ void TForm8::placeDelta() {
 
 void TForm8::Init() {
     const int n = SpinEdit3->value();
-    Edit4->setText(Language::text("(%1x%1)=%2").arg(n).arg(n * n));
+    Edit4->setText(Language::text(QT_TRANSLATE_NOOP("Tavrel", "(%1x%1)=%2")).arg(n).arg(n * n));
     EventPump::pumpNow();
     showStopPicture();
     EventPump::pumpNow();
