@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -104,9 +105,14 @@ void TForm3::showBuiltControls() {
     // (the layout would only show it at the next pass of the event loop, possibly after the
     // first paint); showing it lays the window out at once. The settings the user never
     // sees were hidden on purpose and stay so.
-    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    QWidgetList controls = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    controls << page_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* control : controls)
         if (!control->isWindow() && !control->testAttribute(Qt::WA_WState_ExplicitShowHide))
             control->show();
+    // The page laid out in its scroll area at once: where it is wider or taller than the
+    // window, the first paint shows its scroll bar.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 TForm3::~TForm3() {
@@ -157,10 +163,26 @@ void TForm3::buildControls() {
     palette.setColor(QPalette::Window, NamedColours::silver);
     setPalette(palette);
 
+    // The menu's page scrolls when the screen is too small for it at the program's size (a
+    // projector's zoom on a laptop, an 800×600 screen); where it fits, it fills the window
+    // and no scroll bar shows.
+    auto* frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("menuScrollArea"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    // Tab goes from control to control; the page follows the focus.
+    scroll->setFocusPolicy(Qt::NoFocus);
+    page_ = new QWidget;
+    page_->setObjectName(QStringLiteral("menuPage"));
+    scroll->setWidget(page_);
+    frame->addWidget(scroll);
+
     // From top to bottom: banner, title, picture with the button column and "Fin", the
     // physics text across the whole width, the settings. The text's lines are long (up
     // to about 90 characters): only the full width of a 1024-pixel screen shows them whole.
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(page_);
     layout->setContentsMargins(16, 8, 16, 8);
     layout->setSpacing(6);
     layout->addWidget(makePicture(QStringLiteral("Image2"), Pictures::banner(640, 90), this), 0,

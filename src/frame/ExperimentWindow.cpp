@@ -10,6 +10,7 @@
 #include "frame/WindowDecorations.h"
 #include "widgets/ProgramZoom.h"
 #include "widgets/StopPicture.h"
+#include "widgets/WrappingRow.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -23,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -108,6 +110,12 @@ public:
         row->installEventFilter(this);
     }
 
+    /** The row's lines follow the strip's width from now on. */
+    void wrap(WrappingRow* row) {
+        wrapping_ = row;
+        if (isVisible()) wrapping_->fit(width());
+    }
+
     /** Widgets of the row scrolled into view whenever the strip's width changes. */
     void keepInView(std::initializer_list<QWidget*> widgets) {
         for (QWidget* w : widgets) keptInView_ << w;
@@ -128,11 +136,22 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
+        if (watched == widget() && event->type() == QEvent::LayoutRequest) {
+            // New texts or a new size of text: the lines the row needs at this width.
+            if (wrapping_ && isVisible()) wrapping_->fit(width());
+            updateGeometry();
+        }
         return QScrollArea::eventFilter(watched, event);
     }
 
+    void resizeEvent(QResizeEvent* event) override {
+        // Only the width it is shown at counts: before, the strip has no width of its own.
+        if (wrapping_ && isVisible()) wrapping_->fit(event->size().width());
+        QScrollArea::resizeEvent(event);
+    }
+
 private:
+    QPointer<WrappingRow> wrapping_;
     QList<QPointer<QWidget>> keptInView_;
 };
 
@@ -382,11 +401,16 @@ void ExperimentWindow::pinRow(QLayout* row) {
     } else {
         row->addWidget(Reprendre);
     }
-    // Setting the layout moves the row's widgets from the page onto the strip.
-    pinned_->setLayout(row);
     const QMargins page =
         page_->layout() ? page_->layout()->contentsMargins() : QMargins(9, 9, 9, 9);
     row->setContentsMargins(page.left() + 9, 6, page.right() + 9, 6);
+    // Setting the layout moves the row's widgets from the page onto the strip. A row wider
+    // than the window (a projector's zoom on a laptop) goes on to a second line there, so
+    // that every control of it stays in view.
+    if (box && box->direction() == QBoxLayout::LeftToRight)
+        static_cast<PinnedStrip*>(pinnedStrip_)->wrap(new WrappingRow(box, pinned_));
+    else
+        pinned_->setLayout(row);
     pinned_->setPalette(page_->palette());
     pinned_->setAutoFillBackground(true);
     pinnedStrip_->setPalette(page_->palette());
