@@ -3,6 +3,7 @@
 #include "frame/Accessibility.h"
 #include "frame/DataExport.h"
 #include "frame/EventPump.h"
+#include "frame/FormKit.h"
 #include "frame/Language.h"
 #include "frame/MeasurementJournal.h"
 #include "frame/Pauses.h"
@@ -502,6 +503,8 @@ void ExperimentWindow::showEvent(QShowEvent* event) {
     translateTexts(sharedSettings().languageCode());
     // Before the window is mapped, so that the window manager frames it this way at once.
     WindowDecorations::removeTitleBarActions(this);
+    // Tab goes from one thing to do to the next, past the read-only results.
+    FormKit::keepReadOnlyOutOfTabChain(this);
     // Every chart of the window can be saved as a picture or as data from a right click.
     DataExport::installChartMenus(this);
     // Its text and controls take the program's size, and Ctrl++ / Ctrl+− / Ctrl+0 change it.
