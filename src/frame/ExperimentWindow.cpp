@@ -278,7 +278,7 @@ bool ExperimentWindow::runHandler(const std::function<void()>& handler) {
         handler();
         // The results of this run are on screen from here: the script's pauses after it
         // count as the time they are shown.
-        scriptResultsAt_ = Pauses::tally().total();
+        scriptResultsAt_ = Pauses::tally().withoutTempo();
         return true;
     }
     return ErrorReporter::guarded(this, [&handler] {
@@ -362,7 +362,7 @@ void ExperimentWindow::playScript(const std::function<void()>& script) {
                 // The last run's results stay long enough for the class to read them, also
                 // where the script pauses little or not at all after it.
                 if (scriptResultsAt_ && isVisible())
-                    Pauses::holdResults(Pauses::tally().total() - *scriptResultsAt_);
+                    Pauses::holdResults(Pauses::tally().withoutTempo() - *scriptResultsAt_);
             } catch (const RunAbandoned&) {
                 // "Menu" in a window opened from the menu: the opener deletes it.
                 abandoned = true;
