@@ -353,7 +353,7 @@ void TestPrinting::printsToAFileNeverReplaceAnEarlierOne() {
 
     QCOMPARE(proposed.size(), 4);
     QCOMPARE(QSet<QString>(proposed.begin(), proposed.end()).size(), 4);
-    QString base = QStringLiteral("Absorption des rayons gamma_") + SessionStamp();
+    QString base = QStringLiteral("Absorption des rayons gamma_") + FileNameStamp();
     while (base.endsWith('_')) base.chop(1);
     const QString first = QFileInfo(proposed[0]).fileName();
     // The stamp may have turned a minute between two prints; the name's form stays.
