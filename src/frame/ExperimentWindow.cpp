@@ -380,6 +380,23 @@ void ExperimentWindow::release() {
 
 void ExperimentWindow::showStopPicture() { Image1->show(); }
 
+void ExperimentWindow::scrollToShow(QWidget* part) {
+    if (!part || !page_->isAncestorOf(part)) return;
+    // The page laid out as it is shown now, so that the part's place is where it stands.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QRect place(part->mapTo(page_, QPoint(0, 0)), part->size());
+    const auto follow = [](QScrollBar* bar, int start, int length, int room) {
+        int value = bar->value();
+        if (start + length > value + room) value = start + length - room;
+        if (start < value) value = start;
+        bar->setValue(value);
+    };
+    follow(scrollArea_->verticalScrollBar(), place.y(), place.height(),
+           scrollArea_->viewport()->height());
+    follow(scrollArea_->horizontalScrollBar(), place.x(), place.width(),
+           scrollArea_->viewport()->width());
+}
+
 void ExperimentWindow::pinRow(QLayout* row) {
     if (!row) return;
     delete pinned_->layout();

@@ -44,8 +44,6 @@ namespace {
 constexpr int kDefaultIntervals = 4000;
 constexpr int kDefaultClassWidthUs = 100;
 constexpr int kDefaultDistance = 3;  // 8.5 cm
-/** Where the demonstration scrolls to: the two lower charts come into view. */
-constexpr int kDemoScrollPosition = 300;
 /** The lower charts' share of the visible height, and their least height. */
 constexpr double kLowerShare = 0.62;
 constexpr int kLowerMinimum = 360;
@@ -529,9 +527,10 @@ void TForm2::Init() {
         press(Button1intervalles);
         EventPump::pumpNow();
         BusyWait(10000);
-        // The next run would analyse the same intervals; the lower charts come into view.
+        // The next run would analyse the same intervals; the lower charts come into view,
+        // whole, whatever the zoom and the screen.
         model_.setReuse(true);
-        scrollArea()->verticalScrollBar()->setValue(kDemoScrollPosition);
+        scrollToShow(lower_);
         repaint();
         for (int i = 0; i < 4; ++i) BusyWait(10000);
     });
