@@ -9,6 +9,7 @@
 #include "frame/Pauses.h"
 #include "frame/SharedSettings.h"
 #include "frame/WindowDecorations.h"
+#include "widgets/ChartPanel.h"
 #include "widgets/ProgramZoom.h"
 #include "widgets/StopPicture.h"
 #include "widgets/WrappingRow.h"
@@ -276,6 +277,8 @@ bool ExperimentWindow::runHandler(const std::function<void()>& handler) {
     if (playingScript_) {
         // Inside the script an error must stop the script itself: playScript reports it.
         handler();
+        // What the run drew comes into view, whole where the screen holds it.
+        showCharts();
         // The results of this run are on screen from here: the script's pauses after it
         // count as the time they are shown.
         scriptResultsAt_ = Pauses::tally().withoutTempo();
@@ -384,7 +387,26 @@ void ExperimentWindow::scrollToShow(QWidget* part) {
     if (!part || !page_->isAncestorOf(part)) return;
     // The page laid out as it is shown now, so that the part's place is where it stands.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    const QRect place(part->mapTo(page_, QPoint(0, 0)), part->size());
+    scrollToShow(QRect(part->mapTo(page_, QPoint(0, 0)), part->size()));
+}
+
+void ExperimentWindow::showCharts() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // Every chart of the page together where the screen holds them, else the largest.
+    QRect all;
+    QRect largest;
+    for (ChartPanel* chart : page_->findChildren<ChartPanel*>()) {
+        if (!chart->isVisibleTo(page_)) continue;
+        const QRect place(chart->mapTo(page_, QPoint(0, 0)), chart->size());
+        all |= place;
+        if (place.width() * place.height() > largest.width() * largest.height()) largest = place;
+    }
+    if (all.isNull()) return;
+    const QSize room = scrollArea_->viewport()->size();
+    scrollToShow(all.width() <= room.width() && all.height() <= room.height() ? all : largest);
+}
+
+void ExperimentWindow::scrollToShow(const QRect& place) {
     const auto follow = [](QScrollBar* bar, int start, int length, int room) {
         int value = bar->value();
         if (start + length > value + room) value = start + length - room;

@@ -112,6 +112,13 @@ protected:
      * demonstration brings what it draws into view at any zoom on any screen.
      */
     void scrollToShow(QWidget* part);
+    /** The same for a rectangle of the page. */
+    void scrollToShow(const QRect& place);
+    /**
+     * Scrolls the page to show its charts, all together whole where the screen holds them,
+     * else the largest: after each run of the demonstration's script, what it drew.
+     */
+    void showCharts();
     /** The row's widget above the page (its strip is hidden while there is no row). */
     QWidget* pinnedRow() const { return pinned_; }
 

@@ -5,6 +5,7 @@
 
 #include "TestSupport.h"
 #include "WindowFixture.h"
+#include "frame/Pauses.h"
 #include "widgets/ProgramZoom.h"
 
 #include <qcustomplot.h>
@@ -13,6 +14,7 @@
 #include <QAbstractSpinBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QtTest>
@@ -201,6 +203,55 @@ private slots:
         settle();
         QVERIFY2(designScrolls || !scrolls(w.get()),
                  qPrintable(QStringLiteral("scrolls at %1 %").arg(ProgramZoom::percent())));
+    }
+
+    // The demonstration at a zoom the screen does not hold whole: after each run of a
+    // window's script, the page has scrolled to show its chart whole.
+    void demonstrationShowsTheChartWhole_data() {
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<int>("percent");
+        QTest::addRow("distance 1280x800 150%%") << "TForm6" << kLargeScreen << 150;
+        QTest::addRow("gamma 1024x768 125%%") << "TForm5" << kLaptopScreen << 125;
+        QTest::addRow("beta 1280x800 150%%") << "TForm4" << kLargeScreen << 150;
+    }
+    void demonstrationShowsTheChartWhole() {
+        QFETCH(QString, className);
+        QFETCH(QSize, screen);
+        QFETCH(int, percent);
+        ProgramZoom::setPercent(percent);
+        // A menu made by an earlier row installed its own settings, and took them away.
+        installSharedSettings(&session_.settings);
+        session_.settings.setRunMode(QStringLiteral("demo"));
+        QPointer<ExperimentWindow> window = makeFromWindowTable(qPrintable(className));
+        QStringList cut;
+        int pauses = 0;
+        Pauses::setSleeper([&](std::chrono::nanoseconds) {
+            // Offscreen the window was maximised on a small screen of its own: from the first
+            // pause on it has the test's, and what its next run draws must come into view.
+            if (pauses++ == 0) {
+                window->setGeometry(QRect(QPoint(0, 0), screen));
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                return;
+            }
+            auto* area = window->findChild<QScrollArea*>(QStringLiteral("scrollArea"));
+            auto* chart = window->findChild<QWidget*>(QStringLiteral("Chart1"));
+            const QRect shown(chart->mapTo(area->viewport(), QPoint(0, 0)), chart->size());
+            if (!area->viewport()->rect().contains(shown))
+                cut << QStringLiteral("pause %1: %2,%3 %4×%5 in %6×%7")
+                           .arg(pauses)
+                           .arg(shown.x())
+                           .arg(shown.y())
+                           .arg(shown.width())
+                           .arg(shown.height())
+                           .arg(area->viewport()->width())
+                           .arg(area->viewport()->height());
+        });
+        ExperimentWindow::openForDemo(window);
+        Pauses::setSleeper({});
+        QVERIFY(pauses > 2);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+        if (window) delete window.data();
     }
 
 private:
