@@ -4,7 +4,7 @@
 <context>
     <name>StopPicture</name>
     <message>
-        <location filename="../src/frame/ExperimentWindow.cpp" line="178"/>
+        <location filename="../src/frame/ExperimentWindow.cpp" line="199"/>
         <source>Arret d&apos;urgence et sortie du programme</source>
         <extracomment>The hint of the stop picture, in every window: a click on it ends the program at once.</extracomment>
         <translation type="unfinished"></translation>
@@ -252,96 +252,96 @@ est 1754</source>
 <context>
     <name>TForm2</name>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="113"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="128"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="111"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="126"/>
         <source>Intervalles de temps entre deux désintégrations</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="129"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="197"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="127"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="195"/>
         <source>Nb de mesures</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="130"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="208"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="128"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="206"/>
         <source>Moyenne en microseconde</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="131"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="129"/>
         <source>Compte I</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="132"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="212"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="130"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="210"/>
         <source>max</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="133"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="131"/>
         <source>Largeur des classes de l&apos;histogramme en microseconde=tr </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="134"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="210"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="132"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="208"/>
         <source>min</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="135"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="251"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="133"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="249"/>
         <source>No_Mesure</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="136"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="253"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="134"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="251"/>
         <source>Reste</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="137"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="135"/>
         <source>Arret d&apos;urgence et sortie du programme</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="138"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="136"/>
         <source>Menu</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="139"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="200"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="137"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="198"/>
         <source>entre 100 et 64 000</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="140"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="234"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="138"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="232"/>
         <source>Départ Mesures Intervalles de temps</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="141"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="206"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="139"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="204"/>
         <source>entre 25 et 1000</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="142"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="276"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="140"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="274"/>
         <source>Liste des intervalles de temps (microseconde)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="145"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="165"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="277"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="285"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="143"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="163"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="275"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="283"/>
         <source> entre 2 désintégrations successives</source>
         <extracomment>Line 2 of the title of the chart Chart2: the title&apos;s sentence goes on from line 1, &quot;Liste des intervalles de temps (microseconde)&quot;.
 ----------
@@ -349,214 +349,214 @@ Line 2 of the title of the chart Chart1: the title&apos;s sentence goes on from 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="146"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="306"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="144"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="304"/>
         <source>Ln (Probabilité de non-désintégration pendant la durée dt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="149"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="307"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="147"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="305"/>
         <source> entre les instants t et t+dt)   (abscisse en ms) </source>
         <extracomment>Line 2 of the title of the chart Chart3: the title&apos;s sentence goes on from line 1, &quot;Ln (Probabilité de non-désintégration pendant la durée dt&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="150"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="374"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="148"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="372"/>
         <source>penteX</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="151"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="169"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="362"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="379"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="149"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="167"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="360"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="377"/>
         <source>^2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="152"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="376"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="150"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="374"/>
         <source>penteY</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="154"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="256"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="152"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="254"/>
         <source>Imprime1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="155"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="241"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="153"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="239"/>
         <source>Impression_page</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="156"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="257"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="154"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="255"/>
         <source>Imprime2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="157"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="258"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="155"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="256"/>
         <source>Rappel Fichier</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="158"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="240"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="156"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="238"/>
         <source>comme son nom l&apos;indique !</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="159"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="239"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="157"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="237"/>
         <source>ReTrace si modif. de tr</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="160"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="195"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="158"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="193"/>
         <source>choix de la distance</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="161"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="191"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="159"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="189"/>
         <source>Distance en cm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="162"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="284"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="160"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="282"/>
         <source>Histogramme des intervalles de temps (ms)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="166"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="293"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="164"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="291"/>
         <source>Ln(histogramme des temps entre 2 désintégrations)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="167"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="357"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="165"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="355"/>
         <source>pente</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="168"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="359"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="166"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="357"/>
         <source>ordonnée à l&apos;origine</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="170"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="168"/>
         <source>Le compteur Geiger a un temps mort de 0,1ms</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="171"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="187"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="169"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="185"/>
         <source>Choix de la distribution</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="172"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="188"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="170"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="186"/>
         <source>Distribution théorique</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="173"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="188"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="171"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="186"/>
         <source>Compteur Geiger (delta T mini=0.1ms)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="184"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="182"/>
         <source>Arret d&apos;urgence et sortie du progra</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="190"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="188"/>
         <source>Le compteuur Geiger a un temps mort de 0,1ms</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="202"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="200"/>
         <source>Largeur des classes de l&apos;histogramme en ms (tr) </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="219"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="230"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="428"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="217"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="228"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="426"/>
         <source>1/Moyenne</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="249"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="247"/>
         <source>Compte_I</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="279"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="277"/>
         <source>Intervalles</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="287"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="285"/>
         <source>Histogramme</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="295"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="293"/>
         <source>Ln(histogramme)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="300"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="315"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="298"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="313"/>
         <source>Droite ajustée</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="309"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="332"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="307"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="330"/>
         <source>Ln(probabilité)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="324"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="322"/>
         <source>N° de l&apos;intervalle</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="325"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="323"/>
         <source>Intervalle (µs)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="326"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="324"/>
         <source>Début de classe (ms)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="327"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="325"/>
         <source>Nombre</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="329"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="327"/>
         <source>Ln(nombre)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="331"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="329"/>
         <source>Temps (ms)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -564,18 +564,18 @@ Line 2 of the title of the chart Chart1: the title&apos;s sentence goes on from 
 <context>
     <name>TForm3</name>
     <message>
-        <location filename="../src/app/UnitMenu.cpp" line="41"/>
+        <location filename="../src/app/UnitMenu.cpp" line="42"/>
         <source>Noms des élèves : ils suivent la date et l&apos;heure sur les fenêtres, les impressions et les noms de fichier proposés</source>
         <extracomment>The hint of the menu&apos;s field where the students type their names.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/UnitMenu.cpp" line="96"/>
+        <location filename="../src/app/UnitMenu.cpp" line="97"/>
         <source>Menu de la séance de TP</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/UnitMenu.cpp" line="121"/>
+        <location filename="../src/app/UnitMenu.cpp" line="127"/>
         <source>Désintégration du Cesium 137 :
 D&apos;une façon très générale un corps radioactif qui se désintègre émet&#xa0;:
 * des particules alpha chargées positivement. Ce sont des noyaux d&apos;hélium qui ont
@@ -604,90 +604,90 @@ on a émission de 1085 bétas ( 1085 = 1000 (0.07 + 0.93 + 0.93/11)) et de 845 g
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/UnitMenu.cpp" line="179"/>
+        <location filename="../src/app/UnitMenu.cpp" line="201"/>
         <source>Fin</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/UnitMenu.cpp" line="209"/>
-        <location filename="../src/app/UnitMenu.cpp" line="506"/>
+        <location filename="../src/app/UnitMenu.cpp" line="231"/>
+        <location filename="../src/app/UnitMenu.cpp" line="528"/>
         <source>non</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/UnitMenu.cpp" line="226"/>
+        <location filename="../src/app/UnitMenu.cpp" line="248"/>
         <source>Etude des désintégrations Béta 
 et  Gamma du Césium 137.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/UnitMenu.cpp" line="230"/>
+        <location filename="../src/app/UnitMenu.cpp" line="252"/>
         <source>Simulation numérique</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/UnitMenu.cpp" line="255"/>
+        <location filename="../src/app/UnitMenu.cpp" line="277"/>
         <source>Démonstration (env. 3min)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/UnitMenu.cpp" line="287"/>
+        <location filename="../src/app/UnitMenu.cpp" line="309"/>
         <source>Désintégration du Cesium 137 :</source>
         <extracomment>The physics panel&apos;s name for screen readers: the first line of its text.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/UnitMenu.cpp" line="318"/>
+        <location filename="../src/app/UnitMenu.cpp" line="340"/>
         <source>Coefficient d&apos;imprimante</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/UnitMenu.cpp" line="319"/>
+        <location filename="../src/app/UnitMenu.cpp" line="341"/>
         <source>Boucles de démo.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/UnitMenu.cpp" line="320"/>
+        <location filename="../src/app/UnitMenu.cpp" line="342"/>
         <source>Tempo (+30s)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/UnitMenu.cpp" line="336"/>
+        <location filename="../src/app/UnitMenu.cpp" line="358"/>
         <source>Noms</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/UnitMenu.cpp" line="355"/>
+        <location filename="../src/app/UnitMenu.cpp" line="377"/>
         <source>Enregistrer la séance…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/UnitMenu.cpp" line="357"/>
+        <location filename="../src/app/UnitMenu.cpp" line="379"/>
         <source>Toutes les mesures de la séance dans un fichier, pour les reprendre une autre fois</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/UnitMenu.cpp" line="359"/>
+        <location filename="../src/app/UnitMenu.cpp" line="381"/>
         <source>Ouvrir une séance…</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/UnitMenu.cpp" line="362"/>
+        <location filename="../src/app/UnitMenu.cpp" line="384"/>
         <source>Reprendre une séance enregistrée : ses mesures, et celles qui suivront</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/UnitMenu.cpp" line="370"/>
+        <location filename="../src/app/UnitMenu.cpp" line="392"/>
         <source>Source des comptages</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/UnitMenu.cpp" line="372"/>
+        <location filename="../src/app/UnitMenu.cpp" line="394"/>
         <source>Simulation (césium 137)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/app/UnitMenu.cpp" line="374"/>
+        <location filename="../src/app/UnitMenu.cpp" line="396"/>
         <source>Compteur réel…</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2439,12 +2439,12 @@ points</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/frame/ExperimentWindow.cpp" line="53"/>
+        <location filename="../src/frame/ExperimentWindow.cpp" line="57"/>
         <source>Menu</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/frame/ExperimentWindow.cpp" line="182"/>
+        <location filename="../src/frame/ExperimentWindow.cpp" line="203"/>
         <source>Reprendre
 les mesures</source>
         <translation type="unfinished"></translation>
@@ -2460,17 +2460,17 @@ les mesures</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/frame/Printing.cpp" line="38"/>
+        <location filename="../src/frame/Printing.cpp" line="44"/>
         <source>Impression impossible : l&apos;imprimante n&apos;a pas pu être ouverte.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/frame/Printing.cpp" line="40"/>
+        <location filename="../src/frame/Printing.cpp" line="46"/>
         <source>Impression impossible : le travail d&apos;impression a échoué.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/frame/Printing.cpp" line="76"/>
+        <location filename="../src/frame/Printing.cpp" line="82"/>
         <source>Imprimer</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2573,7 +2573,7 @@ les mesures</source>
     <message>
         <location filename="../src/experiments/activity/UnitActivite.cpp" line="148"/>
         <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="216"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="247"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="245"/>
         <location filename="../src/experiments/lead/UnitPLomb.cpp" line="187"/>
         <location filename="../src/experiments/population/UnitReseau.cpp" line="137"/>
         <location filename="../src/experiments/sound/UnitSon.cpp" line="124"/>
@@ -2743,7 +2743,7 @@ les mesures</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="587"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="586"/>
         <source>Le compteur %1 ne donne que des comptages par seconde : il ne mesure pas les intervalles entre impulsions.</source>
         <translation type="unfinished"></translation>
     </message>

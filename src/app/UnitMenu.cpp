@@ -25,6 +25,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -106,7 +107,12 @@ TForm3::TForm3(const WindowTable& windows, QWidget* parent, Opening opening,
     // a loaded machine). Mapping it last costs the start the few milliseconds the window
     // manager takes.
     if (!languageCode.isEmpty()) setLanguageCode(languageCode);
-    if (opening == Opening::ShownMaximised) showMaximizedOnScreen(this);
+    if (opening == Opening::ShownMaximised) {
+        showMaximizedOnScreen(this);
+        // The page laid out in its scroll area at once: where it is wider or taller than the
+        // window, the first paint shows its scroll bar.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
 }
 
 TForm3::~TForm3() {
@@ -157,10 +163,26 @@ void TForm3::buildControls() {
     palette.setColor(QPalette::Window, NamedColours::silver);
     setPalette(palette);
 
+    // The menu's page scrolls when the screen is too small for it at the program's size (a
+    // projector's zoom on a laptop, an 800×600 screen); where it fits, it fills the window
+    // and no scroll bar shows.
+    auto* frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("menuScrollArea"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    // Tab goes from control to control; the page follows the focus.
+    scroll->setFocusPolicy(Qt::NoFocus);
+    page_ = new QWidget;
+    page_->setObjectName(QStringLiteral("menuPage"));
+    scroll->setWidget(page_);
+    frame->addWidget(scroll);
+
     // From top to bottom: banner, title, picture with the button column and "Fin", the
     // physics text across the whole width, the settings. The text's lines are long (up
     // to about 90 characters): only the full width of a 1024-pixel screen shows them whole.
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QVBoxLayout(page_);
     layout->setContentsMargins(16, 8, 16, 8);
     layout->setSpacing(6);
     layout->addWidget(makePicture(QStringLiteral("Image2"), Pictures::banner(640, 90), this), 0,

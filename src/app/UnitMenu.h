@@ -133,6 +133,8 @@ private:
     const WindowEntry* entry(const QString& className) const;
 
     WindowTable windows_;
+    /** What the menu shows, inside the scroll area that fills the window. */
+    QWidget* page_ = nullptr;
     QHash<QString, QPointer<ExperimentWindow>> currentInstances_;
 
     QList<QPushButton*> experimentButtons_;

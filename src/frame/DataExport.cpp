@@ -360,7 +360,7 @@ QString proposedBaseName(const QWidget* widget) {
     const QWidget* window = widget ? widget->window() : nullptr;
     const QString caption = window ? window->windowTitle().trimmed() : QString();
     QString name = (caption.isEmpty() ? QStringLiteral("Tavrel") : caption) + QLatin1Char('_') +
-                   SessionStamp();
+                   FileNameStamp();
     // Without user names the stamp ends in its separator, which a file name needs not keep.
     while (name.endsWith(QLatin1Char('_'))) name.chop(1);
     return safeFileName(name);

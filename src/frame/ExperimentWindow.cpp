@@ -3,14 +3,17 @@
 #include "frame/Accessibility.h"
 #include "frame/DataExport.h"
 #include "frame/EventPump.h"
+#include "frame/FormKit.h"
 #include "frame/Language.h"
 #include "frame/MeasurementJournal.h"
 #include "frame/Pauses.h"
 #include "frame/SharedSettings.h"
 #include "frame/WindowDecorations.h"
 #include "session/SessionJournal.h"
+#include "widgets/ChartPanel.h"
 #include "widgets/ProgramZoom.h"
 #include "widgets/StopPicture.h"
+#include "widgets/WrappingRow.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -24,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -109,6 +113,12 @@ public:
         row->installEventFilter(this);
     }
 
+    /** The row's lines follow the strip's width from now on. */
+    void wrap(WrappingRow* row) {
+        wrapping_ = row;
+        if (isVisible()) wrapping_->fit(width());
+    }
+
     /** Widgets of the row scrolled into view whenever the strip's width changes. */
     void keepInView(std::initializer_list<QWidget*> widgets) {
         for (QWidget* w : widgets) keptInView_ << w;
@@ -129,11 +139,22 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
+        if (watched == widget() && event->type() == QEvent::LayoutRequest) {
+            // New texts or a new size of text: the lines the row needs at this width.
+            if (wrapping_ && isVisible()) wrapping_->fit(width());
+            updateGeometry();
+        }
         return QScrollArea::eventFilter(watched, event);
     }
 
+    void resizeEvent(QResizeEvent* event) override {
+        // Only the width it is shown at counts: before, the strip has no width of its own.
+        if (wrapping_ && isVisible()) wrapping_->fit(event->size().width());
+        QScrollArea::resizeEvent(event);
+    }
+
 private:
+    QPointer<WrappingRow> wrapping_;
     QList<QPointer<QWidget>> keptInView_;
 };
 
@@ -265,9 +286,11 @@ bool ExperimentWindow::runHandler(const std::function<void()>& handler) {
     if (playingScript_) {
         // Inside the script an error must stop the script itself: playScript reports it.
         handler();
+        // What the run drew comes into view, whole where the screen holds it.
+        showCharts();
         // The results of this run are on screen from here: the script's pauses after it
         // count as the time they are shown.
-        scriptResultsAt_ = Pauses::tally().total();
+        scriptResultsAt_ = Pauses::tally().withoutTempo();
         return true;
     }
     return ErrorReporter::guarded(this, [&handler] {
@@ -349,7 +372,7 @@ void ExperimentWindow::playScript(const std::function<void()>& script) {
                 // The last run's results stay long enough for the class to read them, also
                 // where the script pauses little or not at all after it.
                 if (scriptResultsAt_ && isVisible())
-                    Pauses::holdResults(Pauses::tally().total() - *scriptResultsAt_);
+                    Pauses::holdResults(Pauses::tally().withoutTempo() - *scriptResultsAt_);
             } catch (const RunAbandoned&) {
                 // "Menu" in a window opened from the menu: the opener deletes it.
                 abandoned = true;
@@ -371,6 +394,42 @@ void ExperimentWindow::showCountSource(const QString& text) {
     CompteurReel->setText(text);
     CompteurReel->setAccessibleName(text);
     CompteurReel->setVisible(!text.isEmpty());
+}
+
+void ExperimentWindow::scrollToShow(QWidget* part) {
+    if (!part || !page_->isAncestorOf(part)) return;
+    // The page laid out as it is shown now, so that the part's place is where it stands.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    scrollToShow(QRect(part->mapTo(page_, QPoint(0, 0)), part->size()));
+}
+
+void ExperimentWindow::showCharts() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // Every chart of the page together where the screen holds them, else the largest.
+    QRect all;
+    QRect largest;
+    for (ChartPanel* chart : page_->findChildren<ChartPanel*>()) {
+        if (!chart->isVisibleTo(page_)) continue;
+        const QRect place(chart->mapTo(page_, QPoint(0, 0)), chart->size());
+        all |= place;
+        if (place.width() * place.height() > largest.width() * largest.height()) largest = place;
+    }
+    if (all.isNull()) return;
+    const QSize room = scrollArea_->viewport()->size();
+    scrollToShow(all.width() <= room.width() && all.height() <= room.height() ? all : largest);
+}
+
+void ExperimentWindow::scrollToShow(const QRect& place) {
+    const auto follow = [](QScrollBar* bar, int start, int length, int room) {
+        int value = bar->value();
+        if (start + length > value + room) value = start + length - room;
+        if (start < value) value = start;
+        bar->setValue(value);
+    };
+    follow(scrollArea_->verticalScrollBar(), place.y(), place.height(),
+           scrollArea_->viewport()->height());
+    follow(scrollArea_->horizontalScrollBar(), place.x(), place.width(),
+           scrollArea_->viewport()->width());
 }
 
 void ExperimentWindow::pinRow(QLayout* row) {
@@ -396,11 +455,16 @@ void ExperimentWindow::pinRow(QLayout* row) {
         row->addWidget(Reprendre);
     }
     row->addWidget(CompteurReel);
-    // Setting the layout moves the row's widgets from the page onto the strip.
-    pinned_->setLayout(row);
     const QMargins page =
         page_->layout() ? page_->layout()->contentsMargins() : QMargins(9, 9, 9, 9);
     row->setContentsMargins(page.left() + 9, 6, page.right() + 9, 6);
+    // Setting the layout moves the row's widgets from the page onto the strip. A row wider
+    // than the window (a projector's zoom on a laptop) goes on to a second line there, so
+    // that every control of it stays in view.
+    if (box && box->direction() == QBoxLayout::LeftToRight)
+        static_cast<PinnedStrip*>(pinnedStrip_)->wrap(new WrappingRow(box, pinned_));
+    else
+        pinned_->setLayout(row);
     pinned_->setPalette(page_->palette());
     pinned_->setAutoFillBackground(true);
     pinnedStrip_->setPalette(page_->palette());
@@ -496,6 +560,8 @@ void ExperimentWindow::showEvent(QShowEvent* event) {
     translateTexts(sharedSettings().languageCode());
     // Before the window is mapped, so that the window manager frames it this way at once.
     WindowDecorations::removeTitleBarActions(this);
+    // Tab goes from one thing to do to the next, past the read-only results.
+    FormKit::keepReadOnlyOutOfTabChain(this);
     // Every chart of the window can be saved as a picture or as data from a right click.
     DataExport::installChartMenus(this);
     // Its text and controls take the program's size, and Ctrl++ / Ctrl+− / Ctrl+0 change it.

@@ -109,6 +109,19 @@ protected:
      * A row wider than the window scrolls sideways instead of widening the window.
      */
     void pinRow(QLayout* row);
+    /**
+     * Scrolls the page as little as it takes to show `part` (a widget of the page) whole, or
+     * from its top when it is taller than what the screen shows of the page: the
+     * demonstration brings what it draws into view at any zoom on any screen.
+     */
+    void scrollToShow(QWidget* part);
+    /** The same for a rectangle of the page. */
+    void scrollToShow(const QRect& place);
+    /**
+     * Scrolls the page to show its charts, all together whole where the screen holds them,
+     * else the largest: after each run of the demonstration's script, what it drew.
+     */
+    void showCharts();
     /** The row's widget above the page (its strip is hidden while there is no row). */
     QWidget* pinnedRow() const { return pinned_; }
 

@@ -8,10 +8,12 @@
 #include "widgets/SymbolLabel.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -227,6 +229,16 @@ void chainTabOrder(const QList<QWidget*>& order) {
             continue;
         if (previous) QWidget::setTabOrder(previous, widget);
         previous = widget;
+    }
+}
+
+void keepReadOnlyOutOfTabChain(QWidget* window) {
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        const auto* edit = qobject_cast<const QLineEdit*>(w);
+        const auto* memo = qobject_cast<const QPlainTextEdit*>(w);
+        const bool readOnly = (edit && edit->isReadOnly()) || (memo && memo->isReadOnly());
+        if (!readOnly || qobject_cast<QAbstractSpinBox*>(w->parentWidget())) continue;
+        if (w->focusPolicy() & Qt::TabFocus) w->setFocusPolicy(Qt::ClickFocus);
     }
 }
 

@@ -103,6 +103,13 @@ void wrapOnTwoLines(QLabel* label);
  */
 void chainTabOrder(const QList<QWidget*>& order);
 
+/**
+ * The read-only fields and memos of `window` leave the Tab chain: Tab goes from one thing
+ * to do to the next. A click still puts the focus in one, to select and copy its text, and a
+ * screen reader still reads each by its name. A spin field's own line edit is the field's.
+ */
+void keepReadOnlyOutOfTabChain(QWidget* window);
+
 /** The decimal separator the windows show reals with: the interface language's convention. */
 QString decimalSeparator();
 /** fixed(P, D): D decimals; the scientific form when the integer part needs more than P digits. */

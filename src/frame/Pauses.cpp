@@ -21,8 +21,9 @@ using Clock = std::chrono::steady_clock;
 // 120 000, lead 90 000, distance 90 000) and the activity window 337 000 TempoX steps (its
 // real-time run included); at 150 µs a step that is about 125 s, which with the runs
 // themselves (the sound illustration's half minute of clicks, the paced population run) and
-// the results held on screen comes to about three minutes. Each unit of Tempo adds the
-// BusyWait part again, about 75 s.
+// the results held on screen comes to about three minutes. Each unit of Tempo adds 30 s to
+// the BusyWait part, each pause lengthened by its share: 200 000 steps over 497 000, about
+// 40 % of its length per unit.
 std::chrono::nanoseconds step = Pauses::kDesignStep;
 Pauses::Sleeper sleeper;
 Pauses::Tally counted;
@@ -93,7 +94,10 @@ void holdResults(long long stepsSinceResults) {
 void BusyWait(long long count) {
     const int tempo = sharedSettings().tempo();
     if (count <= 0 || tempo <= 0) return;
-    pauseSteps(count * tempo, &Pauses::Tally::busyWait);
+    const long long extra =
+        count * (tempo - 1) * Pauses::kTempoUnitSteps / Pauses::kDemoBusyWaitSteps;
+    counted.tempoExtra += extra;
+    pauseSteps(count + extra, &Pauses::Tally::busyWait);
 }
 
 void TempoX(long long count) { pauseSteps(count, &Pauses::Tally::tempoX); }

@@ -6,15 +6,21 @@
 
 #include <QFileInfo>
 
+#include <QDialog>
+#include <QEvent>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -74,6 +80,7 @@ void rememberFile(const QPrinter& printer) {
 bool PrintBackend::choosePrinter(QPrinter& printer, QWidget* parent) {
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(Language::text(QT_TRANSLATE_NOOP("Tavrel", "Imprimer")));
+    Printing::showFileNamesFromTheStart(&dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -96,6 +103,37 @@ void setBackend(std::unique_ptr<PrintBackend> backend) { replacement() = std::mo
 PrintBackend& backend() {
     static PrintBackend standard;
     return replacement() ? *replacement() : standard;
+}
+
+void showFileNamesFromTheStart(QDialog* dialog) {
+    const auto fromTheStart = [dialog] {
+        const QScreen* screen = dialog->screen();
+        const int widest = screen ? screen->availableGeometry().width() / 2 : 600;
+        for (QLineEdit* field : dialog->findChildren<QLineEdit*>()) {
+            // The dialog's file field holds a path; its other fields hold numbers or nothing.
+            if (!field->text().contains(QLatin1Char('/'))) continue;
+            const int needed = field->fontMetrics().horizontalAdvance(field->text()) +
+                               field->fontMetrics().averageCharWidth() * 4;
+            field->setMinimumWidth(std::min(needed, widest));
+            field->setCursorPosition(0);
+        }
+    };
+    // When the dialog shows, it has filled its fields; after the show's own layout pass.
+    class OnShow : public QObject {
+    public:
+        OnShow(QDialog* dialog, std::function<void()> action)
+            : QObject(dialog), action_(std::move(action)) {
+            dialog->installEventFilter(this);
+        }
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Show) QTimer::singleShot(0, this, [this] { action_(); });
+            return QObject::eventFilter(watched, event);
+        }
+
+    private:
+        std::function<void()> action_;
+    };
+    new OnShow(dialog, fromTheStart);
 }
 
 QString proposedPdfPath(const QWidget* window) {

@@ -14,6 +14,8 @@ class ChartPanel;
  * Where prints go. The standard backend asks the user with the print dialog; tests put a
  * backend in its place that prints to a PDF file without asking.
  */
+class QDialog;
+
 class PrintBackend {
 public:
     virtual ~PrintBackend() = default;
@@ -29,6 +31,14 @@ namespace Printing {
 
 /** The margin put before every result line of a text-and-chart page. */
 inline const QString kMargin = QStringLiteral(".                       .");
+
+/**
+ * Shows the file field of a print dialog from the start of its name: as wide as the name
+ * (within half the screen), its text scrolled to the start, where the caption and the
+ * stamp are, rather than to the end, where only ".pdf" would show. Done each time the
+ * dialog is shown.
+ */
+void showFileNamesFromTheStart(QDialog* dialog);
 
 /** Replaces the backend (nullptr restores the standard one). */
 void setBackend(std::unique_ptr<PrintBackend> backend);

@@ -10,3 +10,11 @@ QString SessionStamp(const QString& userNames, const QDateTime& localNow) {
 QString SessionStamp() {
     return SessionStamp(sharedSettings().userNames(), QDateTime::currentDateTime());
 }
+
+QString FileNameStamp(const QString& userNames, const QDateTime& localNow) {
+    return localNow.toString(QStringLiteral("yyyy-MM-dd_HH-mm_")) + userNames;
+}
+
+QString FileNameStamp() {
+    return FileNameStamp(sharedSettings().userNames(), QDateTime::currentDateTime());
+}

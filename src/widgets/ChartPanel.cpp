@@ -2,6 +2,7 @@
 
 #include "widgets/DotGraph.h"
 #include "widgets/GrowingPointsPlot.h"
+#include "widgets/ReadableLogTicker.h"
 
 #include <qcustomplot.h>
 
@@ -43,11 +44,8 @@ int minorCount(const QCPAxis* axis) {
 void installTicker(QCPAxis* axis) {
     const int minor = minorCount(axis);
     if (axis->scaleType() == QCPAxis::stLogarithmic) {
-        auto ticker = QSharedPointer<QCPAxisTickerLog>::create();
-        ticker->setSubTickCount(minor >= 0 ? minor : 8);
-        axis->setTicker(ticker);
-        axis->setNumberFormat("gb");
-        axis->setNumberPrecision(0);
+        // Distinct, round values at any range: 1, 2, 5 × 10ⁿ, or an even step within a decade.
+        axis->setTicker(QSharedPointer<ReadableLogTicker>::create(minor));
     } else {
         axis->setTicker(QSharedPointer<MinorCountTicker>::create(minor));
         axis->setNumberFormat("g");

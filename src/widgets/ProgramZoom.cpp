@@ -1,5 +1,6 @@
 #include "widgets/ProgramZoom.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
@@ -19,6 +20,8 @@ const char* const kWindowFontProperty = "tavrelZoomFont";
 /** The factor last applied to a managed window. */
 const char* const kFactorProperty = "tavrelZoomFactor";
 const char* const kSettingsKey = "zoom/percent";
+/** A picture's design size and the picture it was given, with the key of the one shown. */
+const char* const kPictureProperty = "tavrelZoomPicture";
 
 int current = ProgramZoom::kMinimum;
 bool persistent = false;
@@ -42,6 +45,7 @@ struct Base {
     int minW = 0, minH = 0, maxW = QWIDGETSIZE_MAX, maxH = QWIDGETSIZE_MAX;
     qreal pointSize = -1;  ///< the font's point size, or
     int pixelSize = -1;    ///< its pixel size when it has none
+    QSize iconSize;        ///< a button's picture, when it shows one
 };
 
 int unscaled(int size, double factor) {
@@ -57,11 +61,16 @@ Base baseOf(QWidget* widget, double factor) {
     const QVariant kept = widget->property(kBaseProperty);
     if (kept.isValid()) {
         const QVariantList v = kept.toList();
-        return {v[0].toInt(), v[1].toInt(),  v[2].toInt(),
-                v[3].toInt(), v[4].toReal(), v[5].toInt()};
+        return {v[0].toInt(),  v[1].toInt(), v[2].toInt(), v[3].toInt(),
+                v[4].toReal(), v[5].toInt(), v[6].toSize()};
     }
-    Base base{unscaled(widget->minimumWidth(), factor), unscaled(widget->minimumHeight(), factor),
-              unscaled(widget->maximumWidth(), factor), unscaled(widget->maximumHeight(), factor)};
+    Base base{unscaled(widget->minimumWidth(), factor),
+              unscaled(widget->minimumHeight(), factor),
+              unscaled(widget->maximumWidth(), factor),
+              unscaled(widget->maximumHeight(), factor),
+              -1,
+              -1,
+              QSize()};
     // Every control's own size, not only those set on it: a control with a style sheet no
     // longer inherits its window's font, and one set larger keeps its proportion.
     const QFont font = widget->font();
@@ -69,8 +78,12 @@ Base baseOf(QWidget* widget, double factor) {
         base.pointSize = font.pointSizeF() / factor;
     else
         base.pixelSize = unscaled(font.pixelSize(), factor);
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget);
+        button && !button->icon().isNull())
+        base.iconSize = QSize(unscaled(button->iconSize().width(), factor),
+                              unscaled(button->iconSize().height(), factor));
     widget->setProperty(kBaseProperty, QVariantList{base.minW, base.minH, base.maxW, base.maxH,
-                                                    base.pointSize, base.pixelSize});
+                                                    base.pointSize, base.pixelSize, base.iconSize});
     return base;
 }
 
@@ -84,10 +97,32 @@ QFont scaledFont(QFont font, qreal pointSize, int pixelSize, double factor) {
     return font;
 }
 
-/** A picture keeps its size: its pixels would not grow with the control. */
-bool isPicture(const QWidget* widget) {
-    const auto* label = qobject_cast<const QLabel*>(widget);
-    return label && !label->pixmap().isNull();
+/**
+ * A label showing a picture shows it at the zoom's size: the picture it was given at the
+ * design size, scaled smoothly. A picture given while zoomed (a caption drawn again in
+ * another language) is the new design picture, taken at its size divided by the factor it
+ * was drawn for.
+ */
+void zoomPicture(QLabel* label, double previous, double factor) {
+    const QPixmap shown = label->pixmap();
+    if (shown.isNull()) return;
+    QVariantList kept = label->property(kPictureProperty).toList();
+    if (kept.size() != 3 || kept[2].toLongLong() != shown.cacheKey()) {
+        const QSizeF size = shown.deviceIndependentSize() / previous;
+        kept = {shown, size.toSize(), shown.cacheKey()};
+    }
+    const auto design = kept[0].value<QPixmap>();
+    const QSize designSize = kept[1].toSize();
+    const qreal ratio = label->devicePixelRatioF();
+    const QSize target(scaled(designSize.width(), factor), scaled(designSize.height(), factor));
+    QPixmap zoomed =
+        target == design.deviceIndependentSize().toSize()
+            ? design
+            : design.scaled(target * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (zoomed.cacheKey() != design.cacheKey()) zoomed.setDevicePixelRatio(ratio);
+    label->setPixmap(zoomed);
+    kept[2] = label->pixmap().cacheKey();
+    label->setProperty(kPictureProperty, kept);
 }
 
 void applyTo(QWidget* window) {
@@ -111,14 +146,20 @@ void applyTo(QWidget* window) {
     // Sizes first, then fonts: a control that widens itself for its text in a new font has
     // the last word.
     for (auto& [control, base] : bases) {
-        if (isPicture(control)) continue;
         control->setMinimumSize(scaled(base.minW, factor), scaled(base.minH, factor));
         control->setMaximumSize(
             base.maxW >= QWIDGETSIZE_MAX ? QWIDGETSIZE_MAX : scaled(base.maxW, factor),
             base.maxH >= QWIDGETSIZE_MAX ? QWIDGETSIZE_MAX : scaled(base.maxH, factor));
     }
-    for (auto& [control, base] : bases)
+    for (auto& [control, base] : bases) {
+        // Pictures grow as the text does: a stop sign or a logo stays in proportion.
+        if (auto* label = qobject_cast<QLabel*>(control)) zoomPicture(label, previous, factor);
+        if (auto* button = qobject_cast<QAbstractButton*>(control);
+            button && base.iconSize.isValid())
+            button->setIconSize(QSize(scaled(base.iconSize.width(), factor),
+                                      scaled(base.iconSize.height(), factor)));
         control->setFont(scaledFont(control->font(), base.pointSize, base.pixelSize, factor));
+    }
     // The window last: when it hears of its new font, its controls have theirs.
     const QFont design = windowFont.value<QFont>();
     window->setFont(scaledFont(design, design.pointSizeF(), design.pixelSize(), factor));
@@ -197,14 +238,17 @@ QList<QWidget*> managedWindows() {
 }
 
 int percentForScreen(const QScreen* screen) {
-    return screen ? percentForScreenSize(screen->size()) : kMinimum;
+    // The area the windows get there, without the desktop's panels.
+    return screen ? percentForScreenSize(screen->availableGeometry().size()) : kMinimum;
 }
 
 int percentForScreenSize(const QSize& size) {
     if (size.width() <= 1600) return kMinimum;
-    // As large as the design's 1024×768 is on its screen, in both directions.
+    // As large as the design's 1024×768 is on its screen, in both directions, and never
+    // larger: the step below, so that a window that shows whole on a laptop shows whole.
     const double fit = std::min(size.width() / 1024.0, size.height() / 768.0);
-    return toStep(static_cast<int>(std::lround(fit * 100)));
+    const int steps = static_cast<int>(std::floor((fit * 100 - kMinimum) / kStep + 1e-9));
+    return toStep(kMinimum + std::max(0, steps) * kStep);
 }
 
 void setPersistent(bool on) { persistent = on; }

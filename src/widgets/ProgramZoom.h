@@ -12,11 +12,12 @@ class QWidget;
  * goes back to 100 %. Every window the zoom manages follows at once: its fonts (also those
  * set larger or bolder on single controls, and the charts'), and the fixed, least and
  * largest sizes of its controls, so that the layouts grow with the text instead of cutting
- * it. Pictures keep their size.
+ * it. Pictures grow with the text: a label's picture is shown scaled, a button's icon larger.
  *
  * The choice is kept for the next start when the zoom is persistent (the program's own run;
  * tests stay away from the user's settings). Without a choice kept, a screen wider than
- * 1600 px starts at the size that uses it as a 1024×768 screen is used at 100 %.
+ * 1600 px starts at the largest size that uses it no more than a 1024×768 screen is used at
+ * 100 %, so that nothing scrolls there that does not scroll on the laptop.
  */
 namespace ProgramZoom {
 

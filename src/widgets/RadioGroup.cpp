@@ -24,8 +24,21 @@ RadioGroup::RadioGroup(const QString& name, const QString& caption, const QStrin
         buttons_.append(button);
     }
     if (itemIndex >= 0 && itemIndex < buttons_.size()) buttons_[itemIndex]->setChecked(true);
+    takeTabOnChecked();
 
     connect(group_, &QButtonGroup::idClicked, this, &RadioGroup::itemClicked);
+    connect(group_, &QButtonGroup::idToggled, this, [this] { takeTabOnChecked(); });
+}
+
+void RadioGroup::takeTabOnChecked() {
+    // Tab enters the group on its checked item, so that Space there changes nothing; the
+    // arrows move from item to item (and check them) whatever their focus policy. Without
+    // a checked item Tab enters on the first.
+    const int checked = group_->checkedId();
+    for (int i = 0; i < buttons_.size(); ++i) {
+        const bool entry = checked >= 0 ? i == checked : i == 0;
+        buttons_[i]->setFocusPolicy(entry ? Qt::StrongFocus : Qt::ClickFocus);
+    }
 }
 
 int RadioGroup::itemIndex() const { return group_->checkedId(); }

@@ -8,7 +8,8 @@ class QRadioButton;
 
 /**
  * A captioned group of exclusive choices laid out in columns; items are numbered from 0
- * for selection and from 1 by caption sets. Arrow keys move between items.
+ * for selection and from 1 by caption sets. Tab enters the group on its checked item;
+ * arrow keys move between items.
  */
 class RadioGroup : public QGroupBox {
     Q_OBJECT
@@ -31,6 +32,9 @@ signals:
     void itemClicked(int index);
 
 private:
+    /** Only the checked item (or the first, when none is) is a stop of Tab. */
+    void takeTabOnChecked();
+
     QButtonGroup* group_;
     QList<QRadioButton*> buttons_;
 };

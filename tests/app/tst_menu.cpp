@@ -370,6 +370,10 @@ private slots:
         QCOMPARE(SessionStamp(QString(), when), QStringLiteral("26_03_07_09_05_"));
         QCOMPARE(SessionStamp(QStringLiteral("Ada Léa"), when),
                  QStringLiteral("26_03_07_09_05_Ada Léa"));
+        // File names carry an ISO date and the time with a hyphen, the shown stamp unchanged.
+        QCOMPARE(FileNameStamp(QString(), when), QStringLiteral("2026-03-07_09-05_"));
+        QCOMPARE(FileNameStamp(QStringLiteral("Ada Léa"), when),
+                 QStringLiteral("2026-03-07_09-05_Ada Léa"));
         TForm3 menu;
         const QString now = SessionStamp();
         QCOMPARE(now.size(), 15);

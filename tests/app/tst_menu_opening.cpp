@@ -248,6 +248,9 @@ private slots:
         TForm3 reference;
         reference.setLanguageCode(language);
         showMaximizedOnScreen(&reference);
+        // Its page laid out in the window, as the first pass of the event loop does: where
+        // the page is wider than the window, its scroll bar shows.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QCOMPARE(menu.geometry(), reference.geometry());
         QCOMPARE(shown, shownControls(reference));
         QVERIFY(shown.size() > 30);

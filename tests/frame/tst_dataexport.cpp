@@ -717,8 +717,8 @@ private slots:
     void safeFileNames_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("safe");
-        QTest::addRow("accents kept") << "Absorption des rayons béta_26_12_22_10_41_Dupont"
-                                      << "Absorption des rayons béta_26_12_22_10_41_Dupont";
+        QTest::addRow("accents kept") << "Absorption des rayons béta_2026-12-22_10-41_Dupont"
+                                      << "Absorption des rayons béta_2026-12-22_10-41_Dupont";
         QTest::addRow("refused characters") << "a/b\\c:d*e?f\"g<h>i|j"
                                             << "a_b_c_d_e_f_g_h_i_j";
         QTest::addRow("control characters") << "Nom\tde\nl'élève\x7f"
@@ -942,9 +942,9 @@ private slots:
         auto* chart = new ChartPanel(&window);
         chart->addSeries("Series1", {})->addXY(1, 2);
         ExportAnswers answers;
-        const QString stampBefore = SessionStamp();
+        const QString stampBefore = FileNameStamp();
         QVERIFY(!DataExport::exportData(chart));  // cancelled: path empty
-        const QString stampAfter = SessionStamp();
+        const QString stampAfter = FileNameStamp();
         const QString proposed = answers.proposedPaths.last();
         QVERIFY2(proposed == DataExport::proposedFolder() + "/Absorption des rayons béta_" +
                                  stampBefore + ".csv" ||
@@ -954,7 +954,7 @@ private slots:
         QVERIFY(proposed.endsWith("_Dupont.csv"));
         settings_.setUserNames(QString());
         QVERIFY(DataExport::proposedBaseName(chart).contains(
-            QRegularExpression("^Absorption des rayons béta_\\d\\d_\\d\\d_\\d\\d_\\d\\d_\\d\\d$")));
+            QRegularExpression("^Absorption des rayons béta_\\d{4}-\\d\\d-\\d\\d_\\d\\d-\\d\\d$")));
         settings_.setUserNames(QStringLiteral("Dupont"));
         QCOMPARE(QDir(answers.filePath("")).entryList(QDir::Files), QStringList{});
 

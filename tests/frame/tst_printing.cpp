@@ -19,6 +19,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -103,6 +104,7 @@ private slots:
     void eachPrintToAFileRemembersItsFolder();
     void theStandardDialogAsksWhereThereIsNoDefaultPrinter_data();
     void theStandardDialogAsksWhereThereIsNoDefaultPrinter();
+    void theDialogShowsTheProposedNameFromItsStart();
 
 private:
     ChartPanel* makeChart();
@@ -353,7 +355,7 @@ void TestPrinting::printsToAFileNeverReplaceAnEarlierOne() {
 
     QCOMPARE(proposed.size(), 4);
     QCOMPARE(QSet<QString>(proposed.begin(), proposed.end()).size(), 4);
-    QString base = QStringLiteral("Absorption des rayons gamma_") + SessionStamp();
+    QString base = QStringLiteral("Absorption des rayons gamma_") + FileNameStamp();
     while (base.endsWith('_')) base.chop(1);
     const QString first = QFileInfo(proposed[0]).fileName();
     // The stamp may have turned a minute between two prints; the name's form stays.
@@ -573,6 +575,31 @@ void TestPrinting::theStandardDialogAsksWhereThereIsNoDefaultPrinter() {
     answering.start();
     QVERIFY(!printOfKind(kind, &window, chart.get()));
     QCOMPARE(asked, QStringLiteral("Imprimer"));
+}
+
+// The print dialog's file field shows the proposed name from its start (the caption and the
+// stamp), not its end: the field is as wide as the name, within half the screen, and its
+// text is scrolled to the start.
+void TestPrinting::theDialogShowsTheProposedNameFromItsStart() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString proposed =
+        QDir::homePath() + "/Documents/Absorption des rayons gamma_2027-01-02_03-55_Dupont.pdf";
+    printer.setOutputFileName(proposed);
+    QPrintDialog dialog(&printer);
+    Printing::showFileNamesFromTheStart(&dialog);
+    dialog.show();
+    QCoreApplication::processEvents();
+    QLineEdit* field = nullptr;
+    for (QLineEdit* edit : dialog.findChildren<QLineEdit*>())
+        if (edit->text() == proposed) field = edit;
+    if (!field) QSKIP("this toolkit's print dialog has no file field of its own");
+    QCOMPARE(field->cursorPosition(), 0);
+    const int needed = field->fontMetrics().horizontalAdvance(proposed);
+    const int half = dialog.screen()->availableGeometry().width() / 2;
+    QVERIFY2(field->minimumWidth() >= std::min(needed, half),
+             qPrintable(QString::number(field->minimumWidth())));
+    dialog.reject();
 }
 
 QTEST_MAIN(TestPrinting)

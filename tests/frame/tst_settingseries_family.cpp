@@ -420,36 +420,33 @@ private slots:
     }
 
     // Tab goes through the page as it reads, band by band from the top, left to right: the
-    // inputs and buttons of a band first, its read-only results after them (still reachable
-    // for a screen reader), then the next band; round to the first input again.
+    // inputs and buttons of a band, then the next band; round to the first input again. The
+    // read-only results are no stops of Tab (a click selects them, a screen reader names
+    // them); the means and deviations under the setting buttons, which a student may type
+    // into for the printed page, are, after the buttons.
     void tabFollowsTheScreen_data() {
         QTest::addColumn<QString>("className");
         QTest::addColumn<QStringList>("order");
-        QTest::addRow("beta")
-            << "TForm4"
-            << QStringList{"SpinEdit1",         "SpinEdit2", "Fin",      "Button14Trace",
-                           "Button14TraceBeta", "Button15",  "Button14", "Button13"} +
-                   names("Button", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}) +
-                   names("Edit", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}) +
-                   names("Edit", {13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25}) +
-                   QStringList{"Impression", "Edit30", "Edit31", "Edit32", "Edit33", "Edit34"};
+        QTest::addRow("beta") << "TForm4"
+                              << QStringList{"SpinEdit1",     "SpinEdit2",         "Fin",
+                                             "Button14Trace", "Button14TraceBeta", "Button15",
+                                             "Button14",      "Button13"} +
+                                     names("Button", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}) +
+                                     names("Edit", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}) +
+                                     names("Edit",
+                                           {13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25}) +
+                                     QStringList{"Impression"};
         QTest::addRow("gamma") << "TForm5"
                                << QStringList{"SpinEdit1",     "SpinEdit2",  "Fin",
                                               "Button14Trace", "Button1Imp", "Button1EffaceTout",
-                                              "Impression",    "Edit1Ect",   "Edit1C"} +
+                                              "Impression"} +
                                       names("Button", {0, 9, 10, 11, 12}) +
-                                      names("Edit", {0, 1, 2, 11, 12, 13, 22, 23, 24, 25}) +
-                                      QStringList{"EditR1", "EditR3", "EditR2",
-                                                  "Edit6",  "Edit7",  "Edit4"};
+                                      names("Edit", {0, 1, 2, 11, 12, 13, 22, 23, 24, 25});
         QTest::addRow("distance") << "TForm6"
                                   << QStringList{"SpinEdit1",     "SpinEdit2",  "Fin",
-                                                 "Button14Trace", "Button1Imp", "Impression",
-                                                 "Edit1Ect",      "Edit2M",     "Edit4T",
-                                                 "Edit3E",        "Edit4th"} +
+                                                 "Button14Trace", "Button1Imp", "Impression"} +
                                          names("Button", {2, 0, 9, 10, 11}) +
-                                         names("Edit", {6, 0, 1, 2, 11, 7, 13, 22, 23, 24}) +
-                                         QStringList{"EditR1", "EditR3", "EditR2",
-                                                     "Edit8",  "Edit9",  "Edit4"};
+                                         names("Edit", {6, 0, 1, 2, 11, 7, 13, 22, 23, 24});
     }
     void tabFollowsTheScreen() {
         QFETCH(QString, className);

@@ -595,14 +595,18 @@ private slots:
 
     void pausesFollowTempoAndTempoXDoesNot() {
         TestSupport::PauseRecorder pauses;
+        // A tenth of the demonstration's BusyWait pauses: a tenth of 30 s for each of the
+        // nine units of Tempo above 1 comes on top.
         settings_.setTempo(10);
-        BusyWait(3);
+        BusyWait(Pauses::kDemoBusyWaitSteps / 10);
         TempoX(3);
         BusyWait(0);
         BusyWait(-5);
         settings_.setTempo(0);
         BusyWait(3);
-        QCOMPARE(pauses.steps, (QList<long long>{30, 3}));
+        QCOMPARE(pauses.steps,
+                 (QList<long long>{
+                     Pauses::kDemoBusyWaitSteps / 10 + 9 * Pauses::kTempoUnitSteps / 10, 3}));
     }
 
     // A real pause never ends before its time, however early the event loop wakes it (an

@@ -10,6 +10,7 @@
 #include "frame/SharedSettings.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/ProgramZoom.h"
+#include "widgets/StopPicture.h"
 
 #include <qcustomplot.h>
 
@@ -125,15 +126,18 @@ private slots:
         const QSize logoSize = logo->minimumSize();
         ProgramZoom::setPercent(175);
         QCOMPARE(menu.findChild<QPushButton*>("Fin")->font().pointSizeF(), design * 1.75);
-        // A picture keeps its size: its pixels would only blur, stretched.
-        QCOMPARE(logo->minimumSize(), logoSize);
-        QCOMPARE(logo->maximumSize(), logoSize);
+        // A picture grows with the text, and so does the stop picture of every window.
+        const QSize grown(qRound(logoSize.width() * 1.75), qRound(logoSize.height() * 1.75));
+        QCOMPARE(logo->minimumSize(), grown);
+        QCOMPARE(logo->pixmap().deviceIndependentSize().toSize(), grown);
         for (const WindowEntry& e : windowTable()) {
             std::unique_ptr<ExperimentWindow> window(e.create());
             const int before = QFontInfo(window->Fin->font()).pixelSize();
+            const int stopIcon = window->Image1->iconSize().width();
             window->show();
             QVERIFY2(qAbs(QFontInfo(window->Fin->font()).pixelSize() - before * 1.75) <= 1,
                      qPrintable(e.className));
+            QCOMPARE(window->Image1->iconSize().width(), qRound(stopIcon * 1.75));
             window->hide();
         }
     }
@@ -172,9 +176,10 @@ private slots:
         QTest::addRow("1024x768") << QSize(1024, 768) << 100;
         QTest::addRow("1280x800") << QSize(1280, 800) << 100;
         QTest::addRow("1600x1200") << QSize(1600, 1200) << 100;
-        QTest::addRow("1920x1080") << QSize(1920, 1080) << 150;
+        // Never above what the screen holds: 1080 lines hold 1.41 laptop screens, not 1.5.
+        QTest::addRow("1920x1080") << QSize(1920, 1080) << 125;
         QTest::addRow("1920x1200") << QSize(1920, 1200) << 150;
-        QTest::addRow("2560x1440") << QSize(2560, 1440) << 200;
+        QTest::addRow("2560x1440") << QSize(2560, 1440) << 175;
         QTest::addRow("3840x2160") << QSize(3840, 2160) << 200;
     }
     void largeScreensStartLarger() {

@@ -1,8 +1,8 @@
 // The pace of the demonstration. Its nominal length, the pause steps of every script times
 // the program's step plus the runs as long as they last on the tick counter (a stepping
-// clock here, so the test takes no time), is about three minutes with Tempo 1, and Tempo
-// lengthens the BusyWait pauses alone, in proportion. A window whose script pauses little
-// after its last run still keeps the results on screen for the class to read.
+// clock here, so the test takes no time), is about three minutes with Tempo 1, and each unit
+// of Tempo adds about 30 s, the BusyWait pauses alone lengthened, each by its share. A window whose
+// script pauses little after its last run still keeps the results on screen for the class to read.
 
 #include "TestSupport.h"
 #include "WindowFixture.h"
@@ -71,7 +71,8 @@ private slots:
         const long long all = Pauses::kResultsHoldSteps;
         QTest::addRow("no pause after the run") << true << 0LL << 1 << false << all;
         QTest::addRow("a short pause: the rest") << true << 10000LL << 1 << false << all - 10000;
-        QTest::addRow("Tempo counts in") << true << 10000LL << 3 << false << all - 30000;
+        // Tempo's extra time comes on top of the results' time on screen.
+        QTest::addRow("Tempo on top") << true << 10000LL << 3 << false << all - 10000;
         QTest::addRow("pause long enough") << true << all << 1 << false << 0LL;
         QTest::addRow("no run, no results") << false << 0LL << 1 << false << 0LL;
         QTest::addRow("left with Menu") << true << 0LL << 1 << true << 0LL;
@@ -103,6 +104,7 @@ private slots:
         QTest::addColumn<int>("tempo");
         QTest::addRow("Tempo 1") << 1;
         QTest::addRow("Tempo 2") << 2;
+        QTest::addRow("Tempo 5") << 5;
     }
     void nominalLength() {
         QFETCH(int, tempo);
@@ -136,12 +138,21 @@ private slots:
             // "Démonstration (env. 3min)".
             QVERIFY2(figures.seconds() >= 150 && figures.seconds() <= 210,
                      qPrintable(QString::number(figures.seconds())));
+            // The length the extra time of Tempo is shared over is the scripts' own.
+            QCOMPARE(figures.steps.busyWait, Pauses::kDemoBusyWaitSteps);
         } else {
             QVERIFY(tempoOne_.steps.busyWait > 0);
-            // BusyWait pauses grow in proportion, TempoX pauses and the runs do not.
-            QCOMPARE(figures.steps.busyWait, tempoOne_.steps.busyWait * tempo);
+            // The BusyWait pauses grow by 30 s a unit, shared among them (each share rounded
+            // down by less than a step), TempoX pauses and the runs do not.
+            const long long extra = figures.steps.busyWait - tempoOne_.steps.busyWait;
+            QVERIFY2(extra <= (tempo - 1) * Pauses::kTempoUnitSteps &&
+                         extra > (tempo - 1) * Pauses::kTempoUnitSteps - 1000,
+                     qPrintable(QString::number(extra)));
             QCOMPARE(figures.steps.tempoX, tempoOne_.steps.tempoX);
-            QVERIFY(figures.seconds() > tempoOne_.seconds() + 30);
+            // "Tempo (+30s)": the whole demonstration about 30 s longer for each unit (the
+            // results held on screen as long as at Tempo 1).
+            const double perUnit = (figures.seconds() - tempoOne_.seconds()) / (tempo - 1);
+            QVERIFY2(perUnit >= 29 && perUnit <= 31, qPrintable(QString::number(perUnit)));
         }
     }
 

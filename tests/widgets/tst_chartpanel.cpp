@@ -1,4 +1,5 @@
 #include "widgets/ChartPanel.h"
+#include "widgets/ReadableLogTicker.h"
 
 #include <qcustomplot.h>
 
@@ -500,7 +501,7 @@ void TestChartPanel::axesNeverDegenerate() {
     chart.setAxisLogarithmic(ChartPanel::Axis::Left, logarithmic);
     chart.setAxisLogarithmic(ChartPanel::Axis::Bottom, logarithmic);
     chart.setAxisMinorTicks(ChartPanel::Axis::Left, 4);
-    if (logarithmic) QVERIFY(chart.plot()->yAxis->ticker().dynamicCast<QCPAxisTickerLog>());
+    if (logarithmic) QVERIFY(chart.plot()->yAxis->ticker().dynamicCast<ReadableLogTicker>());
     ChartSeries* s =
         chart.addSeries("Series1", style(bars ? SeriesKind::Bars : SeriesKind::Points, "Mesures"));
     for (const QPointF& p : points) s->addXY(p.x(), p.y());

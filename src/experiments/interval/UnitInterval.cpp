@@ -50,8 +50,6 @@ constexpr int kDefaultClassWidthUs = 100;
 constexpr int kDefaultDistance = 3;  // 8.5 cm
 /** How long a run from a counter waits for it at a time before giving the interface control. */
 constexpr int kCounterReadMs = 5;
-/** Where the demonstration scrolls to: the two lower charts come into view. */
-constexpr int kDemoScrollPosition = 300;
 /** The lower charts' share of the visible height, and their least height. */
 constexpr double kLowerShare = 0.62;
 constexpr int kLowerMinimum = 360;
@@ -537,9 +535,10 @@ void TForm2::Init() {
         press(Button1intervalles);
         EventPump::pumpNow();
         BusyWait(10000);
-        // The next run would analyse the same intervals; the lower charts come into view.
+        // The next run would analyse the same intervals; the lower charts come into view,
+        // whole, whatever the zoom and the screen.
         model_.setReuse(true);
-        scrollArea()->verticalScrollBar()->setValue(kDemoScrollPosition);
+        scrollToShow(lower_);
         repaint();
         for (int i = 0; i < 4; ++i) BusyWait(10000);
     });

@@ -16,6 +16,7 @@
 #include "sim/ProgramWide.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/ChartSeries.h"
+#include "widgets/ProgramZoom.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/SpinEdit.h"
 #include "widgets/StopPicture.h"
@@ -418,24 +419,62 @@ private slots:
     }
 
     // The demonstration: a run with the design values, a pause, the reuse flag set and the
-    // window scrolled to 300 so that the lower charts show, four pauses, then the release.
+    // window scrolled so that the two lower charts show whole, at the zoom in use on its
+    // screen, four pauses, then the release.
+    void demonstrationScript_data() {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<int>("percent");
+        QTest::addRow("1024x768") << QSize(1024, 768) << 100;
+        QTest::addRow("1280x800 at 125 %%") << QSize(1280, 800) << 125;
+        QTest::addRow("1920x1080 at 150 %%") << QSize(1920, 1080) << 150;
+    }
     void demonstrationScript() {
+        QFETCH(QSize, screen);
+        QFETCH(int, percent);
+        ProgramZoom::setPercent(percent);
         session_.settings.setRunMode(QStringLiteral("demo"));
         QPointer<TForm2> window = makeFromWindowTable<TForm2>();
-        window->resize(1024, 768);
-        PauseRecorder pauses;
+        QList<QRect> lowerChartsSeen;
+        QList<QRect> viewports;
+        Pauses::setSleeper([&](std::chrono::nanoseconds) {
+            // The window as large as the screen the test stands for (offscreen, it was
+            // maximised on a small screen of its own), before the script scrolls.
+            if (viewports.isEmpty()) {
+                window->setGeometry(QRect(QPoint(0, 0), screen));
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            }
+            QScrollArea* area = scrollAreaOf(window);
+            viewports << QRect(QPoint(0, 0), area->viewport()->size());
+            for (const char* name : {"Chart3", "Chart4"}) {
+                auto* chart = window->findChild<QWidget*>(name);
+                lowerChartsSeen << QRect(chart->mapTo(area->viewport(), QPoint(0, 0)),
+                                         chart->size());
+            }
+        });
         ExperimentWindow::openForDemo(window);
+        Pauses::setSleeper({});
+        ProgramZoom::setPercent(100);
         QVERIFY(window);
-        QCOMPARE(pauses.steps, QList<long long>(5, 10000));
+        QCOMPARE(lowerChartsSeen.size(), 10);
         QVERIFY(window->isReleased());
         QCOMPARE(window->model().summary().count, 4000);
         QCOMPARE(window->model().classWidthUs(), 100);
         QCOMPARE(window->model().rate(), 40);
         QCOMPARE(window->Series4->count(), 4000);
         QVERIFY(window->model().reuse());
-        QScrollArea* area = scrollAreaOf(window);
-        QCOMPARE(area->verticalScrollBar()->value(), 300);
-        QCOMPARE(area->widget()->mapTo(area->viewport(), QPoint(0, 0)).y(), -300);
+        // From the second pause on, both lower charts whole on the screen.
+        for (qsizetype i = 2; i < lowerChartsSeen.size(); ++i) {
+            const QRect viewport = viewports[i / 2];
+            QVERIFY2(viewport.contains(lowerChartsSeen[i]),
+                     qPrintable(QStringLiteral("pause %1: %2,%3 %4x%5 in %6x%7")
+                                    .arg(i / 2 + 1)
+                                    .arg(lowerChartsSeen[i].x())
+                                    .arg(lowerChartsSeen[i].y())
+                                    .arg(lowerChartsSeen[i].width())
+                                    .arg(lowerChartsSeen[i].height())
+                                    .arg(viewport.width())
+                                    .arg(viewport.height())));
+        }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!window);
     }
