@@ -603,18 +603,18 @@ on a émission de 1085 bétas ( 1085 = 1000 (0.07 + 0.93 + 0.93/11)) et de 845 g
         <extracomment>The physics text of the menu, in a wide panel. Paragraphs and the items of the list (&quot;* &quot;) begin on a line of their own; the panel breaks the other lines itself.</extracomment>
         <translation>Decay of caesium-137
 In general, radioactive substances can emit:
-* positively charged alpha particles. They are helium nuclei with speeds of 15 000 to 20 000 km/s. They are not very penetrating and are stopped by a thin sheet of metal (or paper).
-* negatively charged beta particles. They are electrons whose speeds range from 100 000 to 200 000 km/s. They can pass through a few mm of aluminium.
+* positively charged alpha particles. They are helium nuclei with speeds of 15&#xa0;000 to 20&#xa0;000&#xa0;km/s. They are not very penetrating and are stopped by a thin sheet of metal (or paper).
+* negatively charged beta particles. They are electrons whose speeds range from 100&#xa0;000 to 200&#xa0;000&#xa0;km/s. They can pass through a few mm of aluminium.
 * very penetrating gamma rays: electromagnetic waves like X-rays, of very short wavelength (so very high energy), travelling at the speed of light.
 
 The caesium-137 used here has a half-life of 30 years. It decays to barium-137. It decays in two different ways:
-for 7% of nuclei: a beta particle of maximum energy 1.18 MeV;
-for 93% of nuclei: a beta particle of maximum energy 0.51 MeV.
-In 10 cases out of 11, this beta particle is followed by a 662 keV gamma ray.
-In 1 case out of 11, instead of the gamma ray an electron (a &quot;conversion electron&quot;) of 625 keV is emitted from the atom&apos;s electron shells.
+for 7% of nuclei: a beta particle of maximum energy 1.18&#xa0;MeV;
+for 93% of nuclei: a beta particle of maximum energy 0.51&#xa0;MeV.
+In 10 cases out of 11, this beta particle is followed by a 662&#xa0;keV gamma ray.
+In 1 case out of 11, instead of the gamma ray an electron (a &quot;conversion electron&quot;) of 625&#xa0;keV is emitted from the atom&apos;s electron shells.
 
 On average, for every 1000 caesium-137 atoms that decay to barium-137, 1085 beta particles (1085 = 1000 (0.07 + 0.93 + 0.93/11)) and 845 gamma rays (845 = 1000 × 0.93 × 10/11) are emitted, that is:
-70 betas of 1.176 MeV, 930 of 0.514 MeV and 85 of 0.625 MeV (conversion electrons).</translation>
+70 betas of 1.176&#xa0;MeV, 930 of 0.514&#xa0;MeV and 85 of 0.625&#xa0;MeV (conversion electrons).</translation>
     </message>
     <message>
         <location filename="../src/app/UnitMenu.cpp" line="201"/>
