@@ -2747,55 +2747,55 @@ et l&apos; EcartType</source>
     </message>
     <message>
         <location filename="../src/app/CounterDialog.cpp" line="181"/>
-        <location filename="../src/counter/SerialCounter.cpp" line="24"/>
+        <location filename="../src/devices/SerialCounter.cpp" line="24"/>
         <source>Aucun compteur au port %1 : il ne s&apos;ouvre pas.</source>
         <translation>No counter at the port %1: it does not open.</translation>
     </message>
     <message>
-        <location filename="../src/counter/SerialCounter.cpp" line="30"/>
+        <location filename="../src/devices/SerialCounter.cpp" line="30"/>
         <source>Le port %1 refuse la vitesse demandée.</source>
         <translation>The port %1 refuses the speed asked for.</translation>
     </message>
     <message>
-        <location filename="../src/counter/SerialCounter.cpp" line="35"/>
+        <location filename="../src/devices/SerialCounter.cpp" line="35"/>
         <source>Le compteur du port %1 ne reçoit plus : le câble est-il débranché ?</source>
         <translation>The counter at the port %1 no longer receives: is the cable unplugged?</translation>
     </message>
     <message>
-        <location filename="../src/counter/SerialCounter.cpp" line="46"/>
+        <location filename="../src/devices/SerialCounter.cpp" line="46"/>
         <source>Le compteur du port %1 a disparu : le câble est-il débranché ?</source>
         <translation>The counter at the port %1 has gone: is the cable unplugged?</translation>
     </message>
     <message>
-        <location filename="../src/counter/RadProCounter.cpp" line="54"/>
-        <location filename="../src/counter/RadProCounter.cpp" line="82"/>
-        <location filename="../src/counter/SerialCounter.cpp" line="62"/>
+        <location filename="../src/devices/RadProCounter.cpp" line="54"/>
+        <location filename="../src/devices/RadProCounter.cpp" line="82"/>
+        <location filename="../src/devices/SerialCounter.cpp" line="62"/>
         <source>Le compteur du port %1 ne donne plus rien depuis 5 s.</source>
         <translation>The counter at the port %1 has sent nothing for 5 s.</translation>
     </message>
     <message>
-        <location filename="../src/counter/GmcCounter.cpp" line="27"/>
-        <location filename="../src/counter/RadProCounter.cpp" line="18"/>
+        <location filename="../src/devices/GmcCounter.cpp" line="27"/>
+        <location filename="../src/devices/RadProCounter.cpp" line="18"/>
         <source>Aucun compteur ne répond au port %1.</source>
         <translation>No counter answers at the port %1.</translation>
     </message>
     <message>
-        <location filename="../src/counter/GmcCounter.cpp" line="29"/>
+        <location filename="../src/devices/GmcCounter.cpp" line="29"/>
         <source>L&apos;appareil du port %1 ne répond pas comme un compteur GMC.</source>
         <translation>The device at the port %1 does not answer as a GMC counter does.</translation>
     </message>
     <message>
-        <location filename="../src/counter/GmcCounter.cpp" line="61"/>
+        <location filename="../src/devices/GmcCounter.cpp" line="61"/>
         <source>Le compteur du port %1 envoie une trame invalide (bits réservés).</source>
         <translation>The counter at the port %1 sends an invalid frame (reserved bits set).</translation>
     </message>
     <message>
-        <location filename="../src/counter/RadProCounter.cpp" line="22"/>
+        <location filename="../src/devices/RadProCounter.cpp" line="22"/>
         <source>L&apos;appareil du port %1 ne répond pas comme un compteur Rad Pro.</source>
         <translation>The device at the port %1 does not answer as a Rad Pro counter does.</translation>
     </message>
     <message>
-        <location filename="../src/counter/RadProCounter.cpp" line="36"/>
+        <location filename="../src/devices/RadProCounter.cpp" line="36"/>
         <source>Le compteur du port %1 donne une réponse invalide au lieu du nombre d&apos;impulsions.</source>
         <translation>The counter at the port %1 gives an invalid answer instead of its pulse count.</translation>
     </message>
@@ -2833,12 +2833,12 @@ et l&apos; EcartType</source>
         <translation>Second %1: %2 counts</translation>
     </message>
     <message>
-        <location filename="../src/counter/AudioCounter.cpp" line="14"/>
+        <location filename="../src/devices/AudioCounter.cpp" line="14"/>
         <source>La carte son (%1) ne peut pas enregistrer : pas de serveur de son, ou pas d&apos;entrée.</source>
         <translation>The sound card (%1) cannot record: no sound server, or no input.</translation>
     </message>
     <message>
-        <location filename="../src/counter/AudioCounter.cpp" line="17"/>
+        <location filename="../src/devices/AudioCounter.cpp" line="17"/>
         <source>La carte son (%1) n&apos;enregistre plus.</source>
         <translation>The sound card (%1) no longer records.</translation>
     </message>

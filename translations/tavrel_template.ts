@@ -2675,7 +2675,7 @@ les mesures</source>
     </message>
     <message>
         <location filename="../src/app/CounterDialog.cpp" line="181"/>
-        <location filename="../src/counter/SerialCounter.cpp" line="24"/>
+        <location filename="../src/devices/SerialCounter.cpp" line="24"/>
         <source>Aucun compteur au port %1 : il ne s&apos;ouvre pas.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2685,60 +2685,60 @@ les mesures</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/counter/AudioCounter.cpp" line="14"/>
+        <location filename="../src/devices/AudioCounter.cpp" line="14"/>
         <source>La carte son (%1) ne peut pas enregistrer : pas de serveur de son, ou pas d&apos;entrée.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/counter/AudioCounter.cpp" line="17"/>
+        <location filename="../src/devices/AudioCounter.cpp" line="17"/>
         <source>La carte son (%1) n&apos;enregistre plus.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/counter/GmcCounter.cpp" line="27"/>
-        <location filename="../src/counter/RadProCounter.cpp" line="18"/>
+        <location filename="../src/devices/GmcCounter.cpp" line="27"/>
+        <location filename="../src/devices/RadProCounter.cpp" line="18"/>
         <source>Aucun compteur ne répond au port %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/counter/GmcCounter.cpp" line="29"/>
+        <location filename="../src/devices/GmcCounter.cpp" line="29"/>
         <source>L&apos;appareil du port %1 ne répond pas comme un compteur GMC.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/counter/GmcCounter.cpp" line="61"/>
+        <location filename="../src/devices/GmcCounter.cpp" line="61"/>
         <source>Le compteur du port %1 envoie une trame invalide (bits réservés).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/counter/RadProCounter.cpp" line="22"/>
+        <location filename="../src/devices/RadProCounter.cpp" line="22"/>
         <source>L&apos;appareil du port %1 ne répond pas comme un compteur Rad Pro.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/counter/RadProCounter.cpp" line="36"/>
+        <location filename="../src/devices/RadProCounter.cpp" line="36"/>
         <source>Le compteur du port %1 donne une réponse invalide au lieu du nombre d&apos;impulsions.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/counter/RadProCounter.cpp" line="54"/>
-        <location filename="../src/counter/RadProCounter.cpp" line="82"/>
-        <location filename="../src/counter/SerialCounter.cpp" line="62"/>
+        <location filename="../src/devices/RadProCounter.cpp" line="54"/>
+        <location filename="../src/devices/RadProCounter.cpp" line="82"/>
+        <location filename="../src/devices/SerialCounter.cpp" line="62"/>
         <source>Le compteur du port %1 ne donne plus rien depuis 5 s.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/counter/SerialCounter.cpp" line="30"/>
+        <location filename="../src/devices/SerialCounter.cpp" line="30"/>
         <source>Le port %1 refuse la vitesse demandée.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/counter/SerialCounter.cpp" line="35"/>
+        <location filename="../src/devices/SerialCounter.cpp" line="35"/>
         <source>Le compteur du port %1 ne reçoit plus : le câble est-il débranché ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/counter/SerialCounter.cpp" line="46"/>
+        <location filename="../src/devices/SerialCounter.cpp" line="46"/>
         <source>Le compteur du port %1 a disparu : le câble est-il débranché ?</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1,6 +1,6 @@
 #include "app/CounterDialog.h"
 
-#include "counter/AudioCounter.h"
+#include "devices/AudioCounter.h"
 #include "widgets/ChartPanel.h"
 #include "widgets/ChartSeries.h"
 

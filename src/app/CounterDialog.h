@@ -1,7 +1,7 @@
 #pragma once
 
-#include "counter/ClickDetector.h"
-#include "counter/CounterAddress.h"
+#include "devices/ClickDetector.h"
+#include "devices/CounterAddress.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "counter/CounterAddress.h"
+#include "devices/CounterAddress.h"
 #include "sim/CountSource.h"
 
 #include <QString>

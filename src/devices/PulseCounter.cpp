@@ -1,6 +1,6 @@
-#include "counter/PulseCounter.h"
+#include "devices/PulseCounter.h"
 
-#include "counter/CounterClock.h"
+#include "devices/CounterClock.h"
 
 PulseCounter::PulseCounter(const QString& portName) : SerialCounter(portName) {
     openPort(kBaud);

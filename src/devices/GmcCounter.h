@@ -1,6 +1,6 @@
 #pragma once
 
-#include "counter/SerialCounter.h"
+#include "devices/SerialCounter.h"
 
 /**
  * A counter of the GQ GMC family (GMC-300, GMC-320 and the like). `<GETVER>>` tells the model

@@ -1,4 +1,4 @@
-#include "counter/ClickDetector.h"
+#include "devices/ClickDetector.h"
 
 ClickDetector::ClickDetector(const Settings& settings)
     : settings_(settings),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "counter/ClickDetector.h"
+#include "devices/ClickDetector.h"
 #include "sim/CountSource.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "counter/SerialCounter.h"
+#include "devices/SerialCounter.h"
 
 /**
  * A counter's pulse output wired to the RX pin of a USB-serial adapter: each pulse arrives as

@@ -1,8 +1,8 @@
 // The sound card's click detector on generated waveforms: clicks of both polarities at known
 // samples, noise under the threshold, clicks inside the hold-off, and buffers of any length.
 
-#include "counter/ClickDetector.h"
-#include "counter/CounterAddress.h"
+#include "devices/ClickDetector.h"
+#include "devices/CounterAddress.h"
 
 #include <QtTest>
 

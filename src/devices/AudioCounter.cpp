@@ -1,4 +1,4 @@
-#include "counter/AudioCounter.h"
+#include "devices/AudioCounter.h"
 
 #include <chrono>
 #include <optional>

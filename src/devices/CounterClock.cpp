@@ -1,4 +1,4 @@
-#include "counter/CounterClock.h"
+#include "devices/CounterClock.h"
 
 #include <chrono>
 

@@ -1,4 +1,4 @@
-#include "counter/GmcCounter.h"
+#include "devices/GmcCounter.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "counter/CounterAddress.h"
+#include "devices/CounterAddress.h"
 
-#include "counter/AudioCounter.h"
-#include "counter/GmcCounter.h"
-#include "counter/PulseCounter.h"
-#include "counter/RadProCounter.h"
+#include "devices/AudioCounter.h"
+#include "devices/GmcCounter.h"
+#include "devices/PulseCounter.h"
+#include "devices/RadProCounter.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "counter/SerialCounter.h"
+#include "devices/SerialCounter.h"
 
 /**
  * A counter running the Rad Pro firmware: request lines ending "\n", answers `OK …` or

@@ -1,6 +1,6 @@
-#include "counter/RadProCounter.h"
+#include "devices/RadProCounter.h"
 
-#include "counter/CounterClock.h"
+#include "devices/CounterClock.h"
 
 #include <QList>
 

@@ -3,11 +3,11 @@
 // the reading with a message naming the port.
 
 #include "EmulatorThread.h"
-#include "counter/CounterAddress.h"
-#include "counter/CounterClock.h"
-#include "counter/GmcCounter.h"
-#include "counter/PulseCounter.h"
-#include "counter/RadProCounter.h"
+#include "devices/CounterAddress.h"
+#include "devices/CounterClock.h"
+#include "devices/GmcCounter.h"
+#include "devices/PulseCounter.h"
+#include "devices/RadProCounter.h"
 #include "experiments/interval/IntervalModel.h"
 #include "sim/RealTimeCounting.h"
 

@@ -1,8 +1,8 @@
 // The emulator program as a teacher runs it: started with its options, it prints the port to
 // open; the counters read from it what its file of counts says, and it pulls the cable when told.
 
-#include "counter/GmcCounter.h"
-#include "counter/RadProCounter.h"
+#include "devices/GmcCounter.h"
+#include "devices/RadProCounter.h"
 #include "sim/RealTimeCounting.h"
 
 #include <QProcess>

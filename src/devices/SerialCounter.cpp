@@ -1,6 +1,6 @@
-#include "counter/SerialCounter.h"
+#include "devices/SerialCounter.h"
 
-#include "counter/CounterClock.h"
+#include "devices/CounterClock.h"
 
 SerialCounter::SerialCounter(QString portName) : portName_(std::move(portName)) {
     port_.setPortName(portName_);
