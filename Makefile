@@ -63,12 +63,15 @@ package-check: package
 	appstreamcli validate-tree --no-net --strict $(ROOT)
 	dpkg-deb --info $(DEB)
 	dpkg-deb --contents $(DEB)
-	for file in usr/bin/tavrel usr/share/applications/$(APP_ID).desktop \
+	for file in usr/bin/tavrel usr/bin/tavrel-counter-emulator \
+	    usr/share/man/man1/tavrel.1.gz usr/share/man/man1/tavrel-counter-emulator.1.gz \
+	    usr/share/applications/$(APP_ID).desktop \
 	    usr/share/icons/hicolor/scalable/apps/$(APP_ID).svg \
 	    usr/share/icons/hicolor/256x256/apps/$(APP_ID).png \
 	    usr/share/metainfo/$(APP_ID).metainfo.xml usr/share/doc/tavrel/copyright; do \
 	  test -f $(ROOT)/$$file || { echo "missing from the package: $$file" >&2; exit 1; }; done
-	! readelf -S $(ROOT)/usr/bin/tavrel | grep -q '\.debug_' || { echo "usr/bin/tavrel is not stripped" >&2; exit 1; }
+	for program in tavrel tavrel-counter-emulator; do \
+	  ! readelf -S $(ROOT)/usr/bin/$$program | grep -q '\.debug_' || { echo "usr/bin/$$program is not stripped" >&2; exit 1; }; done
 	lintian --fail-on error --display-info $(DEB)
 	version=$$(dpkg-deb -f $(DEB) Version); \
 	changelog=$$(dpkg-parsechangelog -l resources/changelog -S Version); \

@@ -36,7 +36,7 @@ install(FILES ${resources}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 # name and time stamp gzip would otherwise record, so that a rebuild gives the same bytes.
 set(compressed_dir ${PROJECT_BINARY_DIR}/packaging)
 set(compressed)
-foreach(name tavrel.1 changelog)
+foreach(name tavrel.1 tavrel-counter-emulator.1 changelog)
   add_custom_command(
     OUTPUT ${compressed_dir}/${name}.gz
     COMMAND ${CMAKE_COMMAND} -E make_directory ${compressed_dir}
@@ -48,7 +48,8 @@ foreach(name tavrel.1 changelog)
   list(APPEND compressed ${compressed_dir}/${name}.gz)
 endforeach()
 add_custom_target(tavrel_compressed_docs ALL DEPENDS ${compressed})
-install(FILES ${compressed_dir}/tavrel.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${compressed_dir}/tavrel.1.gz ${compressed_dir}/tavrel-counter-emulator.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${compressed_dir}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # The Debian package.
