@@ -122,7 +122,8 @@ void TestAudioCounter::recordsTheInputAndTimesItsClicks() {
     QCOMPARE(recent.front(), played[played.size() - recent.size()]);
     QCOMPARE(recent.back(), played.back());
 
-    // The stream is given back to the server with the counter.
+    // A stop returns while the thread waits in a read for input that does not come; the
+    // stream is given back to the server with the counter.
     counter.stop();
     fakeInput().release();
     owned.reset();
