@@ -63,13 +63,19 @@ AudioCounter::AudioCounter(const QString& source, const ClickDetector::Settings&
                              source_.isEmpty() ? nullptr : device.constData(), "Compteur", &format,
                              nullptr, &attributes, &error);
     if (!stream_) throw tavrel::CountSourceError(kNoRecording, name);
+    thread_ = std::thread([this] { record(); });
 #else
     throw tavrel::CountSourceError(kNoRecording, name);
 #endif
 }
 
 AudioCounter::~AudioCounter() {
-    stop();
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    // The thread ends after the buffer it is reading (5 ms of a live input).
+    if (thread_.joinable()) thread_.join();
 #ifdef TAVREL_HAVE_PULSE
     if (stream_) RecordingClient::loaded()->free(static_cast<pa_simple*>(stream_));
 #endif
@@ -82,14 +88,15 @@ std::string AudioCounter::description() const {
 }
 
 void AudioCounter::start() {
-    stop();
+    // The buffer being read may begin up to 5 ms before this start: the count's time starts
+    // with the first sample of the next buffer the thread takes. A recording that failed stays
+    // failed: its next read says so.
     std::lock_guard lock(mutex_);
     detector_ = ClickDetector(detector_.settings());
     pulses_.clear();
     coveredNs_ = 0;
     missedSeen_ = missed_ = 0;
-    failed_ = stopping_ = false;
-    thread_ = std::thread([this] { record(); });
+    counting_ = true;
 }
 
 void AudioCounter::record() {
@@ -108,11 +115,12 @@ void AudioCounter::record() {
             arrived_.notify_all();
             return;
         }
-        const std::vector<std::int64_t> clicks = detector_.process(buffer);
         std::lock_guard lock(mutex_);
         recent_.insert(recent_.end(), buffer.begin(), buffer.end());
         if (recent_.size() > static_cast<std::size_t>(kRecentSamples))
             recent_.erase(recent_.begin(), recent_.end() - kRecentSamples);
+        if (!counting_) continue;
+        const std::vector<std::int64_t> clicks = detector_.process(buffer);
         for (const std::int64_t c : clicks) pulses_.push_back(c * 1'000'000'000LL / kSampleRate);
         coveredNs_ = detector_.samplesSeen() * 1'000'000'000LL / kSampleRate;
         missed_ = detector_.missed();
@@ -125,7 +133,8 @@ tavrel::CountReading AudioCounter::read(int maxWaitMs) {
     std::unique_lock lock(mutex_);
     arrived_.wait_for(lock, std::chrono::milliseconds(std::max(maxWaitMs, 0)),
                       [this] { return !pulses_.empty() || failed_; });
-    if (failed_)
+    // The pulses heard before the recording ended are given first; the fault comes after.
+    if (failed_ && pulses_.empty())
         throw tavrel::CountSourceError(kRecordingLost, source_.isEmpty()
                                                            ? std::string("entrée par défaut")
                                                            : source_.toStdString());
@@ -143,9 +152,6 @@ std::vector<float> AudioCounter::recentSignal() const {
 }
 
 void AudioCounter::stop() {
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-    }
-    if (thread_.joinable()) thread_.join();
+    std::lock_guard lock(mutex_);
+    counting_ = false;
 }

@@ -14,9 +14,12 @@
 /**
  * A counter's loudspeaker or headphone output into the sound card's input, recorded through
  * the PulseAudio client library (loaded when a recording opens; PipeWire answers through its
- * PulseAudio service). A recording thread hands each buffer to the click detector; a pulse's
- * time is its sample's, on the sound card's own clock, so the resolution is one sample
- * (21 µs at 48 kHz) and the hold-off acts as a dead time.
+ * PulseAudio service). A recording thread reads the stream from its opening to the counter's
+ * end, so that the server never holds audio older than a start; between start() and stop() it
+ * hands each buffer to the click detector, else it drops it (the live view shows it still). A
+ * pulse's time is its sample's, on the sound card's own clock, from the first sample kept after
+ * the start, so the resolution is one sample (21 µs at 48 kHz) and the hold-off acts as a dead
+ * time.
  */
 class AudioCounter : public tavrel::CountSource {
 public:
@@ -55,6 +58,8 @@ private:
     std::int64_t coveredNs_ = 0;
     std::int64_t missedSeen_ = 0;
     std::int64_t missed_ = 0;
+    /** Between start() and stop(): buffers go to the detector. */
+    bool counting_ = false;
     bool failed_ = false;
     bool stopping_ = false;
 };
