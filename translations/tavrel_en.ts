@@ -2405,12 +2405,12 @@ measurements</translation>
         <translation>and the standard deviation</translation>
     </message>
     <message>
-        <location filename="../src/frame/SettingSeriesWindow.cpp" line="788"/>
+        <location filename="../src/frame/SettingSeriesWindow.cpp" line="784"/>
         <source>.      Durée de comptage = %1  ms</source>
         <translation>.      Counting time: %1  ms</translation>
     </message>
     <message>
-        <location filename="../src/frame/SettingSeriesWindow.cpp" line="790"/>
+        <location filename="../src/frame/SettingSeriesWindow.cpp" line="786"/>
         <source>.      Nombre de mesures = %1</source>
         <translation>.      Number of readings = %1</translation>
     </message>
@@ -2614,7 +2614,7 @@ measurements</translation>
         <translation> years</translation>
     </message>
     <message>
-        <location filename="../src/frame/SettingSeriesWindow.cpp" line="785"/>
+        <location filename="../src/frame/SettingSeriesWindow.cpp" line="781"/>
         <source>.      Moyennes Ect </source>
         <translation>.      Mean, s.d.: </translation>
     </message>
@@ -2732,7 +2732,7 @@ et l&apos; EcartType</source>
         <translation>default input</translation>
     </message>
     <message>
-        <location filename="../src/frame/SettingSeriesWindow.cpp" line="558"/>
+        <location filename="../src/frame/CountSourceChoice.cpp" line="113"/>
         <source>Le taux d&apos;impulsions dépasse ce que le compteur résout : des impulsions sont perdues.</source>
         <translation>The pulse rate is beyond what the counter can resolve: pulses are lost.</translation>
     </message>

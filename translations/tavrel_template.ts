@@ -2495,22 +2495,22 @@ les mesures</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/frame/SettingSeriesWindow.cpp" line="558"/>
+        <location filename="../src/frame/CountSourceChoice.cpp" line="113"/>
         <source>Le taux d&apos;impulsions dépasse ce que le compteur résout : des impulsions sont perdues.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/frame/SettingSeriesWindow.cpp" line="785"/>
+        <location filename="../src/frame/SettingSeriesWindow.cpp" line="781"/>
         <source>.      Moyennes Ect </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/frame/SettingSeriesWindow.cpp" line="788"/>
+        <location filename="../src/frame/SettingSeriesWindow.cpp" line="784"/>
         <source>.      Durée de comptage = %1  ms</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/frame/SettingSeriesWindow.cpp" line="790"/>
+        <location filename="../src/frame/SettingSeriesWindow.cpp" line="786"/>
         <source>.      Nombre de mesures = %1</source>
         <translation type="unfinished"></translation>
     </message>

@@ -109,6 +109,13 @@ QString message(const tavrel::CountSourceError& error) {
         .arg(QString::fromStdString(error.argument()));
 }
 
+QString beyondResolutionMessage() {
+    return Language::text(QT_TRANSLATE_NOOP(
+        "Tavrel",
+        "Le taux d'impulsions dépasse ce que le compteur résout : des impulsions sont "
+        "perdues."));
+}
+
 void setOpener(Opener o) { opener() = std::move(o); }
 
 }  // namespace CountSourceChoice

@@ -44,6 +44,11 @@ QString describe(const CounterAddress& address);
 std::unique_ptr<tavrel::CountSource> open();
 /** A fault's message in the interface's language, the port put in. */
 QString message(const tavrel::CountSourceError& error);
+/**
+ * What a run says, in the interface's language, when the pulses came faster than the counter
+ * can tell them apart: some were lost, which the counts shown do not hide.
+ */
+QString beyondResolutionMessage();
 
 /** Replaces the way a source is opened (tests set up a counter of their own); empty: the usual. */
 using Opener = std::function<std::unique_ptr<tavrel::CountSource>(const CounterAddress&)>;

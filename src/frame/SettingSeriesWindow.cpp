@@ -554,11 +554,7 @@ void SettingSeriesWindow::countFromCounter(int k) {
     m.intArrays.insert(kCounts, QList<qint32>(counts.begin(), counts.end()));
     record(m);
     if (counting.beyondResolution())
-        throw std::runtime_error(
-            Language::text(QT_TRANSLATE_NOOP("Tavrel",
-                                             "Le taux d'impulsions dépasse ce que le compteur "
-                                             "résout : des impulsions sont perdues."))
-                .toStdString());
+        throw std::runtime_error(CountSourceChoice::beyondResolutionMessage().toStdString());
 }
 
 tavrel::SeriesStatistics SettingSeriesWindow::showCounted(int k, const tavrel::SeriesInputs& inputs,

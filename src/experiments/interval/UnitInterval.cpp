@@ -648,9 +648,7 @@ void TForm2::measureFromCounter() {
     }
     if (counting.beyondResolution())
         fault += (fault.isEmpty() ? QString() : QStringLiteral("\n")) +
-                 Language::text(
-                     "Le taux d'impulsions dépasse ce que le compteur résout : des "
-                     "impulsions sont perdues.");
+                 CountSourceChoice::beyondResolutionMessage();
     if (!fault.isEmpty()) throw std::runtime_error(fault.toStdString());
 }
 
