@@ -7,6 +7,7 @@ packages=(
   qt6-base-dev libgl-dev libqcustomplot-dev qt6-translations-l10n
   libqt6sql6-sqlite  # the SQLite driver of Qt SQL: the session journal
   qt6-l10n-tools qt6-tools-dev  # lrelease and its CMake package: the translations
+  python3  # make translations: the step that carries translations to where lupdate puts texts
   libpulse-dev
   qt6-serialport-dev  # Qt SerialPort: real counters on USB serial ports
   libbenchmark-dev
