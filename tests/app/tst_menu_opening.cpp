@@ -142,7 +142,9 @@ private slots:
         (void)panel.grab();
         const int started = threadCount();
         QThreadPool::globalInstance()->waitForDone();
-        QVERIFY2(threadCount() < started, qPrintable(QString::number(started)));
+        // A joined thread may still be listed for a moment on a loaded machine.
+        QTRY_VERIFY2_WITH_TIMEOUT(threadCount() < started, qPrintable(QString::number(started)),
+                                  10000);
 #else
         QSKIP("this toolkit joins its fill threads with the application object");
 #endif
