@@ -2762,14 +2762,14 @@ et l&apos; EcartType</source>
         <translation>The counter at the port %1 no longer receives: is the cable unplugged?</translation>
     </message>
     <message>
-        <location filename="../src/devices/SerialCounter.cpp" line="46"/>
+        <location filename="../src/devices/SerialCounter.cpp" line="40"/>
         <source>Le compteur du port %1 a disparu : le câble est-il débranché ?</source>
         <translation>The counter at the port %1 has gone: is the cable unplugged?</translation>
     </message>
     <message>
         <location filename="../src/devices/RadProCounter.cpp" line="54"/>
         <location filename="../src/devices/RadProCounter.cpp" line="82"/>
-        <location filename="../src/devices/SerialCounter.cpp" line="62"/>
+        <location filename="../src/devices/SerialCounter.cpp" line="67"/>
         <source>Le compteur du port %1 ne donne plus rien depuis 5 s.</source>
         <translation>The counter at the port %1 has sent nothing for 5 s.</translation>
     </message>

@@ -2723,7 +2723,7 @@ les mesures</source>
     <message>
         <location filename="../src/devices/RadProCounter.cpp" line="54"/>
         <location filename="../src/devices/RadProCounter.cpp" line="82"/>
-        <location filename="../src/devices/SerialCounter.cpp" line="62"/>
+        <location filename="../src/devices/SerialCounter.cpp" line="67"/>
         <source>Le compteur du port %1 ne donne plus rien depuis 5 s.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2738,7 +2738,7 @@ les mesures</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/devices/SerialCounter.cpp" line="46"/>
+        <location filename="../src/devices/SerialCounter.cpp" line="40"/>
         <source>Le compteur du port %1 a disparu : le câble est-il débranché ?</source>
         <translation type="unfinished"></translation>
     </message>

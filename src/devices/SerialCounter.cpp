@@ -37,14 +37,19 @@ void SerialCounter::send(const QByteArray& bytes) {
 }
 
 QByteArray SerialCounter::receive(int maxWaitMs) {
+    const char* const gone = QT_TRANSLATE_NOOP(
+        "Tavrel", "Le compteur du port %1 a disparu : le câble est-il débranché ?");
+    if (gone_) fault(gone);
     if (port_.bytesAvailable() == 0) port_.waitForReadyRead(std::max(maxWaitMs, 0));
     const QSerialPort::SerialPortError error = port_.error();
     if (error == QSerialPort::TimeoutError) port_.clearError();
     QByteArray got = port_.readAll();
     if (!got.isEmpty()) heard();
-    if (error != QSerialPort::NoError && error != QSerialPort::TimeoutError)
-        fault(QT_TRANSLATE_NOOP("Tavrel",
-                                "Le compteur du port %1 a disparu : le câble est-il débranché ?"));
+    if (error != QSerialPort::NoError && error != QSerialPort::TimeoutError) {
+        // What came before the cable was pulled is counted first; the fault follows.
+        if (got.isEmpty()) fault(gone);
+        gone_ = true;
+    }
     return got;
 }
 

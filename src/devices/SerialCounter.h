@@ -57,6 +57,7 @@ protected:
     QString portName_;
     QString identity_;
     std::int64_t lastHeardNs_ = 0;
+    bool gone_ = false;  // the device went away after the bytes last given
 };
 
 template <class Complete>
