@@ -13,216 +13,216 @@
 <context>
     <name>TForm1</name>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="63"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="79"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="61"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="77"/>
         <source>Activité</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="80"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="179"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="78"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="177"/>
         <source>Moyenne</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="81"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="181"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="79"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="179"/>
         <source>EcartType</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="82"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="185"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="80"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="183"/>
         <source>Total</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="83"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="150"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="81"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="148"/>
         <source>Nb de mesures</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="84"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="177"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="82"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="175"/>
         <source>No_de_mesure</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="85"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="154"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="83"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="152"/>
         <source>Duree Comptage ms</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="86"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="206"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="84"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="204"/>
         <source>arrondi_a</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="87"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="207"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="85"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="205"/>
         <source>Reste</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="88"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="183"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="86"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="181"/>
         <source>EctTh</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="89"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="187"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="87"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="185"/>
         <source>TempsTotal (sec)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="90"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="143"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="88"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="141"/>
         <source>Mesure en cours</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="91"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="89"/>
         <source>Arret d&apos;urgence et sortie du programme</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="92"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="152"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="90"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="150"/>
         <source>entre 2 et 60 000</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="93"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="157"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="91"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="155"/>
         <source>entre 50 et 100 000</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="94"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="232"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="92"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="230"/>
         <source>Diagramme en batons des nombres de désintégrations par unité</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="97"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="233"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="95"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="231"/>
         <source> de temps de comptage</source>
         <extracomment>Line 2 of the title of the chart Chart1: the title&apos;s sentence goes on from line 1, &quot;Diagramme en batons des nombres de désintégrations par unité&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="98"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="99"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="240"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="245"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="96"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="97"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="238"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="243"/>
         <source>Mesures</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="100"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="249"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="98"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="247"/>
         <source>Gauss</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="101"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="255"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="99"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="253"/>
         <source>Poisson</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="109"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="220"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="107"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="218"/>
         <source>Impression_Graphique</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="110"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="190"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="108"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="188"/>
         <source>Impression_page</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="111"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="221"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="109"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="219"/>
         <source>Rappel Fichier</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="112"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="163"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="110"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="161"/>
         <source>choix de la distance source-compteur</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="113"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="159"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="111"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="157"/>
         <source>Distance en cm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="114"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="168"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="112"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="166"/>
         <source>affiche ou n&apos;affiche pas la construction de l&apos;histogramme</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="115"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="166"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="113"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="164"/>
         <source>Tracé temps réel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="116"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="167"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="114"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="165"/>
         <source>oui</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="117"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="167"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="115"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="165"/>
         <source>non</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="118"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="170"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="116"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="168"/>
         <source>Départ Mesures Activité</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="119"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="117"/>
         <source>Menu</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="120"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="222"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="118"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="220"/>
         <source>STOP</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="121"/>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="194"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="119"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="192"/>
         <source>Gauss ou Poisson ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="134"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="132"/>
         <source>Date, heure et noms de la séance</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="202"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="200"/>
         <source>Réponse à la question Gauss ou Poisson</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="211"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="209"/>
         <source>La 
 moyenne 
 max 
@@ -234,17 +234,17 @@ est 1754</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="262"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="260"/>
         <source>Nombre de désintégrations</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="265"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="263"/>
         <source>Nombre de mesures</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="268"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="266"/>
         <source>Nombre de mesures attendu</source>
         <translation type="unfinished"></translation>
     </message>
@@ -252,96 +252,96 @@ est 1754</source>
 <context>
     <name>TForm2</name>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="111"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="126"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="109"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="124"/>
         <source>Intervalles de temps entre deux désintégrations</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="127"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="195"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="125"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="193"/>
         <source>Nb de mesures</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="128"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="206"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="126"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="204"/>
         <source>Moyenne en microseconde</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="129"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="127"/>
         <source>Compte I</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="130"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="210"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="128"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="208"/>
         <source>max</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="131"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="129"/>
         <source>Largeur des classes de l&apos;histogramme en microseconde=tr </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="132"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="208"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="130"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="206"/>
         <source>min</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="133"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="249"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="131"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="247"/>
         <source>No_Mesure</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="134"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="251"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="132"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="249"/>
         <source>Reste</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="135"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="133"/>
         <source>Arret d&apos;urgence et sortie du programme</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="136"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="134"/>
         <source>Menu</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="137"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="198"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="135"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="196"/>
         <source>entre 100 et 64 000</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="138"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="232"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="136"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="230"/>
         <source>Départ Mesures Intervalles de temps</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="139"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="204"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="137"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="202"/>
         <source>entre 25 et 1000</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="140"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="274"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="138"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="272"/>
         <source>Liste des intervalles de temps (microseconde)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="143"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="163"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="275"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="283"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="141"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="161"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="273"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="281"/>
         <source> entre 2 désintégrations successives</source>
         <extracomment>Line 2 of the title of the chart Chart2: the title&apos;s sentence goes on from line 1, &quot;Liste des intervalles de temps (microseconde)&quot;.
 ----------
@@ -349,214 +349,214 @@ Line 2 of the title of the chart Chart1: the title&apos;s sentence goes on from 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="144"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="304"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="142"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="302"/>
         <source>Ln (Probabilité de non-désintégration pendant la durée dt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="147"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="305"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="145"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="303"/>
         <source> entre les instants t et t+dt)   (abscisse en ms) </source>
         <extracomment>Line 2 of the title of the chart Chart3: the title&apos;s sentence goes on from line 1, &quot;Ln (Probabilité de non-désintégration pendant la durée dt&quot;.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="148"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="372"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="146"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="370"/>
         <source>penteX</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="149"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="167"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="360"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="377"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="147"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="165"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="358"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="375"/>
         <source>^2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="150"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="374"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="148"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="372"/>
         <source>penteY</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="152"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="254"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="150"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="252"/>
         <source>Imprime1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="153"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="239"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="151"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="237"/>
         <source>Impression_page</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="154"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="255"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="152"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="253"/>
         <source>Imprime2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="155"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="256"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="153"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="254"/>
         <source>Rappel Fichier</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="156"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="238"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="154"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="236"/>
         <source>comme son nom l&apos;indique !</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="157"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="237"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="155"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="235"/>
         <source>ReTrace si modif. de tr</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="158"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="193"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="156"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="191"/>
         <source>choix de la distance</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="159"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="189"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="157"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="187"/>
         <source>Distance en cm</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="160"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="282"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="158"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="280"/>
         <source>Histogramme des intervalles de temps (ms)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="164"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="291"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="162"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="289"/>
         <source>Ln(histogramme des temps entre 2 désintégrations)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="165"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="355"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="163"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="353"/>
         <source>pente</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="166"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="357"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="164"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="355"/>
         <source>ordonnée à l&apos;origine</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="168"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="166"/>
         <source>Le compteur Geiger a un temps mort de 0,1ms</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="169"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="185"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="167"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="183"/>
         <source>Choix de la distribution</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="170"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="186"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="168"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="184"/>
         <source>Distribution théorique</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="171"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="186"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="169"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="184"/>
         <source>Compteur Geiger (delta T mini=0.1ms)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="182"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="180"/>
         <source>Arret d&apos;urgence et sortie du progra</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="188"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="186"/>
         <source>Le compteuur Geiger a un temps mort de 0,1ms</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="200"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="198"/>
         <source>Largeur des classes de l&apos;histogramme en ms (tr) </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="217"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="228"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="426"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="215"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="226"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="424"/>
         <source>1/Moyenne</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="247"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="245"/>
         <source>Compte_I</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="277"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="275"/>
         <source>Intervalles</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="285"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="283"/>
         <source>Histogramme</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="293"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="291"/>
         <source>Ln(histogramme)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="298"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="313"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="296"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="311"/>
         <source>Droite ajustée</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="307"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="330"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="305"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="328"/>
         <source>Ln(probabilité)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="322"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="320"/>
         <source>N° de l&apos;intervalle</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="323"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="321"/>
         <source>Intervalle (µs)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="324"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="322"/>
         <source>Début de classe (ms)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="325"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="323"/>
         <source>Nombre</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="327"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="325"/>
         <source>Ln(nombre)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="329"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="327"/>
         <source>Temps (ms)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2475,22 +2475,22 @@ les mesures</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/frame/SettingSeriesWindow.cpp" line="170"/>
+        <location filename="../src/frame/SettingSeriesWindow.cpp" line="168"/>
         <source>entre 2 et 10 000</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/frame/SettingSeriesWindow.cpp" line="189"/>
+        <location filename="../src/frame/SettingSeriesWindow.cpp" line="187"/>
         <source>Pour chaque épaisseur on a la Moyenne</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/frame/SettingSeriesWindow.cpp" line="191"/>
+        <location filename="../src/frame/SettingSeriesWindow.cpp" line="189"/>
         <source>et l&apos; EcartType</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/frame/SettingSeriesWindow.cpp" line="250"/>
+        <location filename="../src/frame/SettingSeriesWindow.cpp" line="248"/>
         <source>Mesures</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2500,17 +2500,17 @@ les mesures</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/frame/SettingSeriesWindow.cpp" line="781"/>
+        <location filename="../src/frame/SettingSeriesWindow.cpp" line="779"/>
         <source>.      Moyennes Ect </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/frame/SettingSeriesWindow.cpp" line="784"/>
+        <location filename="../src/frame/SettingSeriesWindow.cpp" line="782"/>
         <source>.      Durée de comptage = %1  ms</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/frame/SettingSeriesWindow.cpp" line="786"/>
+        <location filename="../src/frame/SettingSeriesWindow.cpp" line="784"/>
         <source>.      Nombre de mesures = %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2571,13 +2571,13 @@ les mesures</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/activity/UnitActivite.cpp" line="148"/>
+        <location filename="../src/experiments/activity/UnitActivite.cpp" line="146"/>
         <location filename="../src/experiments/aluminium/UnitAbsorption123.cpp" line="216"/>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="245"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="243"/>
         <location filename="../src/experiments/lead/UnitPLomb.cpp" line="187"/>
         <location filename="../src/experiments/population/UnitReseau.cpp" line="137"/>
         <location filename="../src/experiments/sound/UnitSon.cpp" line="124"/>
-        <location filename="../src/frame/SettingSeriesWindow.cpp" line="223"/>
+        <location filename="../src/frame/SettingSeriesWindow.cpp" line="221"/>
         <source>Logo</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2743,7 +2743,7 @@ les mesures</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../src/experiments/interval/UnitInterval.cpp" line="586"/>
+        <location filename="../src/experiments/interval/UnitInterval.cpp" line="584"/>
         <source>Le compteur %1 ne donne que des comptages par seconde : il ne mesure pas les intervalles entre impulsions.</source>
         <translation type="unfinished"></translation>
     </message>

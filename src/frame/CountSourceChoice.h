@@ -15,6 +15,12 @@
  */
 namespace CountSourceChoice {
 
+/**
+ * How long a run from a counter waits for it at a time before the interface has control
+ * again: short beside a frame, so that "Menu" and the stop picture answer at once.
+ */
+inline constexpr int kReadMs = 5;
+
 /** The source chosen now. */
 CounterAddress current();
 /** Chooses a source for this run of the program; `keep`: also for the next starts. */

@@ -44,8 +44,6 @@ constexpr int kDefaultCounts = 5;
 const QString kSeries = QStringLiteral("series");
 /** A series counted by a real counter: which one ("GMC-300Re 4.20 — /dev/ttyUSB0"). */
 const QString kCounter = QStringLiteral("counter");
-/** How long a run from a counter waits for it at a time before giving the interface control. */
-constexpr int kCounterReadMs = 5;
 const QString kCleared = QStringLiteral("cleared");
 const QString kTrace = QStringLiteral("trace");
 const QString kEraseAll = QStringLiteral("eraseAll");
@@ -511,7 +509,7 @@ void SettingSeriesWindow::countFromCounter(int k) {
         tavrel::CountAccumulator running;
         std::size_t shown = 0;
         while (counting.counts().size() < n) {
-            counting.add(source->read(kCounterReadMs));
+            counting.add(source->read(CountSourceChoice::kReadMs));
             for (; shown < counting.counts().size() && shown < n; ++shown) {
                 running.add(counting.counts()[shown]);
                 runFields_->onCount(static_cast<std::int32_t>(shown + 1), counting.counts()[shown],

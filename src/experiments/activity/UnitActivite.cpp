@@ -48,8 +48,6 @@ constexpr int kRealTimeYes = 0;
 constexpr int kRealTimeNo = 1;
 /** Above this mean the final histogram is drawn as an area: bars would be thinner than a pixel. */
 constexpr Real kAreaAboveMean = 5000;
-/** How long a run from a counter waits for it at a time before giving the interface control. */
-constexpr int kCounterReadMs = 5;
 
 /** The kind of a run in the session. */
 const QString kRunKind = QStringLiteral("run");
@@ -466,7 +464,7 @@ void TForm1::countFromCounter() {
         std::size_t shown = 0;
         Real runningSum = 0;
         while (counting.counts().size() < n) {
-            counting.add(source->read(kCounterReadMs));
+            counting.add(source->read(CountSourceChoice::kReadMs));
             const std::vector<std::int32_t>& counts = counting.counts();
             const std::size_t before = shown;
             for (; shown < counts.size() && shown < n; ++shown) {

@@ -48,8 +48,6 @@ namespace {
 constexpr int kDefaultIntervals = 4000;
 constexpr int kDefaultClassWidthUs = 100;
 constexpr int kDefaultDistance = 3;  // 8.5 cm
-/** How long a run from a counter waits for it at a time before giving the interface control. */
-constexpr int kCounterReadMs = 5;
 /** The lower charts' share of the visible height, and their least height. */
 constexpr double kLowerShare = 0.62;
 constexpr int kLowerMinimum = 360;
@@ -601,7 +599,7 @@ void TForm2::measureFromCounter() {
         source->start();
         std::size_t shown = 0;
         while (counting.intervalsUs().size() < n) {
-            counting.add(source->read(kCounterReadMs));
+            counting.add(source->read(CountSourceChoice::kReadMs));
             const std::vector<std::int64_t>& got = counting.intervalsUs();
             for (; shown < got.size() && shown < n; ++shown)
                 Series4->addXY(static_cast<double>(shown + 1),
