@@ -47,8 +47,13 @@ std::atomic<std::int64_t> pinnedNs{kSecond};
 class WatchedSource : public tavrel::CountSource {
 public:
     WatchedSource(std::unique_ptr<tavrel::CountSource> inner, std::atomic<std::size_t>& delivered,
-                  std::atomic<bool>& started, std::atomic<int>& starts)
-        : inner_(std::move(inner)), delivered_(delivered), started_(started), starts_(starts) {}
+                  std::atomic<std::size_t>& secondsRead, std::atomic<bool>& started,
+                  std::atomic<int>& starts)
+        : inner_(std::move(inner)),
+          delivered_(delivered),
+          secondsRead_(secondsRead),
+          started_(started),
+          starts_(starts) {}
     std::string description() const override { return inner_->description(); }
     bool givesPulseTimes() const override { return inner_->givesPulseTimes(); }
     std::int32_t durationStepMs() const override { return inner_->durationStepMs(); }
@@ -60,6 +65,7 @@ public:
     tavrel::CountReading read(int maxWaitMs) override {
         tavrel::CountReading reading = inner_->read(maxWaitMs);
         delivered_ += reading.pulseTimesNs.size();
+        secondsRead_ += reading.seconds.size();
         return reading;
     }
     void stop() override { inner_->stop(); }
@@ -67,6 +73,7 @@ public:
 private:
     std::unique_ptr<tavrel::CountSource> inner_;
     std::atomic<std::size_t>& delivered_;
+    std::atomic<std::size_t>& secondsRead_;
     std::atomic<bool>& started_;
     std::atomic<int>& starts_;
 };
@@ -83,8 +90,8 @@ struct ChosenCounter {
                 auto source = address.open();
                 if (auto* radPro = dynamic_cast<RadProCounter*>(source.get()))
                     radPro->setReadingPeriodNs(0);
-                return std::make_unique<WatchedSource>(std::move(source), delivered, started,
-                                                       starts);
+                return std::make_unique<WatchedSource>(std::move(source), delivered, secondsRead,
+                                                       started, starts);
             });
     }
     ~ChosenCounter() {
@@ -98,12 +105,13 @@ struct ChosenCounter {
     /** GMC: the seconds sent one per serving pass once the heartbeat is on; then, maybe, the cable
      * pulled. */
     void playSeconds(std::vector<std::int32_t> seconds, bool pullAtEnd = false) {
-        emulator.play([seconds = std::move(seconds), pullAtEnd,
+        emulator.play([this, seconds = std::move(seconds), pullAtEnd,
                        k = std::size_t{0}](CounterEmulator& e) mutable {
             if (!e.heartbeat()) return;
-            if (k < seconds.size())
-                e.endSecond(seconds[k++]);
-            else if (pullAtEnd)
+            if (k < seconds.size()) e.endSecond(seconds[k++]);
+            // The cable pulled once the run has read every second sent: a hang-up drops what
+            // waits unread in the port, as a real cable pulled loses what was on its way.
+            else if (pullAtEnd && secondsRead >= seconds.size())
                 e.pullCable();
         });
     }
@@ -126,6 +134,7 @@ struct ChosenCounter {
 
     EmulatorThread emulator;
     std::atomic<std::size_t> delivered{0};
+    std::atomic<std::size_t> secondsRead{0};
     std::atomic<bool> started{false};
     std::atomic<int> starts{0};
 
